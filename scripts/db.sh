@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Starts, stops or checks a private MariaDB server that lives in a folder of
+# the project (default .db/), listening on loopback port 3306.
+#   scripts/db.sh start|stop|status|sql [ARGS...]
+# Settings (environment): ZEL_DB_DIR, ZEL_DB_PORT (3306), ZEL_DB_PASSWORD
+# (root password; "zel-teste" by default, for this private server only).
+set -euo pipefail
+
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+DIR=${ZEL_DB_DIR:-$ROOT/.db}
+PORT=${ZEL_DB_PORT:-3306}
+PASSWORD=${ZEL_DB_PASSWORD:-zel-teste}
+SOCK=$DIR/mysqld.sock
+
+ping() { mariadb-admin --no-defaults --socket="$SOCK" -uroot --password="$PASSWORD" ping >/dev/null 2>&1 \
+         || mariadb-admin --no-defaults --socket="$SOCK" -uroot ping >/dev/null 2>&1; }
+
+start() {
+  if [ -S "$SOCK" ] && ping; then echo "db: already running ($DIR)"; return 0; fi
+  mkdir -p "$DIR"
+  local fresh=0
+  if [ ! -d "$DIR/data/mysql" ]; then
+    rm -rf "$DIR/data"
+    mariadb-install-db --no-defaults --user=root --datadir="$DIR/data" \
+      --auth-root-authentication-method=normal --skip-test-db >"$DIR/install.log" 2>&1
+    fresh=1
+  fi
+  mariadbd --no-defaults --user=root --datadir="$DIR/data" --socket="$SOCK" \
+    --port="$PORT" --bind-address=127.0.0.1 --skip-log-bin --skip-name-resolve \
+    --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci \
+    --innodb-flush-log-at-trx-commit=0 --innodb-doublewrite=0 \
+    --pid-file="$DIR/mysqld.pid" --log-error="$DIR/mysqld.err" >/dev/null 2>&1 &
+  for _ in $(seq 1 600); do ping && break; sleep 0.05; done
+  if ! ping; then echo "db: server did not start; see $DIR/mysqld.err" >&2; tail -20 "$DIR/mysqld.err" >&2; exit 1; fi
+  if [ "$fresh" = 1 ]; then
+    # mariadb-install-db leaves password-less root@127.0.0.1/::1/<host>, which
+    # a TCP login matches first: drop them and keep one root with a password.
+    mariadb --no-defaults --socket="$SOCK" -uroot <<SQL
+DELETE FROM mysql.global_priv WHERE User='root' AND Host NOT IN ('localhost');
+DELETE FROM mysql.global_priv WHERE User='';
+FLUSH PRIVILEGES;
+ALTER USER 'root'@'localhost' IDENTIFIED BY '$PASSWORD';
+CREATE USER 'root'@'%' IDENTIFIED BY '$PASSWORD';
+GRANT ALL PRIVILEGES ON *.* TO 'root'@'%' WITH GRANT OPTION;
+FLUSH PRIVILEGES;
+SQL
+  fi
+  echo "db: running on 127.0.0.1:$PORT ($DIR)"
+}
+
+stop() {
+  if [ -f "$DIR/mysqld.pid" ]; then
+    local pid; pid=$(cat "$DIR/mysqld.pid")
+    kill "$pid" 2>/dev/null || true
+    for _ in $(seq 1 400); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+  fi
+  echo "db: stopped"
+}
+
+case "${1:-}" in
+  start) start ;;
+  stop) stop ;;
+  status) if [ -S "$SOCK" ] && ping; then echo running; else echo stopped; exit 1; fi ;;
+  sql) shift; exec mariadb --no-defaults --socket="$SOCK" -uroot --password="$PASSWORD" "$@" ;;
+  *) echo "usage: $0 start|stop|status|sql [args]" >&2; exit 2 ;;
+esac

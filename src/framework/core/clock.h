@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/core/datetime.h"
+
+namespace zel {
+
+// The one source of "now" for the whole system (certificate validity, the
+// technical-note date, access keys, file names). Tests install their own.
+class IRelogio {
+public:
+    virtual ~IRelogio() = default;
+    virtual TDateTime Agora() const = 0;  // local wall-clock time
+};
+
+// The machine's clock, optionally shifted by a fixed offset (in days), so a
+// run can hold the network time's offset instead of asking a server per read.
+class RelogioSistema : public IRelogio {
+public:
+    explicit RelogioSistema(double deslocamentoDias = 0.0) : deslocamento_(deslocamentoDias) {}
+    TDateTime Agora() const override;
+
+private:
+    double deslocamento_;
+};
+
+// The process-wide clock; the machine's clock until someone installs another.
+const IRelogio& Relogio();
+TDateTime Agora();
+// Installs a clock (nullptr restores the machine's clock). Not thread-safe:
+// done at start-up or in a test's set-up.
+void DefinirRelogio(std::shared_ptr<const IRelogio> relogio);
+
+}  // namespace zel

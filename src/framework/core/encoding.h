@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zel {
+
+// Inside the program every text is UTF-8. The suite's own bytes are
+// Windows-1252; these convert at the boundaries where bytes must match.
+
+// Windows-1252 code of a code point, or -1 when the code page has none.
+int CodePointParaCp1252(char32_t cp);
+// Code point of a Windows-1252 byte (the five undefined bytes map to
+// themselves, as the system's converters do).
+char32_t Cp1252ParaCodePoint(unsigned char b);
+
+// Invalid UTF-8 sequences are read as Windows-1252 bytes, so texts that
+// reach us in the suite's own encoding still come out right.
+std::u32string DecodificarUtf8(std::string_view utf8);
+std::string CodificarUtf8(std::u32string_view text);
+void AcrescentarUtf8(std::string& out, char32_t cp);
+
+// Characters without a Windows-1252 code become "?".
+std::string Utf8ParaCp1252(std::string_view utf8);
+std::string Cp1252ParaUtf8(std::string_view cp1252);
+
+bool Utf8Valido(std::string_view text);
+
+}  // namespace zel

@@ -1,0 +1,179 @@
+#include "framework/core/variant.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "framework/core/errors.h"
+
+namespace zel {
+namespace {
+
+template <class... F>
+struct Sobrecarga : F... {
+    using F::operator()...;
+};
+template <class... F>
+Sobrecarga(F...) -> Sobrecarga<F...>;
+
+[[noreturn]] void Falha(const std::string& valor, const char* tipo) {
+    throw Exception("Não foi possível converter \"" + valor + "\" para " + tipo);
+}
+
+std::string Aparar(const std::string& s) {
+    const auto b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos) return "";
+    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
+}
+
+std::string DoubleTexto(double d) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.15g", d);
+    return buf;
+}
+
+// "yyyy-mm-dd[ hh:nn:ss[.f]]" as the database returns dates.
+bool LerDataSql(const std::string& t, TDateTime& out) {
+    int y, mo, d, h = 0, mi = 0, s = 0;
+    char sep;
+    const int n = std::sscanf(t.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d", &y, &mo, &d, &sep, &h, &mi, &s);
+    if (n != 3 && n != 7) return false;
+    if (y == 0 && mo == 0 && d == 0) {  // MySQL's zero date
+        out = TDateTime();
+        return true;
+    }
+    int ms = 0;
+    const auto dot = t.find('.', 19);
+    if (n == 7 && dot != std::string::npos) {
+        ms = static_cast<int>(std::lround(std::atof(t.c_str() + dot) * 1000.0));
+        if (ms > 999) ms = 999;
+    }
+    out = TDateTime::Encode(y, mo, d, h, mi, s, ms);
+    return true;
+}
+
+}  // namespace
+
+TipoCampo Variant::Tipo() const {
+    return std::visit(Sobrecarga{[](std::monostate) { return TipoCampo::Desconhecido; },
+                                 [](std::int64_t) { return TipoCampo::LargeInt; },
+                                 [](double) { return TipoCampo::Float; },
+                                 [](const std::string&) { return TipoCampo::String; },
+                                 [](TDateTime) { return TipoCampo::DateTime; },
+                                 [](Currency) { return TipoCampo::Currency; },
+                                 [](bool) { return TipoCampo::Boolean; }},
+                      v_);
+}
+
+std::int64_t Variant::AsInt64() const {
+    return std::visit(
+        Sobrecarga{[](std::monostate) -> std::int64_t { return 0; },
+                   [](std::int64_t v) { return v; },
+                   [](double v) { return static_cast<std::int64_t>(std::llround(v)); },
+                   [](const std::string& s) {
+                       const std::string t = Aparar(s);
+                       std::int64_t v = 0;
+                       const char* b = t.data();
+                       if (!t.empty() && t[0] == '+') ++b;
+                       const auto [p, ec] = std::from_chars(b, t.data() + t.size(), v);
+                       if (t.empty() || ec != std::errc() || p != t.data() + t.size())
+                           Falha(s, "inteiro");
+                       return v;
+                   },
+                   [](TDateTime v) { return static_cast<std::int64_t>(std::trunc(v.Value())); },
+                   [](Currency v) { return static_cast<std::int64_t>(std::llround(v.ToDouble())); },
+                   [](bool v) -> std::int64_t { return v ? 1 : 0; }},
+        v_);
+}
+
+int Variant::AsInteger() const {
+    const std::int64_t v = AsInt64();
+    if (v < INT32_MIN || v > INT32_MAX) Falha(AsString(), "inteiro de 32 bits");
+    return static_cast<int>(v);
+}
+
+double Variant::AsFloat() const {
+    return std::visit(Sobrecarga{[](std::monostate) { return 0.0; },
+                                 [](std::int64_t v) { return static_cast<double>(v); },
+                                 [](double v) { return v; },
+                                 [](const std::string& s) {
+                                     std::string t = Aparar(s);
+                                     for (char& c : t)
+                                         if (c == ',') c = '.';
+                                     double v = 0;
+                                     const auto [p, ec] =
+                                         std::from_chars(t.data(), t.data() + t.size(), v);
+                                     if (t.empty() || ec != std::errc() || p != t.data() + t.size())
+                                         Falha(s, "número");
+                                     return v;
+                                 },
+                                 [](TDateTime v) { return v.Value(); },
+                                 [](Currency v) { return v.ToDouble(); },
+                                 [](bool v) { return v ? 1.0 : 0.0; }},
+                      v_);
+}
+
+std::string Variant::AsString() const {
+    return std::visit(Sobrecarga{[](std::monostate) { return std::string(); },
+                                 [](std::int64_t v) { return std::to_string(v); },
+                                 [](double v) { return DoubleTexto(v); },
+                                 [](const std::string& s) { return s; },
+                                 [](TDateTime v) {
+                                     const auto p = v.Decode();
+                                     return p.hour || p.minute || p.second || p.millisecond
+                                                ? v.FormatIsoDateTime()
+                                                : v.FormatIsoDate();
+                                 },
+                                 [](Currency v) { return v.ToString(); },
+                                 [](bool v) { return std::string(v ? "True" : "False"); }},
+                      v_);
+}
+
+Currency Variant::AsCurrency() const {
+    return std::visit(Sobrecarga{[](std::monostate) { return Currency(); },
+                                 [](std::int64_t v) { return Currency::FromInteger(v); },
+                                 [](double v) { return Currency::FromDouble(v); },
+                                 [](const std::string& s) { return Currency::Parse(s); },
+                                 [](TDateTime v) { return Currency::FromDouble(v.Value()); },
+                                 [](Currency v) { return v; },
+                                 [](bool v) { return Currency::FromInteger(v ? 1 : 0); }},
+                      v_);
+}
+
+TDateTime Variant::AsDateTime() const {
+    return std::visit(Sobrecarga{[](std::monostate) { return TDateTime(); },
+                                 [](std::int64_t v) { return TDateTime(static_cast<double>(v)); },
+                                 [](double v) { return TDateTime(v); },
+                                 [](const std::string& s) {
+                                     TDateTime out;
+                                     if (Aparar(s).empty()) return out;
+                                     if (!LerDataSql(Aparar(s), out)) Falha(s, "data");
+                                     return out;
+                                 },
+                                 [](TDateTime v) { return v; },
+                                 [](Currency v) { return TDateTime(v.ToDouble()); },
+                                 [](bool v) { return TDateTime(v ? 1.0 : 0.0); }},
+                      v_);
+}
+
+bool Variant::AsBoolean() const {
+    return std::visit(Sobrecarga{[](std::monostate) { return false; },
+                                 [](std::int64_t v) { return v != 0; },
+                                 [](double v) { return v != 0.0; },
+                                 [](const std::string& s) {
+                                     const std::string t = Aparar(s);
+                                     if (t == "1" || t == "True" || t == "true" || t == "TRUE")
+                                         return true;
+                                     if (t == "0" || t == "False" || t == "false" || t == "FALSE" ||
+                                         t.empty())
+                                         return false;
+                                     Falha(s, "lógico");
+                                 },
+                                 [](TDateTime v) { return !v.IsZero(); },
+                                 [](Currency v) { return v.Raw() != 0; },
+                                 [](bool v) { return v; }},
+                      v_);
+}
+
+}  // namespace zel

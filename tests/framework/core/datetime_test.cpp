@@ -1,0 +1,61 @@
+#include "framework/core/datetime.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/core/errors.h"
+
+namespace zel {
+namespace {
+
+TEST(TDateTime, DayCountFromTheSuiteEpoch) {
+    EXPECT_DOUBLE_EQ(TDateTime::Encode(1899, 12, 30).Value(), 0.0);
+    EXPECT_DOUBLE_EQ(TDateTime::Encode(1900, 1, 1).Value(), 2.0);
+    EXPECT_DOUBLE_EQ(TDateTime::Encode(2015, 12, 8).Value(), 42346.0);
+    EXPECT_DOUBLE_EQ(TDateTime::Encode(2015, 12, 8, 18).Value(), 42346.75);
+}
+
+TEST(TDateTime, DecodeRoundTripsToTheMillisecond) {
+    const TDateTime t = TDateTime::Encode(2016, 2, 29, 23, 59, 59, 999);
+    const auto p = t.Decode();
+    EXPECT_EQ(p.year, 2016);
+    EXPECT_EQ(p.month, 2);
+    EXPECT_EQ(p.day, 29);
+    EXPECT_EQ(p.hour, 23);
+    EXPECT_EQ(p.minute, 59);
+    EXPECT_EQ(p.second, 59);
+    EXPECT_EQ(p.millisecond, 999);
+    EXPECT_EQ(t.DateOnly(), TDateTime::Encode(2016, 2, 29));
+}
+
+TEST(TDateTime, RejectsImpossibleDates) {
+    EXPECT_THROW(TDateTime::Encode(2015, 2, 29), Exception);
+    EXPECT_THROW(TDateTime::Encode(2015, 13, 1), Exception);
+    EXPECT_THROW(TDateTime::Encode(2015, 1, 1, 24), Exception);
+}
+
+// The tests run with TZ=America/Sao_Paulo, which had daylight saving time until 2019.
+TEST(TDateTime, XsdFormCarriesTheLocalOffsetOfThatDate) {
+    EXPECT_EQ(TDateTime::Encode(2015, 7, 1, 10, 5, 7, 42).FormatXsdLocal(),
+              "2015-07-01T10:05:07.042-03:00");
+    EXPECT_EQ(TDateTime::Encode(2016, 1, 15, 10).FormatXsdLocal(), "2016-01-15T10:00:00.000-02:00");
+}
+
+TEST(TDateTime, XsdParsingConvertsToLocalTime) {
+    EXPECT_EQ(TDateTime::ParseXsdToLocal("2015-07-01T13:05:07.042Z"),
+              TDateTime::Encode(2015, 7, 1, 10, 5, 7, 42));
+    EXPECT_EQ(TDateTime::ParseXsdToLocal("2015-07-01T10:05:07-03:00"),
+              TDateTime::Encode(2015, 7, 1, 10, 5, 7));
+    EXPECT_EQ(TDateTime::ParseXsdToLocal("2015-07-01T10:05:07"), TDateTime::Encode(2015, 7, 1, 10, 5, 7));
+    for (const char* t : {"", "2015-07-01", "2015-07-01T10:05", "2015-07-01T10:05:07+0300"})
+        EXPECT_THROW(TDateTime::ParseXsdToLocal(t), Exception) << t;
+}
+
+TEST(TDateTime, ShortDateFormatIsDayMonthYear) {
+    EXPECT_EQ(TDateTime::ParseDiaMesAno("08/12/2015"), TDateTime::Encode(2015, 12, 8));
+    EXPECT_EQ(TDateTime::ParseDiaMesAno("1/4/2013"), TDateTime::Encode(2013, 4, 1));
+    for (const char* t : {"", "2015-12-08", "32/01/2015", "08/12", "a/b/c"})
+        EXPECT_THROW(TDateTime::ParseDiaMesAno(t), Exception) << t;
+}
+
+}  // namespace
+}  // namespace zel

@@ -1,0 +1,37 @@
+#include "framework/core/variant.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/core/errors.h"
+
+namespace zel {
+namespace {
+
+TEST(Variant, ConvertsBetweenKinds) {
+    EXPECT_TRUE(Variant().IsNull());
+    EXPECT_EQ(Variant("42").AsInteger(), 42);
+    EXPECT_EQ(Variant(" -7 ").AsInt64(), -7);
+    EXPECT_EQ(Variant("12.3400").AsCurrency(), Currency::Parse("12.34"));
+    EXPECT_EQ(Variant(Currency::Parse("1.5")).AsString(), "1.5");
+    EXPECT_EQ(Variant("2015-12-08 10:30:00").AsDateTime(), TDateTime::Encode(2015, 12, 8, 10, 30));
+    EXPECT_EQ(Variant("2015-12-08").AsDateTime(), TDateTime::Encode(2015, 12, 8));
+    EXPECT_TRUE(Variant("0000-00-00 00:00:00").AsDateTime().IsZero());
+    EXPECT_EQ(Variant(TDateTime::Encode(2015, 12, 8)).AsString(), "2015-12-08");
+    EXPECT_DOUBLE_EQ(Variant("0,5").AsFloat(), 0.5);
+    EXPECT_EQ(Variant().AsString(), "");
+}
+
+TEST(Variant, FailedConversionsNameTheValue) {
+    try {
+        (void)Variant("abc").AsInteger();
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_NE(std::string(e.what()).find("\"abc\""), std::string::npos);
+    }
+    EXPECT_THROW((void)Variant("9999999999").AsInteger(), Exception);
+    EXPECT_THROW((void)Variant("talvez").AsBoolean(), Exception);
+    EXPECT_THROW((void)Variant("ontem").AsDateTime(), Exception);
+}
+
+}  // namespace
+}  // namespace zel
