@@ -1,0 +1,18 @@
+#pragma once
+
+namespace zel {
+
+// The branch this installation's server belongs to (table identificacao_servidor),
+// loaded on first use through TConnectionInfo's direct connection.
+class TIdentificacaoServidor {
+public:
+    // Throws zel::Exception "Falha ao carregar dados de identificação do servidor.\r\nMotivo: ..."
+    // when it cannot load; the next call tries again.
+    static TIdentificacaoServidor& Instance();
+    int FilialId() const { return filialId_; }
+
+private:
+    int filialId_ = 0;
+};
+
+}  // namespace zel
