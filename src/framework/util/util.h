@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
@@ -19,10 +20,16 @@ namespace zel {
 // Windows-1252 character apply per character (decode, map, encode).
 
 // --- Text cleaning ---------------------------------------------------------
+// Accented Latin letters (À-Ü, à-ü, Ç, Ñ) become their plain letter; every
+// other character, and the number of characters, stays as it is.
 std::string RemoverAcentos(std::string_view texto);
+// Cleaning for texts that go into the fiscal XML (and XML received back):
+// accented letters become plain, and symbols the XML must not carry (ª º €
+// “ ” ^ ~ ...), U+0081, U+008D and the non-breaking space are deleted.
 std::string RemoverCaracteresInvalidos(std::string_view texto);
 // Keeps only the characters "0"-"9", in order.
 std::string ApenasNumeros(std::string_view texto);
+// Keeps the ASCII letters (case preserved) and digits; accented letters go.
 std::string ApenasLetrasENumeros(std::string_view texto);
 std::string SubstituirMenorMaior(std::string_view texto, std::string_view substituto);
 std::string InverterTexto(std::string_view texto);
@@ -30,6 +37,8 @@ std::string InverterTexto(std::string_view texto);
 // --- Validation and check digits -------------------------------------------
 bool CpfValido(std::string_view cpf, bool rejeitarRepetidos);
 bool CnpjValido(std::string_view cnpj, bool rejeitarRepetidos);
+// `numero` followed by its GS1 check digit. Throws zel::Exception when
+// `numero` holds anything but digits.
 std::string AcrescentarDigitoGtin(std::string_view numero);
 // Modulus-11 check digit (weights 2..9 from the right, restarting at 2):
 // "0" when the remainder is below 2, else 11 - remainder; "X" when the
@@ -45,16 +54,30 @@ std::string RepetirCaractere(char32_t caractere, int quantidade);
 std::string DataSql(TDateTime data, bool comAspas);
 std::string DataHoraSql(TDateTime dataHora, bool comAspas);
 std::string DataCompacta(TDateTime data, bool comAspas);
+// Number texts never depend on the process locale. Two decimals are rounded
+// half away from zero on the exact value of the double.
+// "1234.50", "-0.13"; "." as decimal mark.
 std::string ValorSql(double valor);
+// Shortest plain form of the amount, "." as decimal mark: "12.5", "3".
 std::string MoedaSql(Currency valor);
+// "1.234.567,89" with the Brazilian separators (the suite's machines are
+// pt-BR): "." for thousands, "," for decimals. A negative value is
+// "-1,50", or "(1,50)" when `negativoEntreParenteses`.
 std::string ValorFormatado(double valor, bool negativoEntreParenteses);
+// Rounds to whole cents, ties to even.
 Currency ArredondarCentavos(Currency valor);
-// One character naming a branch in lojas_leram columns; throws zel::Exception above 79.
+// One character naming a branch in lojas_leram columns (1 "*", 2-9, A-Z,
+// "@#$&+-!()={}[]<>;:", a-z). Throws zel::Exception above 79 and below 1.
 std::string MarcaLojasLeram(int filialId);
 
 // --- Choice and membership ---------------------------------------------------
 std::string SeTexto(bool condicao, std::string_view seVerdadeiro, std::string_view seFalso);
-Variant SeTexto(bool condicao, const Variant& seVerdadeiro, const Variant& seFalso);
+// The twin over variants is a template on exactly Variant, so that calls with
+// plain texts ("a", std::string) never find two equally good conversions.
+template <std::same_as<Variant> V>
+Variant SeTexto(bool condicao, const V& seVerdadeiro, const V& seFalso) {
+    return condicao ? seVerdadeiro : seFalso;
+}
 bool TextoNaLista(std::string_view texto, std::initializer_list<std::string_view> lista);
 bool TextoNaListaSemCaixa(std::string_view texto, std::initializer_list<std::string_view> lista);
 bool CampoTextual(TipoCampo tipo);
@@ -65,24 +88,42 @@ void MensagemErro(const std::string& texto);
 void MensagemInformacao(const std::string& texto);
 
 // --- Files and XML -------------------------------------------------------------
-// Maps a folder stored by the suite's Windows clients ("C:\NFCe\backup",
-// "\\servidor\share\x") or a relative one onto a local folder under `raiz`;
-// throws zel::Exception for a path that would leave `raiz`.
+// The one rule that maps a folder setting written by the suite's Windows
+// clients onto this machine, below the local folder `raiz`:
+//   "X:\a\b"              -> raiz/X/a/b            (drive letter upper-cased)
+//   "\\servidor\share\a"  -> raiz/rede/servidor/share/a
+//   "a\b" (relative)      -> raiz/a/b              ("" gives raiz itself)
+//   "/x/y" (POSIX absolute) -> itself, only when it already lies inside raiz
+// Backslashes and slashes both separate; empty and "." components are
+// skipped. Any ".." component, or a path that would end outside raiz, throws
+// zel::Exception. The check is on the text; links inside raiz are trusted.
 std::filesystem::path ConverterCaminhoSuite(std::string_view caminho,
                                             const std::filesystem::path& raiz);
+// Creates a local folder level by level. True when it exists or was created;
+// false as soon as one level cannot be created. Never throws.
 bool CriarDiretorios(const std::filesystem::path& caminho);
 
 struct LiberaXmlDoc {
     void operator()(_xmlDoc* doc) const;
 };
 using XmlDocPtr = std::unique_ptr<_xmlDoc, LiberaXmlDoc>;
-// Parses XML text (its own declaration replaced); nullptr when it does not parse.
+// Parses XML text. Its own "<?xml ...?>" declaration (and anything before it)
+// is replaced by one that names UTF-8, the encoding of our strings. nullptr
+// when the text does not parse; nothing is reported.
 XmlDocPtr CarregarXml(std::string_view texto);
 
 // --- Stored-value scrambler ----------------------------------------------------
 // Mode "E" scrambles, "D" unscrambles, anything else gives "". The key comes
 // from the settings (TConfigSistemaZEL::ChaveEmbaralhar). Works on the
 // Windows-1252 bytes of the text; input and output are UTF-8.
+// Mode "E" draws a random seed. Mode "D" reads whole pairs only: a trailing
+// odd digit is ignored, a text with just the seed gives "", any pair that is
+// not hexadecimal gives "". A character without a Windows-1252 code is
+// scrambled as "?"; the byte 0 does not survive (it reads back as "ÿ").
+// An empty key throws zel::Exception.
 std::string Embaralhar(std::string_view modo, std::string_view texto, std::string_view chave);
+// The same with the seed given, so that a scrambled value can be reproduced.
+std::string Embaralhar(std::string_view modo, std::string_view texto, std::string_view chave,
+                       unsigned char semente);
 
 }  // namespace zel

@@ -1,0 +1,19 @@
+#include "framework/core/interaction.h"
+#include "framework/util/util.h"
+
+namespace zel {
+
+// Releasing blocked input before a box is the window's job: its
+// implementation of the interaction interface does it before every box.
+
+bool Confirmar(const std::string& texto, const std::string& titulo, bool simPadrao) {
+    return Interacao().Pergunta(texto, titulo, Icone::Pergunta, simPadrao);
+}
+
+void MensagemErro(const std::string& texto) { Interacao().Mensagem(texto, "Erro...", Icone::Erro); }
+
+void MensagemInformacao(const std::string& texto) {
+    Interacao().Mensagem(texto, "Informação...", Icone::Informacao);
+}
+
+}  // namespace zel
