@@ -10,6 +10,8 @@ public:
     // when it cannot load; the next call tries again.
     static TIdentificacaoServidor& Instance();
     int FilialId() const { return filialId_; }
+    // Forgets the loaded identification; the next Instance() reads the table again.
+    static void Reiniciar();
 
 private:
     int filialId_ = 0;

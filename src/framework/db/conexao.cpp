@@ -1,0 +1,360 @@
+#include "framework/db/conexao.h"
+
+#include <mysql.h>
+
+#include <array>
+#include <cstring>
+#include <utility>
+
+#include "framework/db/parametros_sql.h"
+
+namespace zel {
+namespace {
+
+constexpr std::size_t kTamanhoComando = 2000;  // statement text kept in error messages
+
+std::string Resumo(std::string_view sql) {
+    if (sql.size() <= kTamanhoComando) return std::string(sql);
+    return std::string(sql.substr(0, kTamanhoComando)) + "...";
+}
+
+std::string TextoDoErro(const std::string& mensagem, const std::string& operacao,
+                        const std::string& comando) {
+    std::string t = mensagem + " (" + operacao + ")";
+    if (!comando.empty()) t += "\r\nComando: " + comando;
+    return t;
+}
+
+struct FechaStmt {
+    void operator()(MYSQL_STMT* s) const { mysql_stmt_close(s); }
+};
+using Stmt = std::unique_ptr<MYSQL_STMT, FechaStmt>;
+
+struct LiberaRes {
+    void operator()(MYSQL_RES* r) const { mysql_free_result(r); }
+};
+using Res = std::unique_ptr<MYSQL_RES, LiberaRes>;
+
+TipoCampo TipoDaColuna(const MYSQL_FIELD& f) {
+    switch (f.type) {
+        case MYSQL_TYPE_TINY:
+        case MYSQL_TYPE_SHORT:
+        case MYSQL_TYPE_LONG:
+        case MYSQL_TYPE_INT24:
+        case MYSQL_TYPE_YEAR:
+            return TipoCampo::Integer;
+        case MYSQL_TYPE_LONGLONG:
+            return TipoCampo::LargeInt;
+        case MYSQL_TYPE_DECIMAL:
+        case MYSQL_TYPE_NEWDECIMAL:
+            // More decimals than money holds would be rounded away.
+            return f.decimals <= 4 ? TipoCampo::Currency : TipoCampo::Float;
+        case MYSQL_TYPE_FLOAT:
+        case MYSQL_TYPE_DOUBLE:
+            return TipoCampo::Float;
+        case MYSQL_TYPE_DATE:
+        case MYSQL_TYPE_NEWDATE:
+            return TipoCampo::Date;
+        case MYSQL_TYPE_DATETIME:
+        case MYSQL_TYPE_TIMESTAMP:
+            return TipoCampo::DateTime;
+        case MYSQL_TYPE_TINY_BLOB:
+        case MYSQL_TYPE_MEDIUM_BLOB:
+        case MYSQL_TYPE_LONG_BLOB:
+        case MYSQL_TYPE_BLOB:
+            return f.charsetnr == 63 ? TipoCampo::Blob : TipoCampo::String;
+        default:
+            return TipoCampo::String;
+    }
+}
+
+std::vector<TColuna> ColunasDe(MYSQL_RES* meta) {
+    std::vector<TColuna> colunas;
+    const unsigned n = mysql_num_fields(meta);
+    const MYSQL_FIELD* campos = mysql_fetch_fields(meta);
+    for (unsigned i = 0; i < n; ++i) {
+        colunas.push_back(TColuna{std::string(campos[i].name, campos[i].name_length),
+                                  TipoDaColuna(campos[i]), campos[i].decimals});
+    }
+    return colunas;
+}
+
+MYSQL_TIME TempoDe(TDateTime valor, bool comHora) {
+    const auto p = valor.Decode();
+    MYSQL_TIME t{};
+    t.year = static_cast<unsigned>(p.year);
+    t.month = static_cast<unsigned>(p.month);
+    t.day = static_cast<unsigned>(p.day);
+    if (comHora) {
+        t.hour = static_cast<unsigned>(p.hour);
+        t.minute = static_cast<unsigned>(p.minute);
+        t.second = static_cast<unsigned>(p.second);
+        t.second_part = static_cast<unsigned long>(p.millisecond) * 1000UL;
+        t.time_type = MYSQL_TIMESTAMP_DATETIME;
+    } else {
+        t.time_type = MYSQL_TIMESTAMP_DATE;
+    }
+    return t;
+}
+
+// Buffers of the bound values; they must outlive mysql_stmt_execute.
+struct Vinculos {
+    explicit Vinculos(std::size_t n) : binds(n), textos(n), inteiros(n), reais(n), tempos(n) {}
+    std::vector<MYSQL_BIND> binds;
+    std::vector<std::string> textos;
+    std::vector<long long> inteiros;
+    std::vector<double> reais;
+    std::vector<MYSQL_TIME> tempos;
+
+    void Texto(std::size_t i, std::string valor, enum_field_types tipo) {
+        textos[i] = std::move(valor);
+        binds[i].buffer_type = tipo;
+        binds[i].buffer = textos[i].data();
+        binds[i].buffer_length = static_cast<unsigned long>(textos[i].size());
+    }
+
+    void Vincular(std::size_t i, const TParametro& p) {
+        MYSQL_BIND& b = binds[i];
+        std::memset(&b, 0, sizeof b);
+        if (p.Valor.IsNull()) {
+            b.buffer_type = MYSQL_TYPE_NULL;
+            return;
+        }
+        const TipoCampo tipo = p.Tipo == TipoCampo::Desconhecido ? p.Valor.Tipo() : p.Tipo;
+        switch (tipo) {
+            case TipoCampo::Integer:
+            case TipoCampo::LargeInt:
+                inteiros[i] = p.Valor.AsInt64();
+                b.buffer_type = MYSQL_TYPE_LONGLONG;
+                b.buffer = &inteiros[i];
+                break;
+            case TipoCampo::Boolean:
+                inteiros[i] = p.Valor.AsBoolean() ? 1 : 0;
+                b.buffer_type = MYSQL_TYPE_LONGLONG;
+                b.buffer = &inteiros[i];
+                break;
+            case TipoCampo::Float:
+                reais[i] = p.Valor.AsFloat();
+                b.buffer_type = MYSQL_TYPE_DOUBLE;
+                b.buffer = &reais[i];
+                break;
+            case TipoCampo::Currency:
+                // The exact decimal text: money never passes through double.
+                Texto(i, p.Valor.AsCurrency().ToString(), MYSQL_TYPE_NEWDECIMAL);
+                break;
+            case TipoCampo::Date:
+            case TipoCampo::DateTime:
+                tempos[i] = TempoDe(p.Valor.AsDateTime(), tipo == TipoCampo::DateTime);
+                b.buffer_type = tipo == TipoCampo::Date ? MYSQL_TYPE_DATE : MYSQL_TYPE_DATETIME;
+                b.buffer = &tempos[i];
+                break;
+            case TipoCampo::Blob:
+                Texto(i, p.Valor.AsString(), MYSQL_TYPE_BLOB);
+                break;
+            default:
+                Texto(i, p.Valor.AsString(), MYSQL_TYPE_STRING);
+                break;
+        }
+    }
+};
+
+}  // namespace
+
+EErroBanco::EErroBanco(std::string mensagemServidor, unsigned codigo, std::string operacao,
+                       std::string comando)
+    : Exception(TextoDoErro(mensagemServidor, operacao, comando)),
+      mensagem_(std::move(mensagemServidor)),
+      codigo_(codigo),
+      operacao_(std::move(operacao)),
+      comando_(std::move(comando)) {}
+
+struct TConexao::Resultado {
+    std::uint64_t afetadas = 0;
+    std::unique_ptr<TDataSet> dados;
+};
+
+TConexao::TConexao() = default;
+
+TConexao::~TConexao() { Desconectar(); }
+
+void TConexao::Desconectar() {
+    if (mysql_ != nullptr) {
+        mysql_close(mysql_);
+        mysql_ = nullptr;
+    }
+}
+
+void TConexao::Conectar(const DadosConexao& dados) {
+    Desconectar();
+    dados_ = dados;
+    MYSQL* m = mysql_init(nullptr);
+    if (m == nullptr) throw EErroBanco("Sem memória para a conexão.", 0, "conectar", "");
+    mysql_options(m, MYSQL_SET_CHARSET_NAME, "utf8mb4");
+    if (mysql_real_connect(m, dados.Host.c_str(), dados.Usuario.c_str(), dados.Senha.c_str(),
+                           dados.Banco.empty() ? nullptr : dados.Banco.c_str(), dados.Porta,
+                           nullptr, CLIENT_FOUND_ROWS) == nullptr) {
+        EErroBanco erro(mysql_error(m), mysql_errno(m), "conectar", "");
+        mysql_close(m);
+        throw erro;
+    }
+    mysql_ = m;
+}
+
+MYSQL* TConexao::Sessao(std::string_view sql) {
+    if (mysql_ == nullptr) {
+        throw EErroBanco("Não conectado ao banco de dados.", 0, "executar", Resumo(sql));
+    }
+    return mysql_;
+}
+
+std::uint64_t TConexao::Executar(std::string_view sql, const TParametros& parametros) {
+    return Rodar(sql, parametros, false).afetadas;
+}
+
+std::unique_ptr<TDataSet> TConexao::Abrir(std::string_view sql, const TParametros& parametros) {
+    return std::move(Rodar(sql, parametros, true).dados);
+}
+
+TConexao::Resultado TConexao::Rodar(std::string_view sql, const TParametros& parametros,
+                                    bool lerLinhas) {
+    Sessao(sql);
+    const SqlTraduzido t = TraduzirParametros(sql);
+    if (t.Nomes.size() != parametros.size()) {
+        throw EErroBanco("A instrução tem " + std::to_string(t.Nomes.size()) +
+                             " parâmetro(s) e foram informados " +
+                             std::to_string(parametros.size()) + " valor(es).",
+                         0, "associar parâmetros", Resumo(sql));
+    }
+    if (t.Nomes.empty()) return RodarTexto(t.Texto, lerLinhas);
+    return RodarPreparado(t, sql, parametros, lerLinhas);
+}
+
+TConexao::Resultado TConexao::RodarTexto(const std::string& sql, bool lerLinhas) {
+    MYSQL* m = mysql_;
+    auto falha = [&](const char* operacao) {
+        return EErroBanco(mysql_error(m), mysql_errno(m), operacao, Resumo(sql));
+    };
+    if (mysql_real_query(m, sql.data(), static_cast<unsigned long>(sql.size())) != 0) {
+        throw falha("executar");
+    }
+    Resultado r;
+    Res res(mysql_store_result(m));
+    if (!res) {
+        if (mysql_field_count(m) != 0) throw falha("ler resultado");
+        r.afetadas = mysql_affected_rows(m);
+        r.dados = std::make_unique<TDataSet>();
+    } else {
+        r.afetadas = mysql_affected_rows(m);
+        r.dados = std::make_unique<TDataSet>(ColunasDe(res.get()));
+        const unsigned n = mysql_num_fields(res.get());
+        while (lerLinhas) {
+            MYSQL_ROW row = mysql_fetch_row(res.get());
+            if (row == nullptr) break;
+            const unsigned long* comp = mysql_fetch_lengths(res.get());
+            TDataSet::Celulas celulas(n);
+            for (unsigned i = 0; i < n; ++i) {
+                if (row[i] != nullptr) celulas[i] = std::string(row[i], comp[i]);
+            }
+            r.dados->AcrescentarLinha(std::move(celulas));
+        }
+    }
+    // A procedure call may leave further results behind; the session must be clean.
+    while (mysql_more_results(m)) {
+        if (mysql_next_result(m) > 0) throw falha("ler resultado");
+        Res resto(mysql_store_result(m));
+    }
+    return r;
+}
+
+TConexao::Resultado TConexao::RodarPreparado(const SqlTraduzido& t, std::string_view original,
+                                             const TParametros& parametros, bool lerLinhas) {
+    MYSQL* m = mysql_;
+    Stmt stmt(mysql_stmt_init(m));
+    if (!stmt) throw EErroBanco(mysql_error(m), mysql_errno(m), "preparar", Resumo(original));
+    auto falha = [&](const char* operacao) {
+        return EErroBanco(mysql_stmt_error(stmt.get()), mysql_stmt_errno(stmt.get()), operacao,
+                          Resumo(original));
+    };
+    if (mysql_stmt_prepare(stmt.get(), t.Texto.data(),
+                           static_cast<unsigned long>(t.Texto.size())) != 0) {
+        throw falha("preparar");
+    }
+    if (mysql_stmt_param_count(stmt.get()) != t.Marcas.size()) {
+        throw EErroBanco("O servidor viu " + std::to_string(mysql_stmt_param_count(stmt.get())) +
+                             " marcador(es) \"?\" e a instrução tem " +
+                             std::to_string(t.Marcas.size()) + " parâmetro(s).",
+                         0, "associar parâmetros", Resumo(original));
+    }
+    Vinculos v(t.Marcas.size());
+    for (std::size_t i = 0; i < t.Marcas.size(); ++i) v.Vincular(i, parametros[t.Marcas[i]]);
+    if (mysql_stmt_bind_param(stmt.get(), v.binds.data()) != 0) throw falha("associar parâmetros");
+    if (mysql_stmt_execute(stmt.get()) != 0) throw falha("executar");
+
+    Resultado r;
+    r.dados = std::make_unique<TDataSet>();
+    Res meta(mysql_stmt_result_metadata(stmt.get()));
+    if (!meta) {
+        r.afetadas = mysql_stmt_affected_rows(stmt.get());
+        return r;
+    }
+    if (mysql_stmt_store_result(stmt.get()) != 0) throw falha("ler resultado");
+    r.afetadas = mysql_stmt_affected_rows(stmt.get());
+    r.dados = std::make_unique<TDataSet>(ColunasDe(meta.get()));
+    if (!lerLinhas) return r;
+
+    // Every column is fetched as text so decimals and dates come back exact.
+    const std::size_t n = r.dados->FieldCount();
+    constexpr unsigned long kBuffer = 256;
+    std::vector<std::array<char, kBuffer>> buffers(n);
+    std::vector<unsigned long> comprimentos(n);
+    std::vector<my_bool> nulos(n), erros(n);
+    std::vector<MYSQL_BIND> saida(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        std::memset(&saida[i], 0, sizeof saida[i]);
+        saida[i].buffer_type = MYSQL_TYPE_STRING;
+        saida[i].buffer = buffers[i].data();
+        saida[i].buffer_length = kBuffer;
+        saida[i].length = &comprimentos[i];
+        saida[i].is_null = &nulos[i];
+        saida[i].error = &erros[i];
+    }
+    if (mysql_stmt_bind_result(stmt.get(), saida.data()) != 0) throw falha("ler resultado");
+    for (;;) {
+        const int st = mysql_stmt_fetch(stmt.get());
+        if (st == MYSQL_NO_DATA) break;
+        if (st == 1) throw falha("ler resultado");
+        TDataSet::Celulas celulas(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (nulos[i]) continue;
+            if (comprimentos[i] <= kBuffer) {
+                celulas[i] = std::string(buffers[i].data(), comprimentos[i]);
+                continue;
+            }
+            // Longer than the buffer: read the whole value again into its own.
+            std::string grande(comprimentos[i], '\0');
+            unsigned long lido = 0;
+            MYSQL_BIND b;
+            std::memset(&b, 0, sizeof b);
+            b.buffer_type = MYSQL_TYPE_STRING;
+            b.buffer = grande.data();
+            b.buffer_length = comprimentos[i];
+            b.length = &lido;
+            if (mysql_stmt_fetch_column(stmt.get(), &b, static_cast<unsigned>(i), 0) != 0) {
+                throw falha("ler resultado");
+            }
+            grande.resize(std::min<unsigned long>(lido, comprimentos[i]));
+            celulas[i] = std::move(grande);
+        }
+        r.dados->AcrescentarLinha(std::move(celulas));
+    }
+    return r;
+}
+
+TParametros ParametrosDe(const std::vector<Variant>& valores) {
+    TParametros p;
+    p.reserve(valores.size());
+    for (const auto& v : valores) p.push_back(TParametro{"", v.Tipo(), v});
+    return p;
+}
+
+}  // namespace zel

@@ -1,0 +1,119 @@
+#include "framework/db/connection_info.h"
+
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstring>
+
+#include "framework/core/app_paths.h"
+#include "framework/core/encoding.h"
+#include "framework/core/errors.h"
+#include "framework/core/ini_file.h"
+
+namespace zel {
+namespace {
+
+std::unique_ptr<TConnectionInfo>& Unica() {
+    static std::unique_ptr<TConnectionInfo> instancia;
+    return instancia;
+}
+
+int DigitoHex(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+int InteiroOuZero(const std::string& texto) {
+    int v = 0;
+    const char* b = texto.data();
+    const char* e = b + texto.size();
+    if (b != e && *b == '+') ++b;
+    const auto [p, ec] = std::from_chars(b, e, v);
+    return (b == e || ec != std::errc() || p != e) ? 0 : v;
+}
+
+}  // namespace
+
+std::string DecodificarHex(std::string_view hex) {
+    std::string bytes;
+    bytes.reserve(hex.size() / 2);
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+        const int alto = DigitoHex(hex[i]);
+        const int baixo = DigitoHex(hex[i + 1]);
+        if (alto < 0 || baixo < 0) return "";
+        bytes.push_back(static_cast<char>(alto * 16 + baixo));
+    }
+    return Cp1252ParaUtf8(bytes);
+}
+
+std::string IPv4DestaMaquina() {
+    char nome[256] = {};
+    if (gethostname(nome, sizeof nome - 1) != 0) {
+        throw Exception("Não foi possível obter o nome desta máquina.");
+    }
+    addrinfo dica{};
+    dica.ai_family = AF_INET;
+    dica.ai_socktype = SOCK_STREAM;
+    addrinfo* lista = nullptr;
+    const int st = getaddrinfo(nome, nullptr, &dica, &lista);
+    if (st != 0 || lista == nullptr) {
+        throw Exception("Não foi possível obter o endereço IPv4 da máquina " + std::string(nome) +
+                        ": " + gai_strerror(st));
+    }
+    std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> dono(lista, &freeaddrinfo);
+    char texto[INET_ADDRSTRLEN] = {};
+    sockaddr_in endereco{};
+    std::memcpy(&endereco, lista->ai_addr, sizeof endereco);
+    inet_ntop(AF_INET, &endereco.sin_addr, texto, sizeof texto);
+    return texto;
+}
+
+TConnectionInfo& TConnectionInfo::Instance() {
+    auto& unica = Unica();
+    if (!unica) unica = std::make_unique<TConnectionInfo>(PastaAplicacao() / "connection.conf");
+    return *unica;
+}
+
+void TConnectionInfo::Reiniciar() { Unica().reset(); }
+
+TConnectionInfo::TConnectionInfo(const std::filesystem::path& arquivo) {
+    const IniFile ini = IniFile::Carregar(arquivo);
+    auto ler = [&](const char* chave) { return DecodificarHex(ini.Ler("connection", chave, "")); };
+    macAdress_ = ler("MacAdress");
+    codFisica_ = InteiroOuZero(ler("CodFisica"));
+    databaseIp_ = ler("DatabaseIP");
+    databasename_ = ler("Databasename");
+    usuario_ = ler("Usuario");
+    senha_ = ler("Senha");
+    name_ = ler("Name");
+    cnpj_ = ler("Cnpj");
+}
+
+TConnectionInfo::~TConnectionInfo() = default;
+
+std::string TConnectionInfo::GetHost() const {
+    std::string minusculo = databaseIp_;
+    std::transform(minusculo.begin(), minusculo.end(), minusculo.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (minusculo == "localhost") return IPv4DestaMaquina();
+    return databaseIp_;
+}
+
+TConexao& TConnectionInfo::GetConnection() {
+    if (!conexao_) {
+        auto nova = std::make_unique<TConexao>();
+        nova->Conectar(DadosConexao{GetHost(), GetDatabaseName(), GetUsuario(), GetSenha(), 3306});
+        conexao_ = std::move(nova);
+    }
+    return *conexao_;
+}
+
+}  // namespace zel
