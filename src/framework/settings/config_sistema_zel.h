@@ -1,27 +1,56 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 namespace zel {
 
 // Settings of this workstation, from "sistema_zel.ini" in the folder of the
-// application. No cache: every read opens the file anew.
+// application. No cache: every read opens the file anew, so a change to the
+// file is seen at the next read. The one value held in memory is the store
+// code (SetLojasLeram), process-wide.
+//
+// Keys (section/key: default):
+//   venda/numcaixa: 1                 FilialMatriz/usa_fislogica: 0
+//   FilialMatriz/CodLogica: 0         venda/retorno{consulta,envio,inut,canc}nfce: ""
+//   nfe/data_nt_2015_002: 08/12/2015  (day/month/year)
+//   nfe/servidor_sntp: a.ntp.br       (host, host:port or [ipv6]:port)
+//   nfe/tempo_limite_sntp_ms: 5000    (wait per attempt; four attempts)
+//   seguranca/chave_embaralhar: "Zq7#Lm" (six characters; the environment
+//                                      variable ZEL_CHAVE_EMBARALHAR wins)
 class TConfigSistemaZEL {
 public:
     static std::string LerIni(const std::string& secao, const std::string& chave,
                               const std::string& padrao);
+    // Cash register number as decimal text; 1 when missing or not an integer.
     static std::string NumCaixa();
+    // This installation's branch id as text: CodLogica as written when
+    // usa_fislogica is exactly "1", else the server identification's
+    // filial_id (read from the database once per run). Callers convert it.
     static std::string FilialId();
+    // CodLogica as decimal text; 0 when missing or not an integer.
     static std::string CodLogica();
+    // The store code for lojas_leram columns: the stored code when set (not
+    // blank), else the branch mark of FilialId. Throws zel::Exception when
+    // FilialId is not a number or has no mark.
     static std::string LojasLeram();
+    // Stores the process-wide store code; a blank code clears it.
     static void SetLojasLeram(const std::string& codigo);
     static std::string RetornoConsultaNFCe();
     static std::string RetornoEnvioNFCe();
     static std::string RetornoInutNFCe();
     static std::string RetornoCancNFCe();
+    // Whether today's date (TDateTimeUTC::DataHoraAtual) is on or after
+    // nfe/data_nt_2015_002. Throws zel::Exception for an unreadable date.
     static bool NT2015002Vigente();
-    // Key of the stored-value scrambler (Embaralhar); see the README for its setting.
+    // Key of the stored-value scrambler (Embaralhar). A secret: never log or
+    // show it. Throws zel::Exception when the configured key is not six
+    // characters long.
     static std::string ChaveEmbaralhar();
+    // Time server asked by DataHoraAtual, and its wait per attempt (a value
+    // that is not a positive integer reads as the default 5000 ms).
+    static std::string ServidorSNTP();
+    static std::chrono::milliseconds TempoLimiteSNTP();
 };
 
 }  // namespace zel

@@ -1,0 +1,150 @@
+#include "framework/settings/config_sistema_zel.h"
+
+#include <cstdlib>
+#include <limits>
+#include <mutex>
+#include <optional>
+
+#include "framework/core/app_paths.h"
+#include "framework/core/datetime.h"
+#include "framework/core/errors.h"
+#include "framework/core/ini_file.h"
+#include "framework/db/identificacao_servidor.h"
+#include "framework/settings/data_hora_utc.h"
+#include "framework/util/util.h"
+
+namespace zel {
+namespace {
+
+constexpr const char* kArquivoIni = "sistema_zel.ini";
+// Default key of the stored-value scrambler. Installations that stored
+// values with another key set it in seguranca/chave_embaralhar or in the
+// environment variable ZEL_CHAVE_EMBARALHAR.
+constexpr const char* kChaveEmbaralharPadrao = "Zq7#Lm";
+constexpr int kTempoLimiteSNTPPadraoMs = 5000;
+constexpr long long kTempoLimiteSNTPMaximoMs = 600000;
+
+std::mutex& MutexLojasLeram() {
+    static std::mutex m;
+    return m;
+}
+
+std::string& LojasLeramGuardado() {
+    static std::string codigo;
+    return codigo;
+}
+
+std::string Aparar(const std::string& s) {
+    const auto b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos) return "";
+    const auto e = s.find_last_not_of(" \t\r\n");
+    return s.substr(b, e - b + 1);
+}
+
+// An integer the way the suite's clients read one: optional sign, decimal
+// digits, within the range of int; surrounding blanks allowed.
+std::optional<int> Inteiro(const std::string& texto) {
+    const std::string t = Aparar(texto);
+    std::size_t i = 0;
+    bool negativo = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) negativo = t[i++] == '-';
+    if (i == t.size()) return std::nullopt;
+    long long v = 0;
+    for (; i < t.size(); ++i) {
+        if (t[i] < '0' || t[i] > '9') return std::nullopt;
+        v = v * 10 + (t[i] - '0');
+        if (v > static_cast<long long>(std::numeric_limits<int>::max()) + 1) return std::nullopt;
+    }
+    if (negativo) v = -v;
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(v);
+}
+
+std::size_t ContarCaracteresUtf8(const std::string& s) {
+    std::size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+}  // namespace
+
+std::string TConfigSistemaZEL::LerIni(const std::string& secao, const std::string& chave,
+                                      const std::string& padrao) {
+    return IniFile::Carregar(PastaAplicacao() / kArquivoIni).Ler(secao, chave, padrao);
+}
+
+std::string TConfigSistemaZEL::NumCaixa() {
+    return std::to_string(Inteiro(LerIni("venda", "numcaixa", "1")).value_or(1));
+}
+
+std::string TConfigSistemaZEL::FilialId() {
+    if (LerIni("FilialMatriz", "usa_fislogica", "0") == "1")
+        return LerIni("FilialMatriz", "CodLogica", "0");
+    return std::to_string(TIdentificacaoServidor::Instance().FilialId());
+}
+
+std::string TConfigSistemaZEL::CodLogica() {
+    return std::to_string(Inteiro(LerIni("FilialMatriz", "CodLogica", "0")).value_or(0));
+}
+
+std::string TConfigSistemaZEL::LojasLeram() {
+    {
+        std::lock_guard trava(MutexLojasLeram());
+        if (!Aparar(LojasLeramGuardado()).empty()) return LojasLeramGuardado();
+    }
+    const std::string filial = FilialId();
+    const auto id = Inteiro(filial);
+    if (!id) throw Exception("'" + filial + "' não é um valor inteiro válido");
+    return MarcaLojasLeram(*id);
+}
+
+void TConfigSistemaZEL::SetLojasLeram(const std::string& codigo) {
+    std::lock_guard trava(MutexLojasLeram());
+    LojasLeramGuardado() = codigo;
+}
+
+std::string TConfigSistemaZEL::RetornoConsultaNFCe() {
+    return LerIni("venda", "retornoconsultanfce", "");
+}
+
+std::string TConfigSistemaZEL::RetornoEnvioNFCe() {
+    return LerIni("venda", "retornoenvionfce", "");
+}
+
+std::string TConfigSistemaZEL::RetornoInutNFCe() { return LerIni("venda", "retornoinutnfce", ""); }
+
+std::string TConfigSistemaZEL::RetornoCancNFCe() { return LerIni("venda", "retornocancnfce", ""); }
+
+bool TConfigSistemaZEL::NT2015002Vigente() {
+    // The configured date is read first: a bad setting fails even when the
+    // network is slow, and before any wait.
+    const TDateTime vigencia =
+        TDateTime::ParseDiaMesAno(LerIni("nfe", "data_nt_2015_002", "08/12/2015"));
+    return TDateTimeUTC::DataHoraAtual().DateOnly() >= vigencia.DateOnly();
+}
+
+std::string TConfigSistemaZEL::ChaveEmbaralhar() {
+    std::string chave;
+    if (const char* ambiente = std::getenv("ZEL_CHAVE_EMBARALHAR"); ambiente && *ambiente)
+        chave = ambiente;
+    else
+        chave = LerIni("seguranca", "chave_embaralhar", kChaveEmbaralharPadrao);
+    // A key of another length would unscramble stored values into garbage
+    // without any error; the message never shows the key itself.
+    if (ContarCaracteresUtf8(chave) != 6)
+        throw Exception("A chave do embaralhador (seguranca/chave_embaralhar) deve ter 6 caracteres.");
+    return chave;
+}
+
+std::string TConfigSistemaZEL::ServidorSNTP() { return LerIni("nfe", "servidor_sntp", "a.ntp.br"); }
+
+std::chrono::milliseconds TConfigSistemaZEL::TempoLimiteSNTP() {
+    const auto ms = Inteiro(LerIni("nfe", "tempo_limite_sntp_ms", ""));
+    if (!ms || *ms <= 0 || *ms > kTempoLimiteSNTPMaximoMs)
+        return std::chrono::milliseconds(kTempoLimiteSNTPPadraoMs);
+    return std::chrono::milliseconds(*ms);
+}
+
+}  // namespace zel
