@@ -1,0 +1,112 @@
+#include "emission/componente/assinatura.h"
+
+#include <openssl/err.h>
+#include <openssl/evp.h>
+
+#include <memory>
+#include <string_view>
+
+#include "emission/componente/codificacao.h"
+#include "emission/componente/codigos.h"
+#include "emission/componente/documento_xml.h"
+
+namespace zel::componente {
+
+namespace {
+
+constexpr const char* kDsig = "http://www.w3.org/2000/09/xmldsig#";
+constexpr const char* kC14N = "http://www.w3.org/TR/2001/REC-xml-c14n-20010315";
+
+const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
+
+struct LiberaMdCtx {
+    void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); }
+};
+
+// SHA-1 fetched once: fetching per signature is measurable at thousands/s.
+const EVP_MD* Sha1Md() {
+    static const EVP_MD* md = EVP_MD_fetch(nullptr, "SHA1", nullptr);
+    return md;
+}
+
+std::string AssinarRsaSha1(EVP_PKEY* chave, std::string_view dados) {
+    std::unique_ptr<EVP_MD_CTX, LiberaMdCtx> ctx(EVP_MD_CTX_new());
+    std::size_t tamanho = 0;
+    if (!ctx || Sha1Md() == nullptr ||
+        EVP_DigestSignInit(ctx.get(), nullptr, Sha1Md(), nullptr, chave) != 1 ||
+        EVP_DigestSign(ctx.get(), nullptr, &tamanho,
+                       reinterpret_cast<const unsigned char*>(dados.data()), dados.size()) != 1) {
+        ERR_clear_error();
+        throw FalhaComponente(kFalhaAssinatura);
+    }
+    std::string assinatura(tamanho, '\0');
+    if (EVP_DigestSign(ctx.get(), reinterpret_cast<unsigned char*>(assinatura.data()), &tamanho,
+                       reinterpret_cast<const unsigned char*>(dados.data()), dados.size()) != 1) {
+        ERR_clear_error();
+        throw FalhaComponente(kFalhaAssinatura);
+    }
+    assinatura.resize(tamanho);
+    return assinatura;
+}
+
+xmlNode* Novo(xmlNode* pai, xmlNs* ns, const char* nome, const std::string& texto = {}) {
+    return xmlNewTextChild(pai, ns, X(nome), texto.empty() ? nullptr : X(texto.c_str()));
+}
+
+void ComAlgoritmo(xmlNode* pai, xmlNs* ns, const char* nome, const char* algoritmo) {
+    xmlSetProp(Novo(pai, ns, nome), X("Algorithm"), X(algoritmo));
+}
+
+void RemoverAssinaturaAnterior(xmlNode* pai) {
+    for (xmlNode* f = pai->children; f != nullptr;) {
+        xmlNode* proximo = f->next;
+        if (f->type == XML_ELEMENT_NODE && f->ns != nullptr &&
+            std::string_view(reinterpret_cast<const char*>(f->ns->href)) == kDsig &&
+            std::string_view(reinterpret_cast<const char*>(f->name)) == "Signature") {
+            xmlUnlinkNode(f);
+            xmlFreeNode(f);
+        }
+        f = proximo;
+    }
+}
+
+}  // namespace
+
+std::string AssinarElemento(xmlDoc* doc, xmlNode* alvo, const Certificado& certificado) {
+    xmlChar* idBruto = xmlGetNoNsProp(alvo, X("Id"));
+    const std::string id = idBruto ? reinterpret_cast<const char*>(idBruto) : "";
+    xmlFree(idBruto);
+    if (id.empty()) throw FalhaComponente(kElementoSemId);
+    xmlNode* pai = alvo->parent;
+    if (pai == nullptr || pai->type != XML_ELEMENT_NODE) throw FalhaComponente(kFalhaAssinatura);
+    RemoverAssinaturaAnterior(pai);
+
+    // The Signature sits outside the signed element, so the enveloped-signature
+    // transform removes nothing and the digest input is the element's C14N form.
+    const std::string digestValue = Base64(Sha1(Canonizar(doc, alvo)));
+
+    xmlNode* assinatura = xmlNewDocNode(doc, nullptr, X("Signature"), nullptr);
+    xmlNs* ns = xmlNewNs(assinatura, X(kDsig), nullptr);
+    xmlSetNs(assinatura, ns);
+    xmlAddChild(pai, assinatura);
+
+    xmlNode* signedInfo = Novo(assinatura, ns, "SignedInfo");
+    ComAlgoritmo(signedInfo, ns, "CanonicalizationMethod", kC14N);
+    ComAlgoritmo(signedInfo, ns, "SignatureMethod", "http://www.w3.org/2000/09/xmldsig#rsa-sha1");
+    xmlNode* referencia = Novo(signedInfo, ns, "Reference");
+    xmlSetProp(referencia, X("URI"), X(("#" + id).c_str()));
+    xmlNode* transforms = Novo(referencia, ns, "Transforms");
+    ComAlgoritmo(transforms, ns, "Transform", "http://www.w3.org/2000/09/xmldsig#enveloped-signature");
+    ComAlgoritmo(transforms, ns, "Transform", kC14N);
+    ComAlgoritmo(referencia, ns, "DigestMethod", "http://www.w3.org/2000/09/xmldsig#sha1");
+    Novo(referencia, ns, "DigestValue", digestValue);
+
+    const std::string valor =
+        Base64(AssinarRsaSha1(certificado.chave.get(), Canonizar(doc, signedInfo)));
+    Novo(assinatura, ns, "SignatureValue", valor);
+    xmlNode* x509Data = Novo(Novo(assinatura, ns, "KeyInfo"), ns, "X509Data");
+    Novo(x509Data, ns, "X509Certificate", certificado.derBase64);
+    return digestValue;
+}
+
+}  // namespace zel::componente

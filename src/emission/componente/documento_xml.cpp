@@ -1,0 +1,136 @@
+#include "emission/componente/documento_xml.h"
+
+#include <libxml/c14n.h>
+#include <libxml/parser.h>
+#include <libxml/xmlsave.h>
+
+#include <vector>
+
+#include "emission/componente/codigos.h"
+
+namespace zel::componente {
+
+namespace {
+
+bool SoEspacos(const xmlChar* s) {
+    if (s == nullptr) return true;
+    for (; *s != 0; ++s)
+        if (*s != ' ' && *s != '\t' && *s != '\r' && *s != '\n') return false;
+    return true;
+}
+
+bool TemFilhoElemento(const xmlNode* no) {
+    for (const xmlNode* f = no->children; f != nullptr; f = f->next)
+        if (f->type == XML_ELEMENT_NODE) return true;
+    return false;
+}
+
+// Whitespace-only text beside element children is layout, not content: the
+// NF-e layout has no mixed content. A blank-only element (<x> </x>) keeps its text.
+void RemoverEspacosEntreTags(xmlNode* no) {
+    std::vector<xmlNode*> pilha{no};
+    while (!pilha.empty()) {
+        xmlNode* atual = pilha.back();
+        pilha.pop_back();
+        const bool entreTags = TemFilhoElemento(atual);
+        for (xmlNode* f = atual->children; f != nullptr;) {
+            xmlNode* proximo = f->next;
+            if (f->type == XML_ELEMENT_NODE) {
+                pilha.push_back(f);
+            } else if (entreTags && f->type == XML_TEXT_NODE && SoEspacos(f->content)) {
+                xmlUnlinkNode(f);
+                xmlFreeNode(f);
+            }
+            f = proximo;
+        }
+    }
+}
+
+bool NomeLocal(const xmlNode* no, std::string_view nome) {
+    return no->type == XML_ELEMENT_NODE &&
+           std::string_view(reinterpret_cast<const char*>(no->name)) == nome;
+}
+
+bool Dentro(const xmlNode* no, const xmlNode* raiz) {
+    for (; no != nullptr; no = no->parent)
+        if (no == raiz) return true;
+    return false;
+}
+
+// Node-set of the subtree: namespace nodes arrive with their element as `pai`.
+int Visivel(void* dados, xmlNode* no, xmlNode* pai) {
+    const auto* raiz = static_cast<const xmlNode*>(dados);
+    if (no == nullptr) return 0;
+    if (no->type == XML_NAMESPACE_DECL) return Dentro(pai, raiz) ? 1 : 0;
+    return Dentro(no, raiz) ? 1 : 0;
+}
+
+int Acrescentar(void* destino, const char* buffer, int n) {
+    static_cast<std::string*>(destino)->append(buffer, static_cast<std::size_t>(n));
+    return n;
+}
+
+int Fechar(void*) { return 0; }
+
+}  // namespace
+
+Documento LerDocumento(std::string_view xml, bool removerEspacos) {
+    if (xml.empty()) throw FalhaComponente(kXmlMalFormado);
+    Documento doc(xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, "UTF-8",
+                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    if (!doc || xmlDocGetRootElement(doc.get()) == nullptr) throw FalhaComponente(kXmlMalFormado);
+    if (removerEspacos) RemoverEspacosEntreTags(xmlDocGetRootElement(doc.get()));
+    return doc;
+}
+
+xmlNode* AcharElemento(xmlNode* raiz, std::string_view nome) {
+    std::vector<xmlNode*> pilha;
+    if (raiz != nullptr) pilha.push_back(raiz);
+    while (!pilha.empty()) {
+        xmlNode* atual = pilha.back();
+        pilha.pop_back();
+        if (NomeLocal(atual, nome)) return atual;
+        // Children pushed last-first so that document order is kept.
+        xmlNode* ultimo = atual->last;
+        for (xmlNode* f = ultimo; f != nullptr; f = f->prev)
+            if (f->type == XML_ELEMENT_NODE) pilha.push_back(f);
+    }
+    return nullptr;
+}
+
+xmlNode* Filho(const xmlNode* pai, std::string_view nome) {
+    if (pai == nullptr) return nullptr;
+    for (xmlNode* f = pai->children; f != nullptr; f = f->next)
+        if (NomeLocal(f, nome)) return f;
+    return nullptr;
+}
+
+std::string Texto(const xmlNode* no) {
+    if (no == nullptr) return {};
+    xmlChar* c = xmlNodeGetContent(no);
+    std::string r = c ? reinterpret_cast<const char*>(c) : "";
+    xmlFree(c);
+    return r;
+}
+
+std::string Canonizar(xmlDoc* doc, xmlNode* no) {
+    std::string saida;
+    xmlOutputBuffer* buffer = xmlOutputBufferCreateIO(Acrescentar, Fechar, &saida, nullptr);
+    if (buffer == nullptr) throw FalhaComponente(kFalhaAssinatura);
+    const int r = xmlC14NExecute(doc, Visivel, no, XML_C14N_1_0, nullptr, 0, buffer);
+    xmlOutputBufferClose(buffer);
+    if (r < 0) throw FalhaComponente(kFalhaAssinatura);
+    return saida;
+}
+
+std::string Serializar(xmlDoc* doc) {
+    std::string saida = R"(<?xml version="1.0" encoding="UTF-8"?>)";
+    xmlSaveCtxt* ctx = xmlSaveToIO(Acrescentar, Fechar, &saida, "UTF-8", XML_SAVE_NO_DECL);
+    if (ctx == nullptr) throw FalhaComponente(kFalhaAssinatura);
+    const long r = xmlSaveTree(ctx, xmlDocGetRootElement(doc));
+    xmlSaveClose(ctx);
+    if (r < 0) throw FalhaComponente(kFalhaAssinatura);
+    return saida;
+}
+
+}  // namespace zel::componente

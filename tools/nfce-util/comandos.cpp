@@ -1,0 +1,134 @@
+#include "comandos.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+
+#include "emission/componente/codificacao.h"
+#include "emission/componente/nfe_util_componente.h"
+#include "emission/componente/verificacao.h"
+
+namespace zel::nfceutil {
+
+namespace {
+
+class ErroArquivo : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::string LerArquivo(const std::filesystem::path& caminho) {
+    std::ifstream f(caminho, std::ios::binary);
+    if (!f) throw ErroArquivo("não foi possível ler o arquivo " + caminho.string());
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// Secrets live in files: the first line, without its line end.
+std::string LerSegredo(const std::filesystem::path& caminho) {
+    const std::string texto = LerArquivo(caminho);
+    std::string linha = texto.substr(0, texto.find('\n'));
+    if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+    return linha;
+}
+
+// "1" becomes "000001"; anything that is not up to six digits goes on as
+// typed, for the component to refuse with its own code.
+std::string SeisDigitos(const std::string& id) {
+    const bool digitos = !id.empty() && id.size() <= 6 &&
+                         std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return digitos ? std::string(6 - id.size(), '0') + id : id;
+}
+
+void Linha(std::ostream& saida, const char* nome, const componente::Verificacao& v) {
+    saida << nome << ": " << (v.ok ? "OK" : "FALHA") << " - " << v.detalhe << '\n';
+}
+
+}  // namespace
+
+int Assinar(const OpcoesAssinar& o, std::ostream& saida, std::ostream& erro) {
+    try {
+        const std::string certificado = "CERTIFICADO|" + componente::Base64(LerArquivo(o.certificado)) +
+                                        "|" + LerSegredo(o.senhaArquivo);
+        const std::string xml = LerArquivo(o.entrada);
+        auto componente = CriarNFeUtilComponente();
+        int codigo = 0;
+        std::string mensagem, resultado;
+        if (o.qrCode) {
+            const std::string csc = o.cscArquivo.empty() ? "" : LerSegredo(o.cscArquivo);
+            const auto r = componente->AssinarXMLQRCode(xml, certificado, SeisDigitos(o.idCsc), csc,
+                                                        o.versao, o.url, "0");
+            codigo = r.codigo;
+            mensagem = r.mensagem;
+            resultado = r.xml;
+        } else {
+            const auto r = componente->AssinarXML(xml, "infNFe", certificado);
+            codigo = r.codigo;
+            mensagem = r.mensagem;
+            resultado = r.xml;
+        }
+        if (codigo != 5300) {
+            erro << codigo << " - " << mensagem << '\n';
+            return 1;
+        }
+        // The bytes as signed: no line end added.
+        saida << resultado;
+        saida.flush();
+        return saida ? 0 : 1;
+    } catch (const ErroArquivo& e) {
+        erro << e.what() << '\n';
+        return 1;
+    }
+}
+
+int Chave(const OpcoesChave& o, std::ostream& saida, std::ostream& erro) {
+    if (o.anoMes.size() != 4) {
+        erro << "--ano-mes deve ter quatro dígitos (AAMM)\n";
+        return 1;
+    }
+    std::string frase = o.frase;
+    try {
+        if (!o.fraseArquivo.empty()) frase = LerSegredo(o.fraseArquivo);
+    } catch (const ErroArquivo& e) {
+        erro << e.what() << '\n';
+        return 1;
+    }
+    const auto r = CriarNFeUtilComponente()->GerarChaveAcesso(
+        o.uf, o.anoMes.substr(0, 2), o.anoMes.substr(2, 2), o.cnpj, o.modelo, o.serie, o.numero,
+        o.tipoEmissao, frase);
+    if (r.codigo != 5601) {
+        erro << r.codigo << " - " << r.mensagem << '\n';
+        return 1;
+    }
+    saida << r.chave << '\n';
+    return 0;
+}
+
+int Verificar(const OpcoesVerificar& o, std::ostream& saida, std::ostream& erro) {
+    std::string xml, csc;
+    try {
+        xml = LerArquivo(o.arquivo);
+        if (!o.cscArquivo.empty()) csc = LerSegredo(o.cscArquivo);
+    } catch (const ErroArquivo& e) {
+        erro << e.what() << '\n';
+        return 1;
+    }
+    bool tudoOk = true;
+    const auto assinatura = componente::VerificarAssinaturaXml(xml, o.confiavel, o.semCadeia);
+    Linha(saida, "assinatura", assinatura);
+    tudoOk = tudoOk && assinatura.ok;
+    if (!o.cscArquivo.empty()) {
+        const auto qr = componente::VerificarQrCode(xml, csc);
+        Linha(saida, "qrcode", qr);
+        tudoOk = tudoOk && qr.ok;
+    }
+    if (!o.esquemas.empty()) {
+        const auto esquema = componente::ValidarEsquemaNFe(xml, o.esquemas);
+        Linha(saida, "esquema", esquema);
+        tudoOk = tudoOk && esquema.ok;
+    }
+    return tudoOk ? 0 : 1;
+}
+
+}  // namespace zel::nfceutil

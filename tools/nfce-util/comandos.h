@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace zel::nfceutil {
+
+struct OpcoesAssinar {
+    std::filesystem::path certificado;    // PKCS#12 file
+    std::filesystem::path senhaArquivo;   // first line: the password
+    bool qrCode = false;
+    std::string idCsc;
+    std::filesystem::path cscArquivo;     // first line: the CSC
+    std::string url;
+    std::string versao = "100";
+    std::filesystem::path entrada;
+};
+
+struct OpcoesChave {
+    std::string uf, anoMes, cnpj, modelo, serie, numero, tipoEmissao, frase;
+    std::filesystem::path fraseArquivo;
+};
+
+struct OpcoesVerificar {
+    std::optional<std::filesystem::path> confiavel;
+    bool semCadeia = false;
+    std::filesystem::path cscArquivo;
+    std::filesystem::path esquemas;
+    std::filesystem::path arquivo;
+};
+
+// Each command answers the process exit code: 0 on success, 1 otherwise.
+// Results go to `saida`; failures, as "código - mensagem" or a plain
+// sentence, to `erro`. Passwords and CSCs are never written anywhere.
+int Assinar(const OpcoesAssinar& o, std::ostream& saida, std::ostream& erro);
+int Chave(const OpcoesChave& o, std::ostream& saida, std::ostream& erro);
+int Verificar(const OpcoesVerificar& o, std::ostream& saida, std::ostream& erro);
+
+}  // namespace zel::nfceutil

@@ -1,0 +1,68 @@
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+#include "comandos.h"
+
+// nfce-util: sign NFC-e XML, compose access keys and check signed documents,
+// for support staff. Secrets are read from files, never from the command line.
+int main(int argc, char** argv) {
+    using namespace zel::nfceutil;
+    CLI::App app{"Utilitário de NFC-e: assinatura, chave de acesso e verificação", "nfce-util"};
+    app.require_subcommand(1);
+
+    OpcoesAssinar assinar;
+    auto* cmdAssinar = app.add_subcommand("assinar", "Assina o XML (saída padrão: XML assinado)");
+    cmdAssinar->add_option("--certificado", assinar.certificado, "Certificado A1 (PKCS#12)")
+        ->required()->check(CLI::ExistingFile);
+    cmdAssinar->add_option("--senha-arquivo", assinar.senhaArquivo,
+                           "Arquivo cuja primeira linha é a senha do certificado")
+        ->required()->check(CLI::ExistingFile);
+    auto* qr = cmdAssinar->add_flag("--qrcode", assinar.qrCode, "Insere o QR-Code da NFC-e");
+    cmdAssinar->add_option("--csc-id", assinar.idCsc, "Identificador do CSC")->needs(qr);
+    cmdAssinar->add_option("--csc-arquivo", assinar.cscArquivo,
+                           "Arquivo cuja primeira linha é o CSC")
+        ->needs(qr)->check(CLI::ExistingFile);
+    cmdAssinar->add_option("--url", assinar.url, "URL de consulta do QR-Code")->needs(qr);
+    cmdAssinar->add_option("--versao", assinar.versao, "Versão do QR-Code")
+        ->needs(qr)->capture_default_str();
+    cmdAssinar->add_option("ENTRADA", assinar.entrada, "XML a assinar")
+        ->required()->check(CLI::ExistingFile);
+
+    OpcoesChave chave;
+    auto* cmdChave = app.add_subcommand("chave", "Compõe uma chave de acesso");
+    cmdChave->add_option("--uf", chave.uf, "Código IBGE da UF")->required();
+    cmdChave->add_option("--ano-mes", chave.anoMes, "Ano e mês de emissão (AAMM)")->required();
+    cmdChave->add_option("--cnpj", chave.cnpj, "CNPJ do emitente (14 dígitos)")->required();
+    cmdChave->add_option("--modelo", chave.modelo, "Modelo (55 ou 65)")->required();
+    cmdChave->add_option("--serie", chave.serie, "Série")->required();
+    cmdChave->add_option("--numero", chave.numero, "Número do documento")->required();
+    cmdChave->add_option("--tipo-emissao", chave.tipoEmissao, "Tipo de emissão")->required();
+    auto* frase = cmdChave->add_option("--frase", chave.frase, "Frase do código numérico");
+    cmdChave->add_option("--frase-arquivo", chave.fraseArquivo,
+                         "Arquivo cuja primeira linha é a frase")
+        ->excludes(frase)->check(CLI::ExistingFile);
+
+    OpcoesVerificar verificar;
+    auto* cmdVerificar = app.add_subcommand("verificar", "Verifica um XML assinado");
+    auto* confiavel = cmdVerificar->add_option("--confiavel", verificar.confiavel,
+                                               "Certificados confiáveis (PEM)")
+                          ->check(CLI::ExistingFile);
+    cmdVerificar->add_flag("--sem-cadeia", verificar.semCadeia,
+                           "Não verifica a cadeia do certificado")
+        ->excludes(confiavel);
+    cmdVerificar->add_option("--csc-arquivo", verificar.cscArquivo,
+                             "Arquivo cuja primeira linha é o CSC (confere o QR-Code)")
+        ->check(CLI::ExistingFile);
+    cmdVerificar->add_option("--esquemas", verificar.esquemas,
+                             "Pasta dos esquemas NF-e 3.10 (valida o XML)")
+        ->check(CLI::ExistingDirectory);
+    cmdVerificar->add_option("ARQUIVO", verificar.arquivo, "XML assinado")
+        ->required()->check(CLI::ExistingFile);
+
+    CLI11_PARSE(app, argc, argv);
+
+    if (cmdAssinar->parsed()) return Assinar(assinar, std::cout, std::cerr);
+    if (cmdChave->parsed()) return Chave(chave, std::cout, std::cerr);
+    return Verificar(verificar, std::cout, std::cerr);
+}
