@@ -9,6 +9,7 @@
 
 #include "framework/core/currency.h"
 #include "framework/core/datetime.h"
+#include "framework/core/errors.h"
 #include "framework/core/variant.h"
 
 // libxml2's document type, kept opaque here.

@@ -1,0 +1,41 @@
+#include "framework/codemaps/map_tipo_retorno_emissao_fiscal.h"
+
+#include <array>
+#include <string>
+
+namespace zel {
+namespace {
+
+struct NomeStatus {
+    const char* nome;
+    TTipoRetornoEmissaoFiscal tipo;
+};
+
+using T = TTipoRetornoEmissaoFiscal;
+
+constexpr std::array<NomeStatus, 11> kNomes{{
+    {"SUCESSO", T::trefSucesso},
+    {"SOLICITACAONAOENCAMINHADA", T::trefSolicitacaoNaoEncaminhada},
+    {"SOLICITACAONAOATENDIDA", T::trefSolicitacaoNaoAtendida},
+    {"SOLICITACAOSEMRESPOSTADOPROCESSAMENTO", T::trefSolicitacaoSemRespostaDoProcessamento},
+    {"PROBLEMANARESPOSTA", T::trefProblemaNaResposta},
+    {"FALHANOTRATAMENTODARESPOSTA", T::trefFalhaNoTratamentoDaResposta},
+    {"REJEICAO", T::trefRejeicao},
+    {"REJEICAOCOMTRATAMENTO", T::trefRejeicao},
+    {"REJEICAO999", T::trefRejeicao},
+    {"REJEICAO5014", T::trefRejeicao},
+    {"DENEGADA", T::trefDenegada},
+}};
+
+}  // namespace
+
+TTipoRetornoEmissaoFiscal TMapTipoRetornoEmissaoFiscal::TextoParaTipoRetorno(std::string_view texto) {
+    std::string maiusculo(texto);
+    for (char& c : maiusculo)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    for (const auto& n : kNomes)
+        if (maiusculo == n.nome) return n.tipo;
+    return T::trefNaoClassificado;
+}
+
+}  // namespace zel

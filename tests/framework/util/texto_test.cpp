@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "framework/util/util.h"
+
+namespace zel {
+namespace {
+
+struct Caso {
+    std::string entrada, esperado;
+};
+
+TEST(RemoverCaracteresInvalidos, LimpaTextosParaOXmlFiscal) {
+    const Caso casos[] = {
+        {"Ação Única", "Acao Unica"},
+        {"1ª e 2º\u00A0lugar", "1 e 2lugar"},
+        {"€ “citação”", " citacao"},
+        {"ÑANDÚ ñandú ^~", "NANDU nandu "},
+        {"São Paulo – SP", "Sao Paulo – SP"},  // the en dash is not in the list
+        {"ÀÈÌÒÙ äëïöü ÂÊÎÔÛ ãõ", "AEIOU aeiou AEIOU ao"},
+        {"aÆbøcßdµe©f®g°h¿i¡jÅkÐl¨m£n‰oš", "abcdefghijklmno"},
+        {"x\u0081y\u008Dz", "xyz"},
+        {"\xE7" "a", "ca"},  // a stray Windows-1252 byte reads as its letter
+        {"Ÿ ÿ ’", "Ÿ ÿ ’"},
+        {"", ""},
+    };
+    for (const auto& c : casos) EXPECT_EQ(RemoverCaracteresInvalidos(c.entrada), c.esperado) << c.entrada;
+}
+
+TEST(RemoverAcentos, TrocaSoAsLetrasAcentuadasEMantemOTamanho) {
+    const Caso casos[] = {
+        {"ÀÁÂÃÄ ÇÈÉÊË ÌÍÎÏ Ñ ÒÓÔÕÖ ÙÚÛÜ", "AAAAA CEEEE IIII N OOOOO UUUU"},
+        {"àáâãä çèéêë ìíîï ñ òóôõö ùúûü", "aaaaa ceeee iiii n ooooo uuuu"},
+        {"Å Ý ý ÿ € ª º", "Å Ý ý ÿ € ª º"},
+        {"Coração", "Coracao"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(RemoverAcentos(c.entrada), c.esperado) << c.entrada;
+}
+
+TEST(FiltrosDeCaracteres, NumerosLetrasEInversao) {
+    EXPECT_EQ(ApenasNumeros("11.222.333/0001-81"), "11222333000181");
+    EXPECT_EQ(ApenasNumeros("sem dígitos"), "");
+    EXPECT_EQ(ApenasLetrasENumeros("Ação-12 b_Z"), "Ao12bZ");
+    EXPECT_EQ(InverterTexto("ação€"), "€oãça");
+    EXPECT_EQ(InverterTexto(""), "");
+    EXPECT_EQ(SubstituirMenorMaior("<a>b<>", "_"), "_a_b__");
+    EXPECT_EQ(SubstituirMenorMaior("1<2", ""), "12");
+}
+
+TEST(LarguraFixa, ContaCaracteresNaoBytes) {
+    EXPECT_EQ(AlinharDireita("12345", 3, U'0'), "123");
+    EXPECT_EQ(AlinharDireita("7", 3, U'0'), "007");
+    EXPECT_EQ(AlinharDireita("abc", 3, U'0'), "abc");
+    EXPECT_EQ(AlinharDireita("çã", 4, U' '), "  çã");
+    EXPECT_EQ(AlinharDireita("ãçõé", 2, U' '), "ãç");
+    EXPECT_EQ(AlinharDireita("x", 3, U'ç'), "ççx");
+    EXPECT_EQ(AlinharDireita("x", 0, U'0'), "");
+
+    EXPECT_EQ(CompletarDireita("ab", ".", 4), "ab..");
+    EXPECT_EQ(CompletarDireita("ç", "-=", 3), "ç-=-=");
+    EXPECT_EQ(CompletarDireita("abcde", ".", 3), "abcde");
+
+    EXPECT_EQ(RepetirCaractere(U'*', 3), "***");
+    EXPECT_EQ(RepetirCaractere(U'€', 2), "€€");
+    EXPECT_EQ(RepetirCaractere(U'*', 0), "");
+    EXPECT_EQ(RepetirCaractere(U'*', -2), "");
+}
+
+TEST(EscolhaEPertinencia, TextosEVariantes) {
+    EXPECT_EQ(SeTexto(true, "S", "N"), "S");
+    EXPECT_EQ(SeTexto(false, std::string("S"), "N"), "N");
+    EXPECT_EQ(SeTexto(true, Variant(1), Variant::Null()), Variant(1));
+    EXPECT_TRUE(SeTexto(false, Variant(1), Variant::Null()).IsNull());
+
+    EXPECT_TRUE(TextoNaLista("S", {"S", "N"}));
+    EXPECT_FALSE(TextoNaLista("s", {"S", "N"}));
+    EXPECT_FALSE(TextoNaLista("S", {}));
+    EXPECT_TRUE(TextoNaListaSemCaixa("s", {"S", "N"}));
+    EXPECT_TRUE(TextoNaListaSemCaixa("ção", {"x", "ÇÃO"}));
+    EXPECT_FALSE(TextoNaListaSemCaixa("cao", {"ÇÃO"}));
+
+    EXPECT_TRUE(CampoTextual(TipoCampo::String));
+    for (TipoCampo t : {TipoCampo::Integer, TipoCampo::Float, TipoCampo::Currency, TipoCampo::DateTime,
+                        TipoCampo::Blob, TipoCampo::Desconhecido})
+        EXPECT_FALSE(CampoTextual(t));
+}
+
+}  // namespace
+}  // namespace zel
