@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "framework/core/errors.h"
+
 namespace zel {
 namespace {
 
@@ -81,6 +83,19 @@ SqlTraduzido TraduzirParametros(std::string_view sql) {
         i = fim;
     }
     return r;
+}
+
+TParametros ParametrosPorNome(std::string_view sql, const TParametros& nomeados) {
+    TParametros posicionais;
+    for (const auto& nome : TraduzirParametros(sql).Nomes) {
+        const std::string chave = Minusculas(nome);
+        const auto it = std::find_if(nomeados.begin(), nomeados.end(), [&](const TParametro& p) {
+            return Minusculas(p.Nome) == chave;
+        });
+        if (it == nomeados.end()) throw Exception("Parâmetro sem valor: " + nome);
+        posicionais.push_back(*it);
+    }
+    return posicionais;
 }
 
 }  // namespace zel

@@ -1,0 +1,152 @@
+#include "framework/db/connection_info.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+
+#include "arquivo_conexao_teste.h"
+#include "framework/db/identificacao_servidor.h"
+
+namespace zel {
+namespace {
+
+using teste::BancoDeTeste;
+using teste::Hex;
+using teste::PastaDaAplicacao;
+
+TEST(DecodificarHex, TableOfValues) {
+    const std::vector<std::pair<std::string, std::string>> casos{
+        {"", ""},
+        {"7a656C2D7465737465", "zel-teste"},   // either case of letter
+        {"6162632", "abc"},                    // odd last digit dropped
+        {"6", ""},
+        {"61zz62", ""},                        // one bad pair empties the whole value
+        {"61 62", ""},
+        {"C3A7E3", "Ã§ã"},                     // bytes are Windows-1252, not UTF-8
+        {"80E9", "€é"},
+    };
+    for (const auto& [hex, esperado] : casos) EXPECT_EQ(DecodificarHex(hex), esperado) << hex;
+}
+
+TEST(TConnectionInfo, ReadsEveryKeyOfTheFile) {
+    PastaDaAplicacao app;
+    app.EscreverCru({{"MacAdress", Hex("00:1A:2B")},
+                     {"CodFisica", Hex("42")},
+                     {"DatabaseIP", Hex("10.0.0.5")},
+                     {"Databasename", Hex("gestão")},
+                     {"Usuario", Hex("caixa")},
+                     {"Senha", Hex("s3nh@") + "7"},
+                     {"Name", Hex("Loja Centro")},
+                     {"Cnpj", "3132zz"}});
+    const auto& info = TConnectionInfo::Instance();
+    EXPECT_EQ(info.MacAdress(), "00:1A:2B");
+    EXPECT_EQ(info.CodFisica(), 42);
+    EXPECT_EQ(info.GetHost(), "10.0.0.5");
+    EXPECT_EQ(info.GetDatabaseName(), "gestão");
+    EXPECT_EQ(info.GetUsuario(), "caixa");
+    EXPECT_EQ(info.GetSenha(), "s3nh@");
+    EXPECT_EQ(info.Name(), "Loja Centro");
+    EXPECT_EQ(info.Cnpj(), "");
+    // The instance is read once; a new file is seen only after a restart.
+    app.Escrever({{"DatabaseIP", "10.0.0.6"}, {"CodFisica", "x1"}});
+    EXPECT_EQ(TConnectionInfo::Instance().GetHost(), "10.0.0.5");
+    TConnectionInfo::Reiniciar();
+    EXPECT_EQ(TConnectionInfo::Instance().GetHost(), "10.0.0.6");
+    EXPECT_EQ(TConnectionInfo::Instance().CodFisica(), 0);
+    EXPECT_EQ(TConnectionInfo::Instance().GetSenha(), "");
+}
+
+TEST(TConnectionInfo, MissingFileReadsAsEmpty) {
+    PastaDaAplicacao app;
+    const auto& info = TConnectionInfo::Instance();
+    EXPECT_EQ(info.GetHost(), "");
+    EXPECT_EQ(info.GetDatabaseName(), "");
+    EXPECT_EQ(info.CodFisica(), 0);
+}
+
+TEST(TConnectionInfo, LocalhostInAnyCaseIsThisMachinesIPv4Address) {
+    const std::string ip = IPv4DestaMaquina();
+    in_addr a{};
+    EXPECT_EQ(inet_pton(AF_INET, ip.c_str(), &a), 1) << ip;
+    PastaDaAplicacao app;
+    for (const std::string nome : {"localhost", "LocalHost", "LOCALHOST"}) {
+        app.Escrever({{"DatabaseIP", nome}});
+        TConnectionInfo::Reiniciar();
+        EXPECT_EQ(TConnectionInfo::Instance().GetHost(), ip) << nome;
+        EXPECT_EQ(TConnectionInfo::Instance().DatabaseIP(), nome);
+    }
+    app.Escrever({{"DatabaseIP", "localhost2"}});
+    TConnectionInfo::Reiniciar();
+    EXPECT_EQ(TConnectionInfo::Instance().GetHost(), "localhost2");
+}
+
+class TConnectionInfoNoBanco : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { banco_ = std::make_unique<BancoDeTeste>(); }
+    static void TearDownTestSuite() { banco_.reset(); }
+    static std::unique_ptr<BancoDeTeste> banco_;
+    PastaDaAplicacao app_;
+};
+std::unique_ptr<BancoDeTeste> TConnectionInfoNoBanco::banco_;
+
+TEST_F(TConnectionInfoNoBanco, DirectConnectionUsesTheFilesUserAndRetriesAfterAFailure) {
+    const auto& s = banco_->Servidor();
+    app_.Escrever({{"DatabaseIP", s.host},
+                   {"Databasename", banco_->Nome()},
+                   {"Usuario", "ninguem"},
+                   {"Senha", s.senha}});
+    try {
+        TConnectionInfo::Instance().GetConnection();
+        FAIL() << "esperava erro";
+    } catch (const EErroBanco& e) {
+        EXPECT_NE(e.MensagemServidor().find("'ninguem'"), std::string::npos) << e.what();
+    }
+
+    // A database that does not exist yet: the same object tries again on the next call.
+    const std::string depois = banco_->Nome() + "_depois";
+    banco_->Executar("drop database if exists " + depois);
+    app_.Escrever({{"DatabaseIP", s.host},
+                   {"Databasename", depois},
+                   {"Usuario", s.usuario},
+                   {"Senha", s.senha}});
+    TConnectionInfo::Reiniciar();
+    auto& info = TConnectionInfo::Instance();
+    EXPECT_THROW(info.GetConnection(), EErroBanco);
+    banco_->Executar("create database " + depois);
+    TConexao& c = info.GetConnection();
+    EXPECT_EQ(&c, &info.GetConnection());
+    EXPECT_EQ(c.Abrir("select database() as d")->AsString("d"), depois);
+    banco_->Executar("drop database " + depois);
+}
+
+TEST_F(TConnectionInfoNoBanco, ServerIdentificationIsStoredOnlyAfterASuccessfulLoad) {
+    const std::string prefixo = "Falha ao carregar dados de identificação do servidor.\r\nMotivo: ";
+    app_.EscreverPara(*banco_, "senha errada");
+    try {
+        TIdentificacaoServidor::Instance();
+        FAIL() << "esperava erro";
+    } catch (const Exception& e) {
+        const std::string m = e.what();
+        EXPECT_EQ(m.rfind(prefixo, 0), 0u) << m;
+        EXPECT_NE(m.find("Access denied"), std::string::npos) << m;
+    }
+
+    app_.EscreverPara(*banco_);
+    PastaDaAplicacao::Reiniciar();
+    banco_->Executar("delete from identificacao_servidor");
+    try {
+        TIdentificacaoServidor::Instance();
+        FAIL() << "esperava erro";
+    } catch (const Exception& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  prefixo + "Não foi possível encontrar a identificação do servidor.");
+    }
+    // After the failure the table is read again, and the first row counts.
+    banco_->Executar("insert into identificacao_servidor (id, filial_id) values (1, 12), (2, 7)");
+    EXPECT_EQ(TIdentificacaoServidor::Instance().FilialId(), 12);
+    // Once loaded it stays for the run.
+    banco_->Executar("delete from identificacao_servidor");
+    EXPECT_EQ(TIdentificacaoServidor::Instance().FilialId(), 12);
+}
+
+}  // namespace
+}  // namespace zel

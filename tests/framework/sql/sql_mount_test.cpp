@@ -1,0 +1,141 @@
+#include "framework/sql/sql_mount.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/core/errors.h"
+
+namespace zel {
+namespace {
+
+using Linhas = std::vector<std::string>;
+
+TSqlMount UpdateNotaFiscal() {
+    TSqlMount sql(TSqlMount::Update, "nota_fiscal");
+    sql.AddString("cnpj_emit", "12345678000195");
+    sql.AddString("inscr_emit", "ISENTO");
+    sql.AddString("razao_emit", "Farmácia D'Ávila");
+    sql.AddString("chave", "3515");
+    sql.AddString("lojas_leram", "*");
+    sql.SetSqlWhere("where filial_id = 3 and nota_fiscal_id = 10");
+    return sql;
+}
+
+TEST(TSqlMount, UpdateGivesOneLinePerFieldAndTheWhereTextLast) {
+    const TSqlMount sql = UpdateNotaFiscal();
+    EXPECT_EQ(sql.GetSQL(), (Linhas{" update nota_fiscal set ", "cnpj_emit = :cnpj_emit",
+                                    ",inscr_emit = :inscr_emit", ",razao_emit = :razao_emit",
+                                    ",chave = :chave", ",lojas_leram = :lojas_leram",
+                                    "where filial_id = 3 and nota_fiscal_id = 10"}));
+    EXPECT_EQ(sql.GetSQLText(),
+              " update nota_fiscal set \ncnpj_emit = :cnpj_emit\n,inscr_emit = :inscr_emit\n"
+              ",razao_emit = :razao_emit\n,chave = :chave\n,lojas_leram = :lojas_leram\n"
+              "where filial_id = 3 and nota_fiscal_id = 10");
+    // The values stay out of the text and travel as typed parameters, in order.
+    ASSERT_EQ(sql.Params().size(), 5u);
+    EXPECT_EQ(sql.Params()[2].Nome, "razao_emit");
+    EXPECT_EQ(sql.Params()[2].Tipo, TipoCampo::String);
+    EXPECT_EQ(sql.Params()[2].Valor, Variant("Farmácia D'Ávila"));
+}
+
+TEST(TSqlMount, InsertAndReplaceListNamesThenValuesWithExpressionsInPlace) {
+    for (const int tipo : {TSqlMount::Insert, TSqlMount::Replace}) {
+        TSqlMount sql(tipo, "xml_nfe");
+        sql.AddInteger("nota_fiscal_id", 7);
+        sql.AddExpression("data_alteracao", "now()");
+        sql.AddCurrency("valor", Currency::Parse("10.5"));
+        const std::string inicio = tipo == TSqlMount::Insert ? "insert into" : "replace into";
+        EXPECT_EQ(sql.GetSQL(),
+                  (Linhas{inicio + " xml_nfe ( ", "nota_fiscal_id", ",data_alteracao", ",valor",
+                          " ) ", " values ( ", ":nota_fiscal_id", ",now()", ",:valor", " ) "}));
+        // The expression has no parameter; the others keep theirs.
+        ASSERT_EQ(sql.Params().size(), 2u);
+        EXPECT_EQ(sql.Params()[0].Nome, "nota_fiscal_id");
+        EXPECT_EQ(sql.Params()[1].Nome, "valor");
+    }
+}
+
+TEST(TSqlMount, TypedShortcutsRecordTheirDataTypes) {
+    TSqlMount sql(TSqlMount::Insert, "t");
+    sql.AddString("a", "x");
+    sql.AddInteger("b", 1);
+    sql.AddInt64("c", 5'000'000'000);
+    sql.AddCurrency("d", Currency::FromInteger(2));
+    sql.AddDate("e", TDateTime::Encode(2024, 2, 29));
+    sql.AddDateTime("f", TDateTime::Encode(2024, 2, 29, 13, 5, 7));
+    sql.AddField("g", Variant::Null(), TipoCampo::Integer);
+    const std::vector<TipoCampo> esperados{TipoCampo::String,   TipoCampo::Integer,
+                                           TipoCampo::LargeInt, TipoCampo::Currency,
+                                           TipoCampo::Date,     TipoCampo::DateTime,
+                                           TipoCampo::Integer};
+    ASSERT_EQ(sql.Params().size(), esperados.size());
+    for (std::size_t i = 0; i < esperados.size(); ++i) {
+        EXPECT_EQ(sql.Params()[i].Tipo, esperados[i]) << sql.Params()[i].Nome;
+    }
+    EXPECT_EQ(sql.Params()[2].Valor.AsInt64(), 5'000'000'000);
+    EXPECT_TRUE(sql.Params()[6].Valor.IsNull());
+    // The local copy carries the same names, types and values.
+    const TParametros local = sql.LocalParams();
+    ASSERT_EQ(local.size(), sql.Params().size());
+    for (std::size_t i = 0; i < local.size(); ++i) {
+        EXPECT_EQ(local[i].Nome, sql.Params()[i].Nome);
+        EXPECT_EQ(local[i].Tipo, sql.Params()[i].Tipo);
+        EXPECT_EQ(local[i].Valor, sql.Params()[i].Valor);
+    }
+}
+
+void EsperarErro(const std::function<void()>& f, const std::string& mensagem) {
+    try {
+        f();
+        ADD_FAILURE() << "esperava o erro " << mensagem;
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.what(), mensagem);
+    }
+}
+
+TEST(TSqlMount, Errors) {
+    EsperarErro([] { (void)TSqlMount(TSqlMount::Update, "t").GetSQL(); },
+                "Nao ha campos para gerar a instrucao sql.");
+    EsperarErro([] { (void)TSqlMount(TSqlMount::Insert, "t").GetSQLText(); },
+                "Nao ha campos para gerar a instrucao sql.");
+    EsperarErro(
+        [] {
+            TSqlMount sql(3, "t");
+            sql.AddInteger("a", 1);
+            (void)sql.GetSQL();
+        },
+        "SQLMountType inválido.");
+    EsperarErro([] { TSqlMount(TSqlMount::Insert, "t").SetSqlWhere("where 1"); },
+                "SqlWhere nao permitido para insert.");
+    EsperarErro([] { (void)TSqlMount(TSqlMount::Insert, "t").GetSqlWhere(); },
+                "SqlWhere nao permitido para insert.");
+}
+
+TEST(TSqlMount, ReplaceAcceptsAndIgnoresTheWhereText) {
+    TSqlMount sql(TSqlMount::Replace, "t");
+    sql.SetSqlWhere("where id = 1");
+    sql.AddInteger("id", 1);
+    EXPECT_EQ(sql.GetSqlWhere(), "where id = 1");
+    EXPECT_EQ(sql.GetSQL(), (Linhas{"replace into t ( ", "id", " ) ", " values ( ", ":id", " ) "}));
+}
+
+TEST(TSqlMount, ClearKeepsTableTypeAndWhere) {
+    TSqlMount sql = UpdateNotaFiscal();
+    sql.AddExpression("x", "x + 1");
+    sql.Clear();
+    EXPECT_TRUE(sql.Params().empty());
+    EXPECT_THROW((void)sql.GetSQL(), Exception);
+    sql.AddString("x", "novo");
+    EXPECT_EQ(sql.GetSQL(), (Linhas{" update nota_fiscal set ", "x = :x",
+                                    "where filial_id = 3 and nota_fiscal_id = 10"}));
+    EXPECT_EQ(sql.SQLMountType(), TSqlMount::Update);
+    EXPECT_EQ(sql.TableName(), "nota_fiscal");
+}
+
+TEST(TSqlMount, EmptyWhereUpdatesEveryRow) {
+    TSqlMount sql(TSqlMount::Update, "t");
+    sql.AddInteger("a", 1);
+    EXPECT_EQ(sql.GetSQL(), (Linhas{" update t set ", "a = :a", ""}));
+}
+
+}  // namespace
+}  // namespace zel
