@@ -29,7 +29,8 @@ constexpr std::array<NomeStatus, 11> kNomes{{
 
 }  // namespace
 
-TTipoRetornoEmissaoFiscal TMapTipoRetornoEmissaoFiscal::TextoParaTipoRetorno(std::string_view texto) {
+TTipoRetornoEmissaoFiscal TMapTipoRetornoEmissaoFiscal::TextoParaTipoRetorno(
+    std::string_view texto) {
     std::string maiusculo(texto);
     for (char& c : maiusculo)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');

@@ -9,7 +9,7 @@ namespace zel {
 // Names of emission result statuses as the local settings write them
 // ("SUCESSO", "REJEICAO999"...), compared in upper case.
 class TMapTipoRetornoEmissaoFiscal {
-public:
+  public:
     TMapTipoRetornoEmissaoFiscal() = delete;
 
     // A whole name of the table, or trefNaoClassificado for any other text.

@@ -83,7 +83,9 @@ std::string TMapTypesNotaFiscalEx::TipoNotaParaLetra(TTipoNota tipo) {
     return std::string(1, InfoTipoNota(tipo).letra);
 }
 
-std::string TMapTypesNotaFiscalEx::TipoNotaParaTexto(TTipoNota tipo) { return InfoTipoNota(tipo).texto; }
+std::string TMapTypesNotaFiscalEx::TipoNotaParaTexto(TTipoNota tipo) {
+    return InfoTipoNota(tipo).texto;
+}
 
 int TMapTypesNotaFiscalEx::AmbienteNFe(int codigo) {
     switch (codigo) {

@@ -11,7 +11,7 @@ namespace zel {
 // looks at the first character only, in upper case; an unknown or empty text
 // reads as the documented default.
 class TMapTypesNotaFiscalEx {
-public:
+  public:
     TMapTypesNotaFiscalEx() = delete;
 
     // "E", "P", "I", "R", "F", "D".

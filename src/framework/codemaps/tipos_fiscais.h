@@ -36,16 +36,16 @@ enum class TTipoNota {
 // What an emission operation's answer means, whatever produced the raw code.
 enum class TTipoRetornoEmissaoFiscal {
     trefNaoClassificado = 0,
-    trefSucesso = 1,                               // authorised, signed, key generated...
-    trefSolicitacaoNaoEncaminhada = 2,             // the component could not send the request
-    trefSolicitacaoNaoAtendida = 3,                // the service is paralysed
-    trefSolicitacaoSemRespostaDoProcessamento = 4, // time-out waiting for processing
-    trefReservado = 5,                             // never produced by this system
-    trefProblemaNaResposta = 6,                    // the web service returned nothing
-    trefFalhaNoTratamentoDaResposta = 7,           // the answer could not be read
+    trefSucesso = 1,                                // authorised, signed, key generated...
+    trefSolicitacaoNaoEncaminhada = 2,              // the component could not send the request
+    trefSolicitacaoNaoAtendida = 3,                 // the service is paralysed
+    trefSolicitacaoSemRespostaDoProcessamento = 4,  // time-out waiting for processing
+    trefReservado = 5,                              // never produced by this system
+    trefProblemaNaResposta = 6,                     // the web service returned nothing
+    trefFalhaNoTratamentoDaResposta = 7,            // the answer could not be read
     trefRejeicao = 8,
     trefDenegada = 9,
-    trefNaoConstaNaBaseSefaz = 10,                 // SEFAZ code 217
+    trefNaoConstaNaBaseSefaz = 10,  // SEFAZ code 217
 };
 
 }  // namespace zel

@@ -9,7 +9,9 @@ namespace fs = std::filesystem;
 namespace zel {
 namespace {
 
-bool Separador(char c) { return c == '\\' || c == '/'; }
+bool Separador(char c) {
+    return c == '\\' || c == '/';
+}
 
 std::vector<std::string> Componentes(std::string_view caminho) {
     std::vector<std::string> partes;
@@ -27,8 +29,8 @@ std::vector<std::string> Componentes(std::string_view caminho) {
 }
 
 [[noreturn]] void Recusar(std::string_view caminho, const fs::path& raiz) {
-    throw Exception("O caminho \"" + std::string(caminho) + "\" não pode ser usado: ele sai da pasta \"" +
-                    raiz.string() + "\"");
+    throw Exception("O caminho \"" + std::string(caminho) +
+                    "\" não pode ser usado: ele sai da pasta \"" + raiz.string() + "\"");
 }
 
 // Appends the components below `base`, refusing any that could climb out.
@@ -61,7 +63,8 @@ fs::path ConverterCaminhoSuite(std::string_view caminho, const fs::path& raiz) {
     // "X:\a\b" (or "X:a"): the drive becomes a folder named by its letter.
     if (caminho.size() >= 2 && caminho[1] == ':' &&
         ((caminho[0] >= 'A' && caminho[0] <= 'Z') || (caminho[0] >= 'a' && caminho[0] <= 'z'))) {
-        const char letra = caminho[0] >= 'a' ? static_cast<char>(caminho[0] - 'a' + 'A') : caminho[0];
+        const char letra =
+            caminho[0] >= 'a' ? static_cast<char>(caminho[0] - 'a' + 'A') : caminho[0];
         std::vector<std::string> resto = Componentes(caminho.substr(2));
         return Anexar(base / std::string(1, letra), resto, 0, caminho, raiz);
     }

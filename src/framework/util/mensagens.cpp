@@ -10,7 +10,9 @@ bool Confirmar(const std::string& texto, const std::string& titulo, bool simPadr
     return Interacao().Pergunta(texto, titulo, Icone::Pergunta, simPadrao);
 }
 
-void MensagemErro(const std::string& texto) { Interacao().Mensagem(texto, "Erro...", Icone::Erro); }
+void MensagemErro(const std::string& texto) {
+    Interacao().Mensagem(texto, "Erro...", Icone::Erro);
+}
 
 void MensagemInformacao(const std::string& texto) {
     Interacao().Mensagem(texto, "Informação...", Icone::Informacao);

@@ -28,14 +28,17 @@ Decimal Arredondar(double valor, int casas) {
     d.negativo = std::signbit(valor);
     // A double's exact expansion has at most 1074 decimals and 309 integer digits.
     char buf[1500];
-    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(valor), std::chars_format::fixed, 1074);
+    const auto r =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(valor), std::chars_format::fixed, 1074);
     std::string texto(buf, r.ptr);
     const auto ponto = texto.find('.');
-    std::string digitos = texto.substr(0, ponto) + texto.substr(ponto + 1, static_cast<std::size_t>(casas));
+    std::string digitos =
+        texto.substr(0, ponto) + texto.substr(ponto + 1, static_cast<std::size_t>(casas));
     const bool sobe = texto[ponto + 1 + static_cast<std::size_t>(casas)] >= '5';
     if (sobe) {
         int i = static_cast<int>(digitos.size()) - 1;
-        for (; i >= 0 && digitos[static_cast<std::size_t>(i)] == '9'; --i) digitos[static_cast<std::size_t>(i)] = '0';
+        for (; i >= 0 && digitos[static_cast<std::size_t>(i)] == '9'; --i)
+            digitos[static_cast<std::size_t>(i)] = '0';
         if (i < 0)
             digitos.insert(digitos.begin(), '1');
         else
@@ -43,7 +46,8 @@ Decimal Arredondar(double valor, int casas) {
     }
     d.inteiro = digitos.substr(0, digitos.size() - static_cast<std::size_t>(casas));
     d.fracao = digitos.substr(digitos.size() - static_cast<std::size_t>(casas));
-    if (d.inteiro.find_first_not_of('0') == std::string::npos && d.fracao.find_first_not_of('0') == std::string::npos)
+    if (d.inteiro.find_first_not_of('0') == std::string::npos &&
+        d.fracao.find_first_not_of('0') == std::string::npos)
         d.negativo = false;  // no "-0.00"
     return d;
 }
@@ -60,7 +64,9 @@ std::string AgruparMilhares(const std::string& inteiro, char separador) {
 
 }  // namespace
 
-std::string DataSql(TDateTime data, bool comAspas) { return Aspas(data.FormatIsoDate(), comAspas); }
+std::string DataSql(TDateTime data, bool comAspas) {
+    return Aspas(data.FormatIsoDate(), comAspas);
+}
 
 std::string DataHoraSql(TDateTime dataHora, bool comAspas) {
     return Aspas(dataHora.FormatIsoDateTime(), comAspas);
@@ -78,7 +84,9 @@ std::string ValorSql(double valor) {
     return (d.negativo ? "-" : "") + d.inteiro + "." + d.fracao;
 }
 
-std::string MoedaSql(Currency valor) { return valor.ToString(); }
+std::string MoedaSql(Currency valor) {
+    return valor.ToString();
+}
 
 std::string ValorFormatado(double valor, bool negativoEntreParenteses) {
     const Decimal d = Arredondar(valor, 2);
@@ -101,10 +109,12 @@ std::string MarcaLojasLeram(int filialId) {
     static constexpr std::string_view kSimbolos = "@#$&+-!()={}[]<>;:";
     if (filialId == 1) return "*";
     if (filialId >= 2 && filialId <= 9) return std::string(1, static_cast<char>('0' + filialId));
-    if (filialId >= 10 && filialId <= 35) return std::string(1, static_cast<char>('A' + filialId - 10));
+    if (filialId >= 10 && filialId <= 35)
+        return std::string(1, static_cast<char>('A' + filialId - 10));
     if (filialId >= 36 && filialId <= 53)
         return std::string(1, kSimbolos[static_cast<std::size_t>(filialId - 36)]);
-    if (filialId >= 54 && filialId <= 79) return std::string(1, static_cast<char>('a' + filialId - 54));
+    if (filialId >= 54 && filialId <= 79)
+        return std::string(1, static_cast<char>('a' + filialId - 54));
     throw Exception("O filial_id " + std::to_string(filialId) +
                     " não pode ser convertido para um \"lojas_leram\" válido");
 }

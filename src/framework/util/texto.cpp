@@ -15,15 +15,22 @@ char32_t MaiusculaCp1252(char32_t cp) {
     // à..þ except the division sign map 0x20 down, as in Latin-1.
     if (cp >= 0xE0 && cp <= 0xFE && cp != 0xF7) return cp - 0x20;
     switch (cp) {
-        case 0x0161: return 0x0160;  // š
-        case 0x0153: return 0x0152;  // œ
-        case 0x017E: return 0x017D;  // ž
-        case 0x00FF: return 0x0178;  // ÿ
-        default: return cp;
+        case 0x0161:
+            return 0x0160;  // š
+        case 0x0153:
+            return 0x0152;  // œ
+        case 0x017E:
+            return 0x017D;  // ž
+        case 0x00FF:
+            return 0x0178;  // ÿ
+        default:
+            return cp;
     }
 }
 
-std::size_t ContarCaracteres(std::string_view texto) { return DecodificarUtf8(texto).size(); }
+std::size_t ContarCaracteres(std::string_view texto) {
+    return DecodificarUtf8(texto).size();
+}
 
 }  // namespace detalhe
 

@@ -56,7 +56,8 @@ std::string DataSql(TDateTime data, bool comAspas);
 std::string DataHoraSql(TDateTime dataHora, bool comAspas);
 std::string DataCompacta(TDateTime data, bool comAspas);
 // Number texts never depend on the process locale. Two decimals are rounded
-// half away from zero on the exact value of the double.
+// half away from zero on the exact value of the double; NaN and infinities
+// throw zel::Exception.
 // "1234.50", "-0.13"; "." as decimal mark.
 std::string ValorSql(double valor);
 // Shortest plain form of the amount, "." as decimal mark: "12.5", "3".

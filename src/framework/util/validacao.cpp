@@ -7,7 +7,9 @@
 namespace zel {
 namespace {
 
-int Digito(char32_t c) { return c >= U'0' && c <= U'9' ? static_cast<int>(c - U'0') : 0; }
+int Digito(char32_t c) {
+    return c >= U'0' && c <= U'9' ? static_cast<int>(c - U'0') : 0;
+}
 
 int DigitoVerificadorModulo11(int soma) {
     const int r = soma % 11;
@@ -71,7 +73,8 @@ bool CpfValido(std::string_view cpf, bool rejeitarRepetidos) {
 bool CnpjValido(std::string_view cnpj, bool rejeitarRepetidos) {
     const std::string d = ApenasNumeros(cnpj);
     if (rejeitarRepetidos && d.size() == 14 && DigitosRepetidos(d)) return false;
-    if (d.size() == 8 && d.find_first_not_of('0') != std::string::npos) return CnpjOitoDigitosValido(d);
+    if (d.size() == 8 && d.find_first_not_of('0') != std::string::npos)
+        return CnpjOitoDigitosValido(d);
     if (d.size() != 14 || d.find_first_not_of('0') == std::string::npos) return false;
     return CnpjQuatorzeDigitosValido(d);
 }

@@ -24,12 +24,13 @@ TEST(StatusNfe, LetrasNosDoisSentidos) {
 
 TEST(StatusNfe, LeituraEmMaiusculaPelaPrimeiraLetra) {
     const std::pair<std::string, TStatusNfe> casos[] = {
-        {"r", TStatusNfe::snRejeitada},     {"e", TStatusNfe::snEmProcessamento},
+        {"r", TStatusNfe::snRejeitada},         {"e", TStatusNfe::snEmProcessamento},
         {"Rejeitada", TStatusNfe::snRejeitada}, {"Z", TStatusNfe::snFormContinuo},
-        {"", TStatusNfe::snFormContinuo},   {" E", TStatusNfe::snFormContinuo},
+        {"", TStatusNfe::snFormContinuo},       {" E", TStatusNfe::snFormContinuo},
         {"ã", TStatusNfe::snFormContinuo},
     };
-    for (const auto& [texto, status] : casos) EXPECT_EQ(M::LetraParaStatusNfe(texto), status) << texto;
+    for (const auto& [texto, status] : casos)
+        EXPECT_EQ(M::LetraParaStatusNfe(texto), status) << texto;
 }
 
 TEST(TipoNota, LetrasEDescricoes) {
@@ -75,7 +76,8 @@ TEST(TipoNota, LetraDesconhecidaEhRecebimentoDeTransferencia) {
 
 TEST(AmbienteNFe, CodigosConhecidosPassamOsDemaisViramDesconhecido) {
     for (int codigo : {0, 1, 2, 9}) EXPECT_EQ(M::AmbienteNFe(codigo), codigo);
-    for (int codigo : {-1, 3, 8, 10, 100}) EXPECT_EQ(M::AmbienteNFe(codigo), M::kAmbienteDesconhecido) << codigo;
+    for (int codigo : {-1, 3, 8, 10, 100})
+        EXPECT_EQ(M::AmbienteNFe(codigo), M::kAmbienteDesconhecido) << codigo;
 }
 
 TEST(TipoRetornoEmissaoFiscal, NomesInteirosEmQualquerCaixa) {
@@ -100,7 +102,8 @@ TEST(TipoRetornoEmissaoFiscal, NomesInteirosEmQualquerCaixa) {
     };
     for (const auto& [texto, tipo] : casos)
         EXPECT_EQ(TMapTipoRetornoEmissaoFiscal::TextoParaTipoRetorno(texto), tipo) << texto;
-    EXPECT_EQ(static_cast<int>(TMapTipoRetornoEmissaoFiscal::TextoParaTipoRetorno("rejeicao999")), 8);
+    EXPECT_EQ(static_cast<int>(TMapTipoRetornoEmissaoFiscal::TextoParaTipoRetorno("rejeicao999")),
+              8);
 }
 
 }  // namespace

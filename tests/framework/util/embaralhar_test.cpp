@@ -72,14 +72,18 @@ TEST(Embaralhar, SementeSorteadaMudaOResultado) {
 
 TEST(Embaralhar, CasosLimite) {
     const std::pair<std::string, std::string> decifrar[] = {
-        {"", ""},          {"7", ""},             // no seed
-        {"10", ""},        {"107", ""},           // only the seed (plus an odd digit)
-        {"1010BB7", "Aé"},                        // trailing odd digit ignored
-        {"1010bb7b", "Aé~"},                      // lower-case digits read too
-        {"10G0BB", ""},    {"1010BBZZ", ""},      // a pair that is not hexadecimal
+        {"", ""},
+        {"7", ""},  // no seed
+        {"10", ""},
+        {"107", ""},          // only the seed (plus an odd digit)
+        {"1010BB7", "Aé"},    // trailing odd digit ignored
+        {"1010bb7b", "Aé~"},  // lower-case digits read too
+        {"10G0BB", ""},
+        {"1010BBZZ", ""},  // a pair that is not hexadecimal
         {"Z010", ""},
     };
-    for (const auto& [hex, esperado] : decifrar) EXPECT_EQ(Embaralhar("D", hex, "AB"), esperado) << hex;
+    for (const auto& [hex, esperado] : decifrar)
+        EXPECT_EQ(Embaralhar("D", hex, "AB"), esperado) << hex;
 
     for (const std::string modo : {"e", "d", "X", "", "ED"}) {
         EXPECT_EQ(Embaralhar(modo, "abc", "AB"), "") << modo;

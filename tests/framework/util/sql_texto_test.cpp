@@ -19,9 +19,9 @@ TEST(DatasComoTextoSql, FormatosComESemAspas) {
 
 TEST(ValorSql, DuasCasasComPonto) {
     const std::pair<double, std::string> casos[] = {
-        {1234.5, "1234.50"}, {0.0, "0.00"},      {-0.125, "-0.13"},  // exact tie: away from zero
-        {0.125, "0.13"},     {1.005, "1.00"},    // 1.005 is 1.00499999... as a double
-        {2.675, "2.67"},     {-0.001, "0.00"},   {9.995, "9.99"},
+        {1234.5, "1234.50"}, {0.0, "0.00"},       {-0.125, "-0.13"},  // exact tie: away from zero
+        {0.125, "0.13"},     {1.005, "1.00"},  // 1.005 is 1.00499999... as a double
+        {2.675, "2.67"},     {-0.001, "0.00"},    {9.995, "9.99"},
         {99.996, "100.00"},  {1e6, "1000000.00"}, {-42.0, "-42.00"},
     };
     for (const auto& [valor, esperado] : casos) EXPECT_EQ(ValorSql(valor), esperado) << valor;
@@ -44,7 +44,8 @@ TEST(ValorFormatado, SeparadoresBrasileiros) {
         {-0.001, true, "0,00"},
         {123456789012.0, false, "123.456.789.012,00"},
     };
-    for (const auto& c : casos) EXPECT_EQ(ValorFormatado(c.valor, c.parenteses), c.esperado) << c.valor;
+    for (const auto& c : casos)
+        EXPECT_EQ(ValorFormatado(c.valor, c.parenteses), c.esperado) << c.valor;
 }
 
 TEST(MoedaSql, FormaMaisCurtaComPonto) {
@@ -57,9 +58,9 @@ TEST(MoedaSql, FormaMaisCurtaComPonto) {
 TEST(ArredondarCentavos, MetadeParaOPar) {
     // In ten-thousandths: 1.2350 -> 1.24 (4 is even), 1.2250 -> 1.22.
     const std::pair<std::int64_t, std::int64_t> casos[] = {
-        {12345, 12300}, {12350, 12400}, {12250, 12200}, {12251, 12300}, {12249, 12200},
-        {-12350, -12400}, {-12250, -12200}, {-12251, -12300}, {-50, 0}, {50, 0},
-        {150, 200}, {0, 0}, {12300, 12300},
+        {12345, 12300},   {12350, 12400},   {12250, 12200},   {12251, 12300}, {12249, 12200},
+        {-12350, -12400}, {-12250, -12200}, {-12251, -12300}, {-50, 0},       {50, 0},
+        {150, 200},       {0, 0},           {12300, 12300},
     };
     for (const auto& [bruto, esperado] : casos)
         EXPECT_EQ(ArredondarCentavos(Currency::FromRaw(bruto)).Raw(), esperado) << bruto;
@@ -67,7 +68,7 @@ TEST(ArredondarCentavos, MetadeParaOPar) {
 
 TEST(MarcaLojasLeram, UmCaracterePorFilial) {
     const std::pair<int, std::string> casos[] = {
-        {1, "*"}, {2, "2"}, {9, "9"}, {10, "A"}, {35, "Z"}, {36, "@"},
+        {1, "*"},  {2, "2"},  {9, "9"},  {10, "A"}, {35, "Z"}, {36, "@"},
         {37, "#"}, {43, "("}, {44, ")"}, {53, ":"}, {54, "a"}, {79, "z"},
     };
     for (const auto& [id, marca] : casos) EXPECT_EQ(MarcaLojasLeram(id), marca) << id;
@@ -83,7 +84,8 @@ TEST(MarcaLojasLeram, ForaDaFaixaFalhaComAMensagem) {
         MarcaLojasLeram(80);
         FAIL() << "80 deveria falhar";
     } catch (const Exception& e) {
-        EXPECT_STREQ(e.what(), "O filial_id 80 não pode ser convertido para um \"lojas_leram\" válido");
+        EXPECT_STREQ(e.what(),
+                     "O filial_id 80 não pode ser convertido para um \"lojas_leram\" válido");
     }
     EXPECT_THROW(MarcaLojasLeram(0), Exception);
     EXPECT_THROW(MarcaLojasLeram(-3), Exception);

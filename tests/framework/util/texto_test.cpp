@@ -19,11 +19,14 @@ TEST(RemoverCaracteresInvalidos, LimpaTextosParaOXmlFiscal) {
         {"ÀÈÌÒÙ äëïöü ÂÊÎÔÛ ãõ", "AEIOU aeiou AEIOU ao"},
         {"aÆbøcßdµe©f®g°h¿i¡jÅkÐl¨m£n‰oš", "abcdefghijklmno"},
         {"x\u0081y\u008Dz", "xyz"},
-        {"\xE7" "a", "ca"},  // a stray Windows-1252 byte reads as its letter
+        {"\xE7"
+         "a",
+         "ca"},  // a stray Windows-1252 byte reads as its letter
         {"Ÿ ÿ ’", "Ÿ ÿ ’"},
         {"", ""},
     };
-    for (const auto& c : casos) EXPECT_EQ(RemoverCaracteresInvalidos(c.entrada), c.esperado) << c.entrada;
+    for (const auto& c : casos)
+        EXPECT_EQ(RemoverCaracteresInvalidos(c.entrada), c.esperado) << c.entrada;
 }
 
 TEST(RemoverAcentos, TrocaSoAsLetrasAcentuadasEMantemOTamanho) {
@@ -79,8 +82,8 @@ TEST(EscolhaEPertinencia, TextosEVariantes) {
     EXPECT_FALSE(TextoNaListaSemCaixa("cao", {"ÇÃO"}));
 
     EXPECT_TRUE(CampoTextual(TipoCampo::String));
-    for (TipoCampo t : {TipoCampo::Integer, TipoCampo::Float, TipoCampo::Currency, TipoCampo::DateTime,
-                        TipoCampo::Blob, TipoCampo::Desconhecido})
+    for (TipoCampo t : {TipoCampo::Integer, TipoCampo::Float, TipoCampo::Currency,
+                        TipoCampo::DateTime, TipoCampo::Blob, TipoCampo::Desconhecido})
         EXPECT_FALSE(CampoTextual(t));
 }
 

@@ -17,12 +17,12 @@ TEST(CpfValido, DigitosVerificadores) {
     const CasoDocumento casos[] = {
         {"52998224725", true, true},
         {"12345678909", true, true},
-        {" 52998224725 ", true, true},   // trimmed first
+        {" 52998224725 ", true, true},    // trimmed first
         {"529.982.247-25", true, false},  // 14 characters
         {"52998224726", true, false},
         {"52998224715", true, false},
         {"1234567890", true, false},
-        {"11111111111", false, true},     // consistent check digits
+        {"11111111111", false, true},  // consistent check digits
         {"11111111111", true, false},
         {"00000000000", false, true},
         {"00000000000", true, false},
@@ -66,7 +66,8 @@ TEST(AcrescentarDigitoGtin, DigitoGs1) {
         {"37", "376"},
         {"", "0"},
     };
-    for (const auto& [numero, esperado] : casos) EXPECT_EQ(AcrescentarDigitoGtin(numero), esperado) << numero;
+    for (const auto& [numero, esperado] : casos)
+        EXPECT_EQ(AcrescentarDigitoGtin(numero), esperado) << numero;
     EXPECT_THROW(AcrescentarDigitoGtin("78910A"), Exception);
 }
 
@@ -84,7 +85,8 @@ TEST(DigitoModulo11, PesosDeDoisANoveDaDireita) {
         {"12a4", "X"},
         {"1 2", "X"},
     };
-    for (const auto& [numero, esperado] : casos) EXPECT_EQ(DigitoModulo11(numero), esperado) << numero;
+    for (const auto& [numero, esperado] : casos)
+        EXPECT_EQ(DigitoModulo11(numero), esperado) << numero;
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ TEST(CarregarXml, TrocaADeclaracaoEMantemOTextoUtf8) {
 }
 
 TEST(CarregarXml, TextoInvalidoNaoDaDocumentoNemMensagem) {
-    for (const std::string texto : {"<a><b></a>", "", "texto solto", "<?xml version=\"1.0\"?>", "<a>&x;</a>"}) {
+    for (const std::string texto :
+         {"<a><b></a>", "", "texto solto", "<?xml version=\"1.0\"?>", "<a>&x;</a>"}) {
         testing::internal::CaptureStderr();
         const XmlDocPtr doc = CarregarXml(texto);
         const std::string saida = testing::internal::GetCapturedStderr();
