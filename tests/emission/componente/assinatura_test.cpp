@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+
+#include "certificados_teste.h"
+#include "emission/componente/nfe_util_componente.h"
+#include "support/process.h"
+
+namespace zel {
+namespace {
+
+using teste::CertificadosDeTeste;
+
+class AssinaturaTest : public ::testing::Test {
+protected:
+    const CertificadosDeTeste& certs = CertificadosDeTeste::Obter();
+    std::shared_ptr<INFeUtilComponente> componente = CriarNFeUtilComponente();
+};
+
+std::size_t Ocorrencias(const std::string& texto, const std::string& trecho) {
+    std::size_t n = 0;
+    for (auto p = texto.find(trecho); p != std::string::npos; p = texto.find(trecho, p + 1)) ++n;
+    return n;
+}
+
+TEST_F(AssinaturaTest, AssinaNfceDoGeradorComPkcs12ModernoELegado) {
+    for (const auto& pfx : {certs.pfxModerno, certs.pfxLegado}) {
+        SCOPED_TRACE(pfx.filename().string());
+        const auto r = componente->AssinarXML(teste::NfceDezItens(), "infNFe", certs.Texto(pfx));
+        ASSERT_EQ(r.codigo, 5300) << r.mensagem;
+        EXPECT_EQ(r.mensagem, "XML assinado com sucesso.");
+        EXPECT_TRUE(teste::XmlsecVerifica(r.xml, certs.certPem));
+        EXPECT_FALSE(teste::XmlsecVerifica(r.xml, certs.outroCertPem));
+        EXPECT_EQ(teste::XmllintErros(r.xml), "");
+
+        // Final byte form: declaration, then the root, no layout anywhere.
+        EXPECT_TRUE(r.xml.starts_with(
+            R"(<?xml version="1.0" encoding="UTF-8"?><NFe xmlns="http://www.portalfiscal.inf.br/nfe"><infNFe versao="3.10" Id="NFe35151212345678000195650010000001239123456780"><ide><cUF>35</cUF>)"));
+        EXPECT_EQ(r.xml.find_first_of("\r\n\t"), std::string::npos);
+        EXPECT_FALSE(std::regex_search(r.xml, std::regex(">\\s+<")));
+        EXPECT_TRUE(r.xml.ends_with("</Signature></NFe>"));
+        // Text content survives byte for byte, accents and escapes included.
+        EXPECT_NE(r.xml.find("<xProd>DIPIRONA SÓDICA 500MG 10 COMPRIMIDOS</xProd>"), std::string::npos);
+        EXPECT_NE(r.xml.find("<infCpl>EMITIDA EM CONTINGÊNCIA OFF-LINE; CAIXA 3 &amp; OPERADOR 12</infCpl>"),
+                  std::string::npos);
+        EXPECT_NE(r.xml.find(
+                      R"(</infNFe><Signature xmlns="http://www.w3.org/2000/09/xmldsig#"><SignedInfo><CanonicalizationMethod Algorithm="http://www.w3.org/TR/2001/REC-xml-c14n-20010315"/><SignatureMethod Algorithm="http://www.w3.org/2000/09/xmldsig#rsa-sha1"/><Reference URI="#NFe35151212345678000195650010000001239123456780"><Transforms><Transform Algorithm="http://www.w3.org/2000/09/xmldsig#enveloped-signature"/><Transform Algorithm="http://www.w3.org/TR/2001/REC-xml-c14n-20010315"/></Transforms><DigestMethod Algorithm="http://www.w3.org/2000/09/xmldsig#sha1"/><DigestValue>)"),
+                  std::string::npos);
+        EXPECT_TRUE(std::regex_search(
+            r.xml, std::regex("<DigestValue>[A-Za-z0-9+/]{27}=</DigestValue></Reference></SignedInfo>"
+                              "<SignatureValue>[A-Za-z0-9+/]{342}==</SignatureValue><KeyInfo><X509Data>"
+                              "<X509Certificate>[A-Za-z0-9+/=]+</X509Certificate></X509Data></KeyInfo>")));
+    }
+}
+
+TEST_F(AssinaturaTest, ByteAlteradoFalhaNaVerificacao) {
+    const auto r = componente->AssinarXML(teste::NfceDezItens(), "infNFe", certs.Texto(certs.pfxModerno));
+    ASSERT_EQ(r.codigo, 5300) << r.mensagem;
+    const std::pair<std::string, std::string> alteracoes[] = {
+        {"<vNF>147.70</vNF>", "<vNF>147.71</vNF>"},
+        {"SÓDICA", "SÒDICA"},
+        {"Id=\"NFe3515", "Id=\"NFe3516"},
+        {"<ide><cUF>", "<ide> <cUF>"},
+    };
+    for (const auto& [de, para] : alteracoes) {
+        SCOPED_TRACE(de);
+        EXPECT_FALSE(teste::XmlsecVerifica(teste::Trocar(r.xml, de, para), certs.certPem));
+    }
+    // A changed SignatureValue byte fails as well.
+    std::string xml = r.xml;
+    const auto pos = xml.find("<SignatureValue>") + 20;
+    xml[pos] = xml[pos] == 'A' ? 'B' : 'A';
+    EXPECT_FALSE(teste::XmlsecVerifica(xml, certs.certPem));
+}
+
+TEST_F(AssinaturaTest, AssinarDeNovoSubstituiAAssinaturaAnterior) {
+    const auto texto = certs.Texto(certs.pfxModerno);
+    const auto primeira = componente->AssinarXML(teste::NfceDezItens(), "infNFe", texto);
+    ASSERT_EQ(primeira.codigo, 5300);
+    const auto segunda = componente->AssinarXML(primeira.xml, "infNFe", texto);
+    ASSERT_EQ(segunda.codigo, 5300) << segunda.mensagem;
+    EXPECT_EQ(Ocorrencias(segunda.xml, "<Signature "), 1U);
+    // Deterministic RSA PKCS#1 v1.5: the same document signs to the same bytes.
+    EXPECT_EQ(segunda.xml, primeira.xml);
+}
+
+TEST_F(AssinaturaTest, ResultadoIgualAoDoXmlsec1) {
+    // xmlsec1 --sign fills a template: its output must equal ours byte for
+    // byte in the signature values.
+    const auto r = componente->AssinarXML(teste::NfceDezItens(), "infNFe", certs.Texto(certs.pfxModerno));
+    ASSERT_EQ(r.codigo, 5300);
+    std::string modelo = r.xml;
+    const auto limpar = [&](const std::string& tag) {
+        const auto ini = modelo.find("<" + tag + ">") + tag.size() + 2;
+        modelo.erase(ini, modelo.find("</" + tag + ">") - ini);
+    };
+    limpar("DigestValue");
+    limpar("SignatureValue");
+    limpar("X509Certificate");
+    const auto entrada = certs.pasta / "modelo.xml";
+    std::ofstream(entrada, std::ios::binary) << modelo;
+    const auto saida = certs.pasta / "xmlsec1.xml";
+    const auto cmd = teste::Rodar("xmlsec1 --sign --pkcs12 '" + certs.pfxModerno.string() +
+                                  "' --pwd '" + certs.senha + "' --id-attr:Id infNFe --output '" +
+                                  saida.string() + "' '" + entrada.string() + "'");
+    ASSERT_EQ(cmd.codigo, 0) << cmd.saida;
+    const std::string delesXml = teste::LerArquivo(saida);
+    const auto valor = [](const std::string& xml, const std::string& tag) {
+        const auto ini = xml.find("<" + tag + ">") + tag.size() + 2;
+        std::string v = xml.substr(ini, xml.find("</" + tag + ">") - ini);
+        std::erase(v, '\n');
+        return v;
+    };
+    EXPECT_EQ(valor(delesXml, "DigestValue"), valor(r.xml, "DigestValue"));
+    EXPECT_EQ(valor(delesXml, "SignatureValue"), valor(r.xml, "SignatureValue"));
+}
+
+struct CasoFalha {
+    const char* nome;
+    int codigo;
+    std::string xml;
+    std::string elemento;
+    std::string certificado;  // "" = the good modern one
+};
+
+TEST_F(AssinaturaTest, CadaFalhaTemSeuCodigo) {
+    const std::string bom = teste::NfceDezItens();
+    const std::string b64Lixo = "CERTIFICADO|bmFvIGUgdW0gcGtjczEy|x";
+    const CasoFalha casos[] = {
+        {"xml vazio", 5301, "", "infNFe", ""},
+        {"xml truncado", 5301, bom.substr(0, 500), "infNFe", ""},
+        {"texto sem xml", 5301, "isto não é XML", "infNFe", ""},
+        {"elemento ausente", 5302, "<NFe><outro Id=\"a\"/></NFe>", "infNFe", ""},
+        {"nome de elemento vazio", 5302, bom, "", ""},
+        {"elemento sem Id", 5303, teste::Trocar(bom, " Id=\"NFe", " Xd=\"NFe"), "infNFe", ""},
+        {"Id vazio", 5303, "<NFe><infNFe Id=\"\"/></NFe>", "infNFe", ""},
+        {"sem prefixo", 5304, bom, "infNFe", "PFX|abc|x"},
+        {"sem senha separada", 5304, bom, "infNFe", "CERTIFICADO|QUJD"},
+        {"base64 inválido", 5304, bom, "infNFe", "CERTIFICADO|@@@@|x"},
+        {"não é PKCS#12", 5305, bom, "infNFe", b64Lixo},
+        {"senha errada", 5306, bom, "infNFe", certs.Texto(certs.pfxModerno, "errada")},
+        {"senha errada (legado)", 5306, bom, "infNFe", certs.Texto(certs.pfxLegado, "s3nha")},
+        {"PKCS#12 sem chave", 5307, bom, "infNFe", certs.Texto(certs.pfxSemChave)},
+        {"chave EC", 5307, bom, "infNFe", certs.Texto(certs.pfxEc)},
+        {"elemento raiz", 5308, "<infNFe Id=\"NFe1\"><a>1</a></infNFe>", "infNFe", ""},
+    };
+    const std::string mensagens[] = {
+        "", "XML mal formado.", "Elemento a assinar não encontrado no XML.",
+        "Elemento a assinar sem o atributo Id.", "Texto do certificado mal formado.",
+        "Não foi possível ler o certificado digital (PKCS#12).",
+        "Senha do certificado digital incorreta.",
+        "Certificado digital sem chave privada RSA correspondente.", "Falha ao assinar o XML."};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const auto r = componente->AssinarXML(
+            c.xml, c.elemento, c.certificado.empty() ? certs.Texto(certs.pfxModerno) : c.certificado);
+        EXPECT_EQ(r.codigo, c.codigo) << r.mensagem;
+        EXPECT_EQ(r.mensagem, mensagens[c.codigo - 5300]);
+        EXPECT_EQ(r.xml, "");
+    }
+}
+
+}  // namespace
+}  // namespace zel
