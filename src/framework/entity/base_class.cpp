@@ -1,0 +1,286 @@
+#include "framework/entity/base_class.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <system_error>
+
+#include "framework/entity/base_helper.h"
+#include "framework/entity/factory.h"
+#include "framework/entity/xml_documento.h"
+
+namespace zel {
+namespace {
+
+char Minuscula(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool IguaisSemCaixa(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return Minuscula(x) == Minuscula(y);
+           });
+}
+
+std::string_view Aparar(std::string_view s) {
+    const auto b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string_view::npos) return {};
+    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
+}
+
+// Whole text (blanks around allowed) as a number of type T, else nullopt.
+template <class T>
+std::optional<T> LerNumero(std::string_view texto) {
+    const std::string_view t = Aparar(texto);
+    const char* inicio = t.data();
+    const char* fim = t.data() + t.size();
+    if (inicio != fim && *inicio == '+') ++inicio;
+    T v{};
+    const auto [p, ec] = std::from_chars(inicio, fim, v);
+    if (t.empty() || ec != std::errc() || p != fim) return std::nullopt;
+    return v;
+}
+
+// Up to 15 significant digits, "." as decimal mark whatever the locale.
+std::string TextoDouble(double d) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 15);
+    return std::string(buf, r.ptr);
+}
+
+int OrdinalPorNome(const Property& p, std::string_view nome) {
+    const auto& nomes = p.enumNames.names;
+    const std::string_view t = Aparar(nome);
+    for (std::size_t i = 0; i < nomes.size(); ++i)
+        if (IguaisSemCaixa(nomes[i], t)) return static_cast<int>(i);
+    throw Exception("\"" + std::string(nome) + "\" não é um valor de " + p.typeName);
+}
+
+std::string NomeDoOrdinal(const Property& p, int ordinal) {
+    const auto& nomes = p.enumNames.names;
+    if (ordinal < 0 || static_cast<std::size_t>(ordinal) >= nomes.size())
+        throw Exception("Valor " + std::to_string(ordinal) + " fora de " + p.typeName +
+                        " (propriedade \"" + p.name + "\")");
+    return std::string(nomes[static_cast<std::size_t>(ordinal)]);
+}
+
+// The value text of a property read from XML, in the property's own type.
+PropertyValue ValorDeTexto(const Property& p, const std::string& texto) {
+    auto numero = [&]<class T>(T*) {
+        if (auto v = LerNumero<T>(texto)) return *v;
+        throw Exception("\"" + texto + "\" não é um número válido");
+    };
+    switch (p.valueType) {
+        case ValueType::Int: return numero(static_cast<int*>(nullptr));
+        case ValueType::Int64: return numero(static_cast<std::int64_t*>(nullptr));
+        case ValueType::Double: return numero(static_cast<double*>(nullptr));
+        case ValueType::DateTime: return TDateTime(numero(static_cast<double*>(nullptr)));
+        case ValueType::Currency: return Currency::Parse(texto);
+        case ValueType::String: return texto;
+        case ValueType::Char: return texto.empty() ? '\0' : texto[0];
+        case ValueType::Enum: return EnumOrdinal{OrdinalPorNome(p, texto)};
+        case ValueType::Variant: return Variant(texto);
+        case ValueType::Interface: break;
+    }
+    throw Exception("tipo de propriedade sem forma de texto");
+}
+
+// A configuration value converted to the property's own type.
+PropertyValue ValorDeVariant(const Property& p, const Variant& v) {
+    const bool texto = std::holds_alternative<std::string>(v.Valor());
+    switch (p.valueType) {
+        case ValueType::Int: return v.AsInteger();
+        case ValueType::Int64: return v.AsInt64();
+        case ValueType::Double: return v.AsFloat();
+        case ValueType::DateTime: return v.AsDateTime();
+        case ValueType::Currency: return v.AsCurrency();
+        case ValueType::String: return v.AsString();
+        case ValueType::Char:
+            if (texto) return v.AsString().empty() ? '\0' : v.AsString()[0];
+            return static_cast<char>(v.AsInteger());
+        case ValueType::Enum: {
+            if (texto) return EnumOrdinal{OrdinalPorNome(p, v.AsString())};
+            const int ordinal = v.AsInteger();
+            NomeDoOrdinal(p, ordinal);  // range check
+            return EnumOrdinal{ordinal};
+        }
+        case ValueType::Variant: return v;
+        case ValueType::Interface: break;
+    }
+    throw Exception("tipo de propriedade não configurável");
+}
+
+}  // namespace
+
+void TBaseClass::DeclareProperties(PropertyTable<TBaseClass>& p) {
+    p.ReadOnly("IsPersistent", &TBaseClass::GetIsPersistent);
+}
+
+const PropertyList& TBaseClass::StaticProperties() {
+    static const PropertyList tabela = [] {
+        PropertyTable<TBaseClass> t{PropertyList{}};
+        DeclareProperties(t);
+        return std::move(t).Build();
+    }();
+    return tabela;
+}
+
+std::string TBaseClass::EntityName() const { return TFactory::EntityName(ClassName()); }
+
+std::shared_ptr<IBaseIntf> TBaseClass::Clone() const {
+    std::shared_ptr<TBaseClass> copia = NewInstance();
+    copia->FromXML(ToXML());
+    return copia;
+}
+
+void TBaseClass::Validate() const { throw Exception("Operação abstrata: " + ClassName() + ".Validate"); }
+
+bool TBaseClass::IsValid() const { throw Exception("Operação abstrata: " + ClassName() + ".IsValid"); }
+
+std::shared_ptr<IBaseIntf> TBaseClass::CreateEntity(const std::string& name) const {
+    return TFactory::CreateEntity(name);
+}
+
+TBaseClass::InterfaceXml TBaseClass::InterfacePropToXML(
+    const std::shared_ptr<IInterface>& intf) const {
+    if (const auto entidade = std::dynamic_pointer_cast<IBaseIntf>(intf))
+        return {entidade->ToXML(this), entidade->EntityName()};
+    if (const auto lista = std::dynamic_pointer_cast<IBaseList>(intf))
+        return {lista->ToXML(false), "TBaseList"};
+    return {};
+}
+
+TBaseClass::InterfaceXml TBaseClass::PropertyToXML(const Property& p) const {
+    const PropertyValue v = p.get(*this);
+    if (p.IsDate()) {
+        const TDateTime d = std::get<TDateTime>(v);
+        // The zero date means "none", not an instant: the zone of 1899 is
+        // local mean time (-03:06:28 here), whose offset has seconds that the
+        // written form cannot carry, so with an offset it would read back as a
+        // date 28 seconds off zero. Without an offset it reads back as local.
+        if (d.IsZero()) return {d.FormatXsdLocal().substr(0, 23), p.typeName};
+        return {d.FormatXsdLocal(), p.typeName};
+    }
+    switch (p.valueType) {
+        case ValueType::Int: return {std::to_string(std::get<int>(v)), p.typeName};
+        case ValueType::Int64: return {std::to_string(std::get<std::int64_t>(v)), p.typeName};
+        case ValueType::Double: return {TextoDouble(std::get<double>(v)), p.typeName};
+        case ValueType::DateTime: return {TextoDouble(std::get<TDateTime>(v).Value()), p.typeName};
+        case ValueType::Currency: return {std::get<Currency>(v).ToString(), p.typeName};
+        case ValueType::String: return {TBaseHelper::EscapeXML(std::get<std::string>(v)), p.typeName};
+        case ValueType::Char: {
+            const char c = std::get<char>(v);
+            return {c == '\0' ? "" : TBaseHelper::EscapeXML(std::string(1, c)), p.typeName};
+        }
+        case ValueType::Enum: return {NomeDoOrdinal(p, std::get<EnumOrdinal>(v).value), p.typeName};
+        case ValueType::Variant:
+            return {TBaseHelper::EscapeXML(std::get<Variant>(v).AsString()), p.typeName};
+        case ValueType::Interface:
+            return InterfacePropToXML(std::get<std::shared_ptr<IInterface>>(v));
+    }
+    return {};
+}
+
+std::string TBaseClass::ToXML(const IBaseIntf* parent) const {
+    std::string xml;
+    for (const Property& p : Properties()) {
+        const auto [valor, tipo] = PropertyToXML(p);
+        if (valor.empty()) continue;
+        xml += "<" + p.name + " Type=\"" + TBaseHelper::EscapeXML(tipo) + "\">" + valor + "</" +
+               p.name + ">";
+    }
+    if (parent != nullptr) return xml;
+    return "<Item Type=\"" + TBaseHelper::EscapeXML(EntityName()) + "\">" + xml + "</Item>";
+}
+
+void TBaseClass::InterfacePropFromXML(const std::string& typeName, const std::string& xml,
+                                      const Property& p) {
+    if (!IguaisSemCaixa(typeName, "TBaseList")) {
+        const auto entidade = CreateEntity(typeName);
+        if (!entidade) return;
+        entidade->FromXML(xml);
+        if (!p.IsReadOnly()) p.set(*this, std::shared_ptr<IInterface>(entidade));
+        return;
+    }
+    const auto lista = TFactory::NewList();
+    lista->FromXML(xml);
+    if (!p.IsReadOnly()) {
+        p.set(*this, std::shared_ptr<IInterface>(lista));
+        return;
+    }
+    // A read-only list (a document's items) has no setter: fill the one it holds.
+    const auto atual =
+        std::dynamic_pointer_cast<IBaseList>(std::get<std::shared_ptr<IInterface>>(p.get(*this)));
+    if (!atual) return;
+    atual->Clear();
+    atual->AddAll(lista);
+}
+
+void TBaseClass::PropertyFromXML(const Property& p, const std::string& typeName,
+                                 const std::string& value) {
+    if (p.valueType == ValueType::Interface) {
+        InterfacePropFromXML(typeName, value, p);
+        return;
+    }
+    if (p.IsReadOnly()) return;
+    try {
+        if (IguaisSemCaixa(typeName, "TDateTime") || IguaisSemCaixa(typeName, "TDate")) {
+            const TDateTime d = TDateTime::ParseXsdToLocal(std::string(Aparar(value)));
+            if (p.valueType == ValueType::DateTime) {
+                p.set(*this, d);
+            } else if (p.valueType == ValueType::Double) {
+                p.set(*this, d.Value());
+            } else {
+                throw Exception("uma data não cabe em " + p.typeName);
+            }
+            return;
+        }
+        p.set(*this, ValorDeTexto(p, value));
+    } catch (const EUnregistredEntity&) {
+        throw;
+    } catch (const Exception& e) {
+        throw Exception(std::string(e.what()) + " (propriedade \"" + p.name + "\" de " + ClassName() +
+                        ")");
+    }
+}
+
+void TBaseClass::FromXML(const std::string& xml) {
+    const detail::XmlDocumento doc = detail::XmlDocumento::Ler(xml);
+    const PropertyList& props = Properties();
+    for (const xmlNode* no = doc.Raiz()->children; no != nullptr; no = no->next) {
+        if (no->type != XML_ELEMENT_NODE) continue;
+        const Property* p = FindProperty(props, detail::NomeDoNo(no));
+        if (p == nullptr) continue;
+        const std::string tipo = detail::Atributo(no, "Type");
+        if (p->IsReadOnly() && !IguaisSemCaixa(tipo, "TBaseList")) continue;
+        PropertyFromXML(*p, tipo, detail::ValorDoElemento(no));
+    }
+}
+
+void TBaseClass::ClearLists() {
+    for (const Property& p : Properties()) {
+        if (p.valueType != ValueType::Interface) continue;
+        const auto v = std::get<std::shared_ptr<IInterface>>(p.get(*this));
+        if (const auto lista = std::dynamic_pointer_cast<IBaseList>(v)) lista->Clear();
+    }
+}
+
+void TBaseClass::SetPropertyValues(const std::vector<std::string>& names,
+                                   const std::vector<Variant>& values) {
+    if (names.size() != values.size())
+        throw Exception("Número de nomes e de valores diferente ao configurar " + ClassName());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const Exception falha("Não foi possível configurar a propriedade \"" + names[i] + "\"");
+        const Property* p = FindProperty(Properties(), names[i]);
+        if (p == nullptr || p->IsReadOnly() || p->valueType == ValueType::Interface ||
+            values[i].IsNull())
+            throw falha;
+        PropertyValue v;
+        try {
+            v = ValorDeVariant(*p, values[i]);
+        } catch (const Exception&) {
+            throw falha;
+        }
+        p->set(*this, std::move(v));
+    }
+}
+
+}  // namespace zel

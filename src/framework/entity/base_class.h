@@ -1,0 +1,117 @@
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "framework/core/variant.h"
+#include "framework/entity/interfaces.h"
+#include "framework/entity/property.h"
+
+namespace zel {
+
+// Base of every entity: identity, the property-driven XML form, Clone and
+// configuration by property name. Concrete classes derive through Entity<>
+// (below), which supplies the class name, the property table and the
+// constructor used by Clone and the factory. TBaseClass must never be a
+// virtual base: property accessors downcast with static_cast.
+class TBaseClass : public virtual IBaseIntf {
+public:
+    static constexpr std::string_view kClassName = "TBaseClass";
+    static void DeclareProperties(PropertyTable<TBaseClass>& p);
+    static const PropertyList& StaticProperties();
+
+    // Table of the object's class: ancestors' properties first.
+    virtual const PropertyList& Properties() const = 0;
+
+    // IBaseIntf
+    std::string EntityName() const override;
+    std::shared_ptr<IBaseIntf> Clone() const override;
+    void Validate() const override;  // raises unless the entity overrides it
+    bool IsValid() const override;   // raises unless the entity overrides it
+    std::string ToXML(const IBaseIntf* parent = nullptr) const override;
+    void FromXML(const std::string& xml) override;
+    bool GetIsPersistent() const override { return isPersistent_; }
+    void SetIsPersistent(bool value) override { isPersistent_ = value; }
+    void ClearLists() override;
+
+    // Sets the named properties from the values, index by index. Unknown or
+    // read-only names, interface properties, null values and values that do
+    // not convert raise "Não foi possível configurar a propriedade \"name\"".
+    void SetPropertyValues(const std::vector<std::string>& names, const std::vector<Variant>& values);
+
+protected:
+    TBaseClass() = default;
+    TBaseClass(const TBaseClass&) = default;
+    TBaseClass& operator=(const TBaseClass&) = default;
+
+    // A fresh object of the same class, with its defaults.
+    virtual std::shared_ptr<TBaseClass> NewInstance() const = 0;
+    // Hooks of the XML form for interface properties (entity or list).
+    virtual std::shared_ptr<IBaseIntf> CreateEntity(const std::string& name) const;
+    struct InterfaceXml {
+        std::string xml;
+        std::string typeName;
+    };
+    virtual InterfaceXml InterfacePropToXML(const std::shared_ptr<IInterface>& intf) const;
+    virtual void InterfacePropFromXML(const std::string& typeName, const std::string& xml,
+                                      const Property& property);
+
+private:
+    // Value text and type text of one property in the XML form ("" = omit).
+    InterfaceXml PropertyToXML(const Property& property) const;
+    void PropertyFromXML(const Property& property, const std::string& typeName,
+                         const std::string& value);
+
+    bool isPersistent_ = false;
+};
+
+// Supplies what every concrete entity needs. Self declares:
+//   static constexpr std::string_view kClassName = "TSelf";
+//   static void DeclareProperties(PropertyTable<TSelf>& p);   // may be empty
+// Base is TBaseClass, TPersistentClass or another entity class.
+template <class Self, class Base = TBaseClass>
+class Entity : public Base {
+public:
+    std::string ClassName() const override { return std::string(Self::kClassName); }
+    const PropertyList& Properties() const override { return StaticProperties(); }
+
+    static const PropertyList& StaticProperties() {
+        static_assert(Self::kClassName != Base::kClassName,
+                      "declare static constexpr std::string_view kClassName in the entity");
+        static_assert(requires(PropertyTable<Self>& t) { Self::DeclareProperties(t); },
+                      "declare static void DeclareProperties(PropertyTable<Self>&) in the entity");
+        static const PropertyList tabela = [] {
+            PropertyTable<Self> t(Base::StaticProperties());
+            Self::DeclareProperties(t);
+            return std::move(t).Build();
+        }();
+        return tabela;
+    }
+
+    // A new object with the named properties set (see SetPropertyValues).
+    static std::shared_ptr<Self> CreateWithValues(const std::vector<std::string>& names,
+                                                  const std::vector<Variant>& values) {
+        auto obj = std::make_shared<Self>();
+        obj->SetPropertyValues(names, values);
+        return obj;
+    }
+    static std::shared_ptr<Self> CreateWithValues(
+        std::initializer_list<std::pair<std::string, Variant>> pairs) {
+        std::vector<std::string> names;
+        std::vector<Variant> values;
+        for (const auto& [n, v] : pairs) {
+            names.push_back(n);
+            values.push_back(v);
+        }
+        return CreateWithValues(names, values);
+    }
+
+protected:
+    std::shared_ptr<TBaseClass> NewInstance() const override { return std::make_shared<Self>(); }
+};
+
+}  // namespace zel

@@ -1,0 +1,74 @@
+#include "framework/entity/property.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+
+namespace zel {
+namespace {
+
+char Minuscula(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool IguaisSemCaixa(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Minuscula(x) == Minuscula(y); });
+}
+
+}  // namespace
+
+PropertyKind Property::Kind() const {
+    switch (valueType) {
+        case ValueType::Int: return PropertyKind::Integer;
+        case ValueType::Int64: return PropertyKind::Int64;
+        case ValueType::Double:
+        case ValueType::Currency:
+        case ValueType::DateTime: return PropertyKind::Float;
+        case ValueType::String: return PropertyKind::String;
+        case ValueType::Char: return PropertyKind::Char;
+        case ValueType::Enum: return PropertyKind::Enumeration;
+        case ValueType::Variant: return PropertyKind::Variant;
+        case ValueType::Interface: return PropertyKind::Interface;
+    }
+    return PropertyKind::Variant;
+}
+
+bool Property::IsDate() const {
+    return IguaisSemCaixa(typeName, "TDateTime") || IguaisSemCaixa(typeName, "TDate");
+}
+
+const Property* FindProperty(const PropertyList& list, std::string_view name) {
+    for (const Property& p : list)
+        if (IguaisSemCaixa(p.name, name)) return &p;
+    return nullptr;
+}
+
+namespace detail {
+
+std::string NomeDoTipo(const std::type_info& tipo) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> nome(
+        abi::__cxa_demangle(tipo.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && nome ? std::string(nome.get()) : std::string(tipo.name());
+}
+
+std::string NomeCurtoDoTipo(const std::type_info& tipo) {
+    const std::string nome = NomeDoTipo(tipo);
+    const auto pos = nome.rfind("::");
+    return pos == std::string::npos ? nome : nome.substr(pos + 2);
+}
+
+void FalhaDeInterface(const IInterface& objeto, const std::type_info& interface) {
+    throw EIntfCastError("Interface não suportada: " + NomeDoTipo(typeid(objeto)) +
+                         " não implementa " + NomeDoTipo(interface));
+}
+
+void FalhaPropriedadeDuplicada(std::string_view classe, const std::string& nome) {
+    throw Exception("Propriedade \"" + nome + "\" declarada duas vezes em " + std::string(classe));
+}
+
+void FalhaAsDate(const std::string& nome) {
+    throw Exception("A propriedade \"" + nome + "\" não é TDateTime e não pode ser TDate");
+}
+
+}  // namespace detail
+}  // namespace zel

@@ -1,0 +1,297 @@
+#pragma once
+
+// The per-class property table: what the entity framework enumerates, reads,
+// writes and serialises. A class declares its own properties once, in order;
+// the table of a class is its ancestors' table followed by its own.
+//
+//   class TCaixa : public Entity<TCaixa>, public virtual ICaixa {
+//   public:
+//       static constexpr std::string_view kClassName = "TCaixa";
+//       static void DeclareProperties(PropertyTable<TCaixa>& p) {
+//           p.Add("Id", &TCaixa::FId);                          // field: read/write
+//           p.Add("Nome", &TCaixa::GetNome, &TCaixa::SetNome);  // getter + setter
+//           p.Add("Abertura", &TCaixa::FAbertura).AsDate();     // TDate, not TDateTime
+//           p.ReadOnly("Itens", &TCaixa::FItens);               // list filled in place
+//       }
+//       ...
+//   };
+//
+// The kind and type name come from the C++ type:
+//   int -> Integer "Integer"          std::int64_t -> Int64 "Int64"
+//   double -> Float "Double"          Currency -> Float "Currency"
+//   TDateTime -> Float "TDateTime"    (.AsDate() -> "TDate")
+//   std::string -> String "string"    char -> Char "Char"
+//   bool -> Enumeration "Boolean"     enum E -> Enumeration (names from EnumNamesOf(E))
+//   Variant -> Variant "Variant"      std::shared_ptr<I> -> Interface (I an entity or list interface)
+// Any other type does not compile.
+
+#include <algorithm>
+#include <concepts>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "framework/core/currency.h"
+#include "framework/core/datetime.h"
+#include "framework/core/errors.h"
+#include "framework/core/variant.h"
+#include "framework/entity/interfaces.h"
+
+namespace zel {
+
+class TBaseClass;
+
+enum class PropertyKind { Integer, Int64, Float, Char, String, Enumeration, Variant, Interface };
+
+// Names of an enumeration's values, by ordinal from 0, and of its type.
+// An enum used as a property needs a function found by argument-dependent
+// lookup, next to the enum, returning these names (std types only, so that
+// the enum's library need not depend on this one):
+//
+//   enum class TCor { corAzul, corVerde };
+//   inline constexpr std::string_view kNomesTCor[] = {"corAzul", "corVerde"};
+//   constexpr std::pair<std::string_view, std::span<const std::string_view>>
+//   EnumNamesOf(TCor) { return {"TCor", kNomesTCor}; }
+struct EnumNames {
+    std::string_view typeName;
+    std::span<const std::string_view> names;
+};
+
+struct EnumOrdinal {
+    int value = 0;
+    bool operator==(const EnumOrdinal&) const = default;
+};
+
+// A property value in its native C++ form (the order matches ValueType).
+using PropertyValue = std::variant<int, std::int64_t, double, Currency, TDateTime, std::string, char,
+                                   EnumOrdinal, Variant, std::shared_ptr<IInterface>>;
+enum class ValueType { Int, Int64, Double, Currency, DateTime, String, Char, Enum, Variant, Interface };
+
+// One entry of a class's property table. Getter and setter work on any
+// object of the declaring class or a descendant.
+struct Property {
+    std::string name;
+    ValueType valueType{};
+    std::string typeName;
+    EnumNames enumNames{};  // for ValueType::Enum
+    std::function<PropertyValue(const TBaseClass&)> get;
+    // Empty for read-only properties. An interface value that the property's
+    // declared interface does not accept is ignored.
+    std::function<void(TBaseClass&, PropertyValue)> set;
+
+    bool IsReadOnly() const { return !set; }
+    PropertyKind Kind() const;
+    bool IsDate() const;  // declared TDateTime or TDate
+};
+
+using PropertyList = std::vector<Property>;
+
+// Lookup by name ignoring the case of ASCII letters; nullptr when absent.
+const Property* FindProperty(const PropertyList& list, std::string_view name);
+
+namespace detail {
+
+template <class T>
+inline constexpr bool kSempreFalso = false;
+
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {
+    using Element = T;
+};
+
+inline constexpr std::string_view kNomesBoolean[] = {"False", "True"};
+
+inline EnumNames ParaEnumNames(EnumNames n) { return n; }
+inline EnumNames ParaEnumNames(std::pair<std::string_view, std::span<const std::string_view>> n) {
+    return {n.first, n.second};
+}
+
+std::string NomeCurtoDoTipo(const std::type_info& tipo);  // without namespaces
+
+// Conversions between a property's C++ type and PropertyValue.
+template <class T>
+struct Traits {
+    static_assert(kSempreFalso<T>,
+                  "property type not supported: use int, std::int64_t, double, Currency, "
+                  "TDateTime, std::string, char, bool, an enum, Variant or std::shared_ptr<I>");
+};
+
+template <class T, ValueType VT>
+struct TraitsSimples {
+    static constexpr ValueType kTipo = VT;
+    static EnumNames Enum() { return {}; }
+    static PropertyValue Para(const T& v) { return v; }
+    static T De(PropertyValue v) { return std::get<T>(std::move(v)); }
+};
+template <>
+struct Traits<int> : TraitsSimples<int, ValueType::Int> {
+    static std::string Nome() { return "Integer"; }
+};
+template <>
+struct Traits<std::int64_t> : TraitsSimples<std::int64_t, ValueType::Int64> {
+    static std::string Nome() { return "Int64"; }
+};
+template <>
+struct Traits<double> : TraitsSimples<double, ValueType::Double> {
+    static std::string Nome() { return "Double"; }
+};
+template <>
+struct Traits<Currency> : TraitsSimples<Currency, ValueType::Currency> {
+    static std::string Nome() { return "Currency"; }
+};
+template <>
+struct Traits<TDateTime> : TraitsSimples<TDateTime, ValueType::DateTime> {
+    static std::string Nome() { return "TDateTime"; }
+};
+template <>
+struct Traits<std::string> : TraitsSimples<std::string, ValueType::String> {
+    static std::string Nome() { return "string"; }
+};
+template <>
+struct Traits<char> : TraitsSimples<char, ValueType::Char> {
+    static std::string Nome() { return "Char"; }
+};
+template <>
+struct Traits<Variant> : TraitsSimples<Variant, ValueType::Variant> {
+    static std::string Nome() { return "Variant"; }
+};
+
+template <>
+struct Traits<bool> {
+    static constexpr ValueType kTipo = ValueType::Enum;
+    static std::string Nome() { return "Boolean"; }
+    static EnumNames Enum() { return {"Boolean", kNomesBoolean}; }
+    static PropertyValue Para(bool v) { return EnumOrdinal{v ? 1 : 0}; }
+    static bool De(PropertyValue v) { return std::get<EnumOrdinal>(v).value != 0; }
+};
+
+template <class E>
+    requires std::is_enum_v<E>
+struct Traits<E> {
+    static_assert(requires { EnumNamesOf(E{}); },
+                  "an enum property needs EnumNamesOf(E) next to the enum (see EnumNames)");
+    static constexpr ValueType kTipo = ValueType::Enum;
+    static EnumNames Enum() { return ParaEnumNames(EnumNamesOf(E{})); }
+    static std::string Nome() { return std::string(Enum().typeName); }
+    static PropertyValue Para(E v) { return EnumOrdinal{static_cast<int>(v)}; }
+    static E De(PropertyValue v) { return static_cast<E>(std::get<EnumOrdinal>(v).value); }
+};
+
+template <class I>
+struct Traits<std::shared_ptr<I>> {
+    static_assert(std::is_base_of_v<IInterface, I>,
+                  "an interface property holds an interface derived from IBaseIntf or IBaseList");
+    static constexpr ValueType kTipo = ValueType::Interface;
+    static std::string Nome() { return NomeCurtoDoTipo(typeid(I)); }
+    static EnumNames Enum() { return {}; }
+    static PropertyValue Para(const std::shared_ptr<I>& v) { return std::shared_ptr<IInterface>(v); }
+    static std::shared_ptr<I> De(PropertyValue v) {
+        return std::dynamic_pointer_cast<I>(std::get<std::shared_ptr<IInterface>>(v));
+    }
+};
+
+[[noreturn]] void FalhaPropriedadeDuplicada(std::string_view classe, const std::string& nome);
+[[noreturn]] void FalhaAsDate(const std::string& nome);
+
+}  // namespace detail
+
+// Returned by the Add/ReadOnly calls to refine the property just declared.
+class PropertyOption {
+public:
+    PropertyOption(PropertyList& list, std::size_t index) : list_(list), index_(index) {}
+    // Declares a TDateTime property with the type name "TDate".
+    PropertyOption& AsDate() {
+        Property& p = list_[index_];
+        if (p.valueType != ValueType::DateTime) detail::FalhaAsDate(p.name);
+        p.typeName = "TDate";
+        return *this;
+    }
+
+private:
+    PropertyList& list_;
+    std::size_t index_;
+};
+
+// Collects the properties of class Self, after those inherited. Getters are
+// data members or callables on `const Self&` (const member functions,
+// lambdas); setters are callables on `(Self&, T)`.
+template <class Self>
+class PropertyTable {
+public:
+    explicit PropertyTable(PropertyList inherited) : props_(std::move(inherited)) {}
+    PropertyTable(const PropertyTable&) = delete;
+    PropertyTable& operator=(const PropertyTable&) = delete;
+
+    // A data member, read and written directly.
+    template <class Field>
+        requires std::is_member_object_pointer_v<Field>
+    PropertyOption Add(std::string name, Field field) {
+        return Add(std::move(name), field, [field](Self& o, auto v) { o.*field = std::move(v); });
+    }
+
+    template <class Getter, class Setter>
+    PropertyOption Add(std::string name, Getter getter, Setter setter) {
+        using T = ValueOf<Getter>;
+        static_assert(std::is_invocable_v<Setter, Self&, T>,
+                      "the setter must accept (Self&, value of the getter's type)");
+        Property p = Make<T>(std::move(name), getter);
+        p.set = [setter](TBaseClass& o, PropertyValue v) {
+            if constexpr (detail::IsSharedPtr<T>::value) {
+                // Interface kind: an object without the declared interface is not assigned.
+                const bool assigned = std::get<std::shared_ptr<IInterface>>(v) != nullptr;
+                T valor = detail::Traits<T>::De(std::move(v));
+                if (assigned && !valor) return;
+                std::invoke(setter, static_cast<Self&>(o), std::move(valor));
+            } else {
+                std::invoke(setter, static_cast<Self&>(o), detail::Traits<T>::De(std::move(v)));
+            }
+        };
+        return Push(std::move(p));
+    }
+
+    template <class Getter>
+    PropertyOption ReadOnly(std::string name, Getter getter) {
+        return Push(Make<ValueOf<Getter>>(std::move(name), getter));
+    }
+
+    PropertyList Build() && { return std::move(props_); }
+
+private:
+    template <class Getter>
+    using ValueOf = std::remove_cvref_t<std::invoke_result_t<Getter, const Self&>>;
+
+    template <class T, class Getter>
+    static Property Make(std::string name, Getter getter) {
+        static_assert(std::is_invocable_v<Getter, const Self&>,
+                      "the getter must be callable on a const object (a const member function)");
+        Property p;
+        p.name = std::move(name);
+        p.valueType = detail::Traits<T>::kTipo;
+        p.typeName = detail::Traits<T>::Nome();
+        p.enumNames = detail::Traits<T>::Enum();
+        p.get = [getter](const TBaseClass& o) {
+            return detail::Traits<T>::Para(std::invoke(getter, static_cast<const Self&>(o)));
+        };
+        return p;
+    }
+
+    PropertyOption Push(Property p) {
+        if (FindProperty(props_, p.name) != nullptr)
+            detail::FalhaPropriedadeDuplicada(Self::kClassName, p.name);
+        props_.push_back(std::move(p));
+        return PropertyOption(props_, props_.size() - 1);
+    }
+
+    PropertyList props_;
+};
+
+}  // namespace zel

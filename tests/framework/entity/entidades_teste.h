@@ -1,0 +1,142 @@
+#pragma once
+
+// Small entities that exercise every property kind, inheritance between
+// entity classes and the interface diamond the real entities use.
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "framework/entity/entity.h"
+
+namespace zel::teste {
+
+enum class TCor { corAzul, corVerde, corVermelho };
+inline constexpr std::string_view kNomesTCor[] = {"corAzul", "corVerde", "corVermelho"};
+constexpr std::pair<std::string_view, std::span<const std::string_view>> EnumNamesOf(TCor) {
+    return {"TCor", kNomesTCor};
+}
+
+class IItemTeste : public virtual IBaseIntf {
+public:
+    virtual std::string GetDescricao() const = 0;
+    virtual void SetDescricao(std::string value) = 0;
+};
+
+class TItemTeste : public Entity<TItemTeste>, public virtual IItemTeste {
+public:
+    static constexpr std::string_view kClassName = "TItemTeste";
+    static void DeclareProperties(PropertyTable<TItemTeste>& p) {
+        p.Add("Descricao", &TItemTeste::GetDescricao, &TItemTeste::SetDescricao);
+        p.Add("Quantidade", &TItemTeste::FQuantidade);
+        p.Add("Preco", &TItemTeste::FPreco);
+    }
+    std::string GetDescricao() const override { return FDescricao; }
+    void SetDescricao(std::string value) override { FDescricao = std::move(value); }
+    bool IsValid() const override { return FQuantidade > 0; }
+
+    std::string FDescricao;
+    int FQuantidade = 0;
+    Currency FPreco;
+};
+
+// The shape of a document: INotaFiscalEx-like interface, implemented by a
+// class that a more specific document extends.
+class IDocumentoTeste : public virtual IBaseIntf {
+public:
+    virtual std::string GetNome() const = 0;
+    virtual void SetNome(std::string value) = 0;
+    virtual std::shared_ptr<IBaseList> GetItens() const = 0;
+};
+
+class TDocumentoTeste : public Entity<TDocumentoTeste>, public virtual IDocumentoTeste {
+public:
+    static constexpr std::string_view kClassName = "TDocumentoTeste";
+    static void DeclareProperties(PropertyTable<TDocumentoTeste>& p) {
+        p.Add("Id", &TDocumentoTeste::FId);
+        p.Add("Numero", &TDocumentoTeste::FNumero);
+        p.Add("Nome", &TDocumentoTeste::GetNome, &TDocumentoTeste::SetNome);
+        p.Add("Observacao", &TDocumentoTeste::FObservacao);
+        p.Add("Total", &TDocumentoTeste::FTotal);
+        p.Add("Peso", &TDocumentoTeste::FPeso);
+        p.Add("Emissao", &TDocumentoTeste::FEmissao);
+        p.Add("Vencimento", &TDocumentoTeste::FVencimento).AsDate();
+        p.Add("Ativo", &TDocumentoTeste::FAtivo);
+        p.Add("Situacao", &TDocumentoTeste::FSituacao);
+        p.Add("Cor", &TDocumentoTeste::FCor);
+        p.Add("Anotacao", &TDocumentoTeste::FAnotacao);
+        p.Add("Principal", &TDocumentoTeste::FPrincipal);
+        p.ReadOnly("Itens", &TDocumentoTeste::GetItens);
+        p.Add("Extras", &TDocumentoTeste::FExtras);
+        p.ReadOnly("Dobro", [](const TDocumentoTeste& d) { return d.FId * 2; });
+    }
+    std::string GetNome() const override { return FNome; }
+    void SetNome(std::string value) override { FNome = std::move(value); }
+    std::shared_ptr<IBaseList> GetItens() const override { return FItens; }
+    void Validate() const override {
+        if (FNome.empty()) throw Exception("Nome obrigatório");
+    }
+    bool IsValid() const override { return FId > 0; }
+
+    int FId = 0;
+    std::int64_t FNumero = 0;
+    std::string FNome;
+    std::string FObservacao;
+    Currency FTotal;
+    double FPeso = 0.0;
+    TDateTime FEmissao;
+    TDateTime FVencimento;
+    bool FAtivo = false;
+    char FSituacao = '\0';
+    TCor FCor = TCor::corAzul;
+    Variant FAnotacao;
+    std::shared_ptr<IItemTeste> FPrincipal;
+    std::shared_ptr<IBaseList> FItens = TFactory::NewList();
+    std::shared_ptr<IBaseList> FExtras;
+};
+
+class IDocumentoVendaTeste : public virtual IDocumentoTeste {
+public:
+    virtual Currency GetTroco() const = 0;
+};
+
+class TDocumentoVendaTeste : public Entity<TDocumentoVendaTeste, TDocumentoTeste>,
+                             public virtual IDocumentoVendaTeste {
+public:
+    static constexpr std::string_view kClassName = "TDocumentoVendaTeste";
+    static void DeclareProperties(PropertyTable<TDocumentoVendaTeste>& p) {
+        p.Add("Troco", &TDocumentoVendaTeste::GetTroco, &TDocumentoVendaTeste::SetTroco);
+    }
+    Currency GetTroco() const override { return FTroco; }
+    void SetTroco(Currency value) { FTroco = value; }
+
+    Currency FTroco;
+};
+
+class TCadastroTeste : public Entity<TCadastroTeste, TPersistentClass> {
+public:
+    static constexpr std::string_view kClassName = "TCadastroTeste";
+    static void DeclareProperties(PropertyTable<TCadastroTeste>& p) {
+        p.Add("Codigo", &TCadastroTeste::FCodigo);
+    }
+    int FCodigo = 0;
+};
+
+// Registered after TDocumentoTeste under the same name: never created by it.
+class TOutroTeste : public Entity<TOutroTeste> {
+public:
+    static constexpr std::string_view kClassName = "TOutroTeste";
+    static void DeclareProperties(PropertyTable<TOutroTeste>&) {}
+};
+
+class TListaItensTeste : public ListClass<TListaItensTeste> {
+public:
+    static constexpr std::string_view kClassName = "TListaItensTeste";
+};
+
+// Registers the classes above once (safe to call from every test).
+void RegistrarEntidadesDeTeste();
+
+}  // namespace zel::teste

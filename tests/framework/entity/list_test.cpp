@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "entidades_teste.h"
+#include "support/temp_dir.h"
+
+namespace zel::teste {
+namespace {
+
+std::shared_ptr<TItemTeste> Item(const std::string& descricao, int quantidade) {
+    auto i = std::make_shared<TItemTeste>();
+    i->SetDescricao(descricao);
+    i->FQuantidade = quantidade;
+    return i;
+}
+
+std::vector<int> Quantidades(const std::shared_ptr<IBaseList>& lista) {
+    std::vector<int> out;
+    const auto it = lista->GetIterator();
+    it->Reset();
+    while (it->Next()) out.push_back(Cast<TItemTeste>(it->Current())->FQuantidade);
+    return out;
+}
+
+std::shared_ptr<IBaseList> ListaDe(const std::vector<int>& quantidades) {
+    auto lista = TFactory::NewList();
+    for (int q : quantidades) lista->Add(Item("i" + std::to_string(q), q));
+    return lista;
+}
+
+// Not an entity: lists may hold it, the iterator refuses it.
+class TNaoEntidade : public virtual IInterface {};
+
+class ListTest : public ::testing::Test {
+protected:
+    void SetUp() override { RegistrarEntidadesDeTeste(); }
+};
+
+TEST_F(ListTest, IteratorOnEmptyList) {
+    const auto lista = TFactory::NewList();
+    const auto it = lista->GetIterator();
+    it->Reset();
+    EXPECT_FALSE(it->HasItems());
+    EXPECT_FALSE(it->Next());
+    EXPECT_EQ(it->Index(), -1);
+    EXPECT_EQ(it->Current(), nullptr);
+    EXPECT_FALSE(it->Prior());
+    it->GoToEnd();
+    EXPECT_EQ(it->Index(), 0);
+    EXPECT_EQ(it->Current(), nullptr);
+}
+
+TEST_F(ListTest, IteratorWalksBothWaysAndIsShared) {
+    const auto lista = ListaDe({1, 2, 3});
+    const auto it = lista->GetIterator();
+    EXPECT_EQ(lista->GetIterator(), it);  // one cursor per list
+    it->Reset();
+    EXPECT_TRUE(it->HasItems());
+    EXPECT_EQ(it->Current(), nullptr);
+    std::vector<int> indices;
+    while (it->Next()) indices.push_back(it->Index());
+    EXPECT_EQ(indices, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(it->Index(), 2);  // Next at the end leaves the index alone
+    EXPECT_TRUE(it->Prior());
+    EXPECT_EQ(Cast<TItemTeste>(it->Current())->FQuantidade, 2);
+    EXPECT_TRUE(it->Prior());
+    EXPECT_FALSE(it->Prior());
+    EXPECT_EQ(it->Index(), 0);
+    it->GoToEnd();
+    EXPECT_EQ(it->Index(), 3);
+    EXPECT_EQ(it->Current(), nullptr);
+    EXPECT_TRUE(it->Prior());
+    EXPECT_EQ(Cast<TItemTeste>(it->Current())->FQuantidade, 3);
+
+    lista->Add(std::make_shared<TNaoEntidade>());
+    it->GoToEnd();
+    it->Prior();
+    EXPECT_THROW(it->Current(), EIntfCastError);
+    EXPECT_EQ(lista->ToXML(false).find("TNaoEntidade"), std::string::npos);
+}
+
+TEST_F(ListTest, IteratorKeepsItsListAlive) {
+    std::shared_ptr<IBaseIterator> it;
+    {
+        it = ListaDe({4, 5})->GetIterator();
+    }
+    it->Reset();
+    ASSERT_TRUE(it->Next());
+    EXPECT_EQ(Cast<TItemTeste>(it->Current())->FQuantidade, 4);
+}
+
+TEST_F(ListTest, BasicOperations) {
+    const auto lista = ListaDe({1, 2, 3});
+    const auto dois = lista->Get(1);
+    EXPECT_EQ(lista->IndexOf(dois), 1);
+    lista->Exchange(0, 2);
+    EXPECT_EQ(Quantidades(lista), (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(lista->Remove(dois), 1);
+    EXPECT_EQ(lista->Remove(dois), -1);
+    lista->Insert(0, Item("x", 9));
+    lista->Delete(1);
+    EXPECT_EQ(Quantidades(lista), (std::vector<int>{9, 1}));
+    EXPECT_EQ(Cast<TItemTeste>(lista->First())->FQuantidade, 9);
+    EXPECT_EQ(Cast<TItemTeste>(lista->Last())->FQuantidade, 1);
+    lista->Put(0, dois);
+    EXPECT_EQ(lista->Get(0), dois);
+    for (int i : {-1, 2}) EXPECT_THROW(lista->Get(i), Exception) << i;
+    EXPECT_THROW(lista->Insert(3, dois), Exception);
+    EXPECT_THROW(TFactory::NewList()->First(), Exception);
+    lista->SetCount(3);
+    EXPECT_EQ(lista->Get(2), nullptr);
+    lista->Clear();
+    EXPECT_TRUE(lista->IsEmpty());
+}
+
+TEST_F(ListTest, AddAllAppendsTheSameReferences) {
+    const auto a = ListaDe({1});
+    const auto b = ListaDe({2, 3});
+    a->AddAll(b);
+    EXPECT_EQ(Quantidades(a), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(a->Get(1), b->Get(0));
+    a->AddAll(a);  // must end
+    EXPECT_EQ(Quantidades(a), (std::vector<int>{1, 2, 3, 1, 2, 3}));
+}
+
+TEST_F(ListTest, SortOrdersByTheComparison) {
+    const auto porQuantidade = [](const IBaseList::Item& x, const IBaseList::Item& y) {
+        return Cast<TItemTeste>(x)->FQuantidade - Cast<TItemTeste>(y)->FQuantidade;
+    };
+    const std::vector<std::vector<int>> casos = {
+        {}, {1}, {2, 1}, {3, 1, 2}, {5, 4, 3, 2, 1}, {1, 2, 3, 4, 5}, {2, 2, 1, 1, 2, 1},
+        {9, -3, 7, 7, 0, 12, -3, 5, 1, 8, 8, 2, 6, 4, 11, 10},
+    };
+    for (const auto& caso : casos) {
+        const auto lista = ListaDe(caso);
+        lista->Sort(porQuantidade);
+        auto esperado = caso;
+        std::sort(esperado.begin(), esperado.end());
+        EXPECT_EQ(Quantidades(lista), esperado);
+    }
+}
+
+TEST_F(ListTest, XmlRoundTripAndWrongListType) {
+    const auto lista = ListaDe({1, 2});
+    const std::string xml = lista->ToXML(true);
+    EXPECT_EQ(xml.rfind("<TBaseList Type=\"TBaseList\"><Item Type=\"ItemTeste\">", 0), 0u) << xml;
+    EXPECT_EQ(lista->ToXML(false),
+              Cast<IBaseIntf>(lista->Get(0))->ToXML() + Cast<IBaseIntf>(lista->Get(1))->ToXML());
+
+    const auto lida = TFactory::NewList();
+    lida->FromXML(xml);
+    EXPECT_EQ(Quantidades(lida), (std::vector<int>{1, 2}));
+    EXPECT_EQ(lida->ToXML(true), xml);
+
+    const auto outra = TFactory::CreateList("ListaItensTeste");
+    try {
+        outra->FromXML(xml);
+        FAIL() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_STREQ(e.what(), "XML Inválido para a lista: TListaItensTeste");
+    }
+    EXPECT_TRUE(outra->IsEmpty());
+    // Its own form is accepted.
+    outra->AddAll(lista);
+    const auto copia = TFactory::CreateList("ListaItensTeste");
+    copia->FromXML(outra->ToXML(true));
+    EXPECT_EQ(Quantidades(copia), (std::vector<int>{1, 2}));
+}
+
+TEST_F(ListTest, BlankXmlLeavesTheListUnchanged) {
+    const auto lista = ListaDe({1});
+    for (const char* texto : {"", "   ", "\r\n\t "}) {
+        lista->FromXML(texto);
+        EXPECT_EQ(Quantidades(lista), (std::vector<int>{1}));
+    }
+}
+
+TEST_F(ListTest, SaveToFileWritesTheWrappedForm) {
+    PastaTemporaria pasta;
+    const auto lista = ListaDe({3});
+    Cast<TItemTeste>(lista->First())->SetDescricao("Pão & café");
+    const std::string arquivo = (pasta.Caminho() / "lista.xml").string();
+    lista->SaveToFile(arquivo);
+    EXPECT_EQ(pasta.Ler("lista.xml"), lista->ToXML(true));
+    EXPECT_THROW(lista->SaveToFile((pasta.Caminho() / "nao/existe/lista.xml").string()), Exception);
+}
+
+}  // namespace
+}  // namespace zel::teste
