@@ -12,7 +12,9 @@
 namespace zel {
 namespace {
 
-char Minuscula(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char Minuscula(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool IguaisSemCaixa(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -69,16 +71,26 @@ PropertyValue ValorDeTexto(const Property& p, const std::string& texto) {
         throw Exception("\"" + texto + "\" não é um número válido");
     };
     switch (p.valueType) {
-        case ValueType::Int: return numero(static_cast<int*>(nullptr));
-        case ValueType::Int64: return numero(static_cast<std::int64_t*>(nullptr));
-        case ValueType::Double: return numero(static_cast<double*>(nullptr));
-        case ValueType::DateTime: return TDateTime(numero(static_cast<double*>(nullptr)));
-        case ValueType::Currency: return Currency::Parse(texto);
-        case ValueType::String: return texto;
-        case ValueType::Char: return texto.empty() ? '\0' : texto[0];
-        case ValueType::Enum: return EnumOrdinal{OrdinalPorNome(p, texto)};
-        case ValueType::Variant: return Variant(texto);
-        case ValueType::Interface: break;
+        case ValueType::Int:
+            return numero(static_cast<int*>(nullptr));
+        case ValueType::Int64:
+            return numero(static_cast<std::int64_t*>(nullptr));
+        case ValueType::Double:
+            return numero(static_cast<double*>(nullptr));
+        case ValueType::DateTime:
+            return TDateTime(numero(static_cast<double*>(nullptr)));
+        case ValueType::Currency:
+            return Currency::Parse(texto);
+        case ValueType::String:
+            return texto;
+        case ValueType::Char:
+            return texto.empty() ? '\0' : texto[0];
+        case ValueType::Enum:
+            return EnumOrdinal{OrdinalPorNome(p, texto)};
+        case ValueType::Variant:
+            return Variant(texto);
+        case ValueType::Interface:
+            break;
     }
     throw Exception("tipo de propriedade sem forma de texto");
 }
@@ -87,12 +99,18 @@ PropertyValue ValorDeTexto(const Property& p, const std::string& texto) {
 PropertyValue ValorDeVariant(const Property& p, const Variant& v) {
     const bool texto = std::holds_alternative<std::string>(v.Valor());
     switch (p.valueType) {
-        case ValueType::Int: return v.AsInteger();
-        case ValueType::Int64: return v.AsInt64();
-        case ValueType::Double: return v.AsFloat();
-        case ValueType::DateTime: return v.AsDateTime();
-        case ValueType::Currency: return v.AsCurrency();
-        case ValueType::String: return v.AsString();
+        case ValueType::Int:
+            return v.AsInteger();
+        case ValueType::Int64:
+            return v.AsInt64();
+        case ValueType::Double:
+            return v.AsFloat();
+        case ValueType::DateTime:
+            return v.AsDateTime();
+        case ValueType::Currency:
+            return v.AsCurrency();
+        case ValueType::String:
+            return v.AsString();
         case ValueType::Char:
             if (texto) return v.AsString().empty() ? '\0' : v.AsString()[0];
             return static_cast<char>(v.AsInteger());
@@ -102,8 +120,10 @@ PropertyValue ValorDeVariant(const Property& p, const Variant& v) {
             NomeDoOrdinal(p, ordinal);  // range check
             return EnumOrdinal{ordinal};
         }
-        case ValueType::Variant: return v;
-        case ValueType::Interface: break;
+        case ValueType::Variant:
+            return v;
+        case ValueType::Interface:
+            break;
     }
     throw Exception("tipo de propriedade não configurável");
 }
@@ -123,7 +143,9 @@ const PropertyList& TBaseClass::StaticProperties() {
     return tabela;
 }
 
-std::string TBaseClass::EntityName() const { return TFactory::EntityName(ClassName()); }
+std::string TBaseClass::EntityName() const {
+    return TFactory::EntityName(ClassName());
+}
 
 std::shared_ptr<IBaseIntf> TBaseClass::Clone() const {
     std::shared_ptr<TBaseClass> copia = NewInstance();
@@ -131,9 +153,13 @@ std::shared_ptr<IBaseIntf> TBaseClass::Clone() const {
     return copia;
 }
 
-void TBaseClass::Validate() const { throw Exception("Operação abstrata: " + ClassName() + ".Validate"); }
+void TBaseClass::Validate() const {
+    throw Exception("Operação abstrata: " + ClassName() + ".Validate");
+}
 
-bool TBaseClass::IsValid() const { throw Exception("Operação abstrata: " + ClassName() + ".IsValid"); }
+bool TBaseClass::IsValid() const {
+    throw Exception("Operação abstrata: " + ClassName() + ".IsValid");
+}
 
 std::shared_ptr<IBaseIntf> TBaseClass::CreateEntity(const std::string& name) const {
     return TFactory::CreateEntity(name);
@@ -160,17 +186,24 @@ TBaseClass::InterfaceXml TBaseClass::PropertyToXML(const Property& p) const {
         return {d.FormatXsdLocal(), p.typeName};
     }
     switch (p.valueType) {
-        case ValueType::Int: return {std::to_string(std::get<int>(v)), p.typeName};
-        case ValueType::Int64: return {std::to_string(std::get<std::int64_t>(v)), p.typeName};
-        case ValueType::Double: return {TextoDouble(std::get<double>(v)), p.typeName};
-        case ValueType::DateTime: return {TextoDouble(std::get<TDateTime>(v).Value()), p.typeName};
-        case ValueType::Currency: return {std::get<Currency>(v).ToString(), p.typeName};
-        case ValueType::String: return {TBaseHelper::EscapeXML(std::get<std::string>(v)), p.typeName};
+        case ValueType::Int:
+            return {std::to_string(std::get<int>(v)), p.typeName};
+        case ValueType::Int64:
+            return {std::to_string(std::get<std::int64_t>(v)), p.typeName};
+        case ValueType::Double:
+            return {TextoDouble(std::get<double>(v)), p.typeName};
+        case ValueType::DateTime:
+            return {TextoDouble(std::get<TDateTime>(v).Value()), p.typeName};
+        case ValueType::Currency:
+            return {std::get<Currency>(v).ToString(), p.typeName};
+        case ValueType::String:
+            return {TBaseHelper::EscapeXML(std::get<std::string>(v)), p.typeName};
         case ValueType::Char: {
             const char c = std::get<char>(v);
             return {c == '\0' ? "" : TBaseHelper::EscapeXML(std::string(1, c)), p.typeName};
         }
-        case ValueType::Enum: return {NomeDoOrdinal(p, std::get<EnumOrdinal>(v).value), p.typeName};
+        case ValueType::Enum:
+            return {NomeDoOrdinal(p, std::get<EnumOrdinal>(v).value), p.typeName};
         case ValueType::Variant:
             return {TBaseHelper::EscapeXML(std::get<Variant>(v).AsString()), p.typeName};
         case ValueType::Interface:
@@ -237,8 +270,8 @@ void TBaseClass::PropertyFromXML(const Property& p, const std::string& typeName,
     } catch (const EUnregistredEntity&) {
         throw;
     } catch (const Exception& e) {
-        throw Exception(std::string(e.what()) + " (propriedade \"" + p.name + "\" de " + ClassName() +
-                        ")");
+        throw Exception(std::string(e.what()) + " (propriedade \"" + p.name + "\" de " +
+                        ClassName() + ")");
     }
 }
 

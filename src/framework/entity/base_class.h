@@ -19,7 +19,7 @@ namespace zel {
 // constructor used by Clone and the factory. TBaseClass must never be a
 // virtual base: property accessors downcast with static_cast.
 class TBaseClass : public virtual IBaseIntf {
-public:
+  public:
     static constexpr std::string_view kClassName = "TBaseClass";
     static void DeclareProperties(PropertyTable<TBaseClass>& p);
     static const PropertyList& StaticProperties();
@@ -41,9 +41,10 @@ public:
     // Sets the named properties from the values, index by index. Unknown or
     // read-only names, interface properties, null values and values that do
     // not convert raise "Não foi possível configurar a propriedade \"name\"".
-    void SetPropertyValues(const std::vector<std::string>& names, const std::vector<Variant>& values);
+    void SetPropertyValues(const std::vector<std::string>& names,
+                           const std::vector<Variant>& values);
 
-protected:
+  protected:
     TBaseClass() = default;
     TBaseClass(const TBaseClass&) = default;
     TBaseClass& operator=(const TBaseClass&) = default;
@@ -60,7 +61,7 @@ protected:
     virtual void InterfacePropFromXML(const std::string& typeName, const std::string& xml,
                                       const Property& property);
 
-private:
+  private:
     // Value text and type text of one property in the XML form ("" = omit).
     InterfaceXml PropertyToXML(const Property& property) const;
     void PropertyFromXML(const Property& property, const std::string& typeName,
@@ -75,15 +76,16 @@ private:
 // Base is TBaseClass, TPersistentClass or another entity class.
 template <class Self, class Base = TBaseClass>
 class Entity : public Base {
-public:
+  public:
     std::string ClassName() const override { return std::string(Self::kClassName); }
     const PropertyList& Properties() const override { return StaticProperties(); }
 
     static const PropertyList& StaticProperties() {
         static_assert(Self::kClassName != Base::kClassName,
                       "declare static constexpr std::string_view kClassName in the entity");
-        static_assert(requires(PropertyTable<Self>& t) { Self::DeclareProperties(t); },
-                      "declare static void DeclareProperties(PropertyTable<Self>&) in the entity");
+        static_assert(
+            requires(PropertyTable<Self> & t) { Self::DeclareProperties(t); },
+            "declare static void DeclareProperties(PropertyTable<Self>&) in the entity");
         static const PropertyList tabela = [] {
             PropertyTable<Self> t(Base::StaticProperties());
             Self::DeclareProperties(t);
@@ -110,7 +112,7 @@ public:
         return CreateWithValues(names, values);
     }
 
-protected:
+  protected:
     std::shared_ptr<TBaseClass> NewInstance() const override { return std::make_shared<Self>(); }
 };
 

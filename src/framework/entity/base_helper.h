@@ -6,7 +6,7 @@
 namespace zel {
 
 class TBaseHelper {
-public:
+  public:
     // "&" first, then "'", "\"", "<" and ">" as their XML entities.
     static std::string EscapeXML(std::string_view text);
 

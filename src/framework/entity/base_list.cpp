@@ -10,9 +10,13 @@ namespace zel {
 
 // ---- TBaseIterator ----
 
-int TBaseIterator::Count() const { return list_ != nullptr ? list_->GetCount() : 0; }
+int TBaseIterator::Count() const {
+    return list_ != nullptr ? list_->GetCount() : 0;
+}
 
-void TBaseIterator::GoToEnd() { index_ = Count(); }
+void TBaseIterator::GoToEnd() {
+    index_ = Count();
+}
 
 bool TBaseIterator::Next() {
     if (index_ >= Count() - 1) return false;
@@ -26,7 +30,9 @@ bool TBaseIterator::Prior() {
     return true;
 }
 
-bool TBaseIterator::HasItems() const { return Count() > 0; }
+bool TBaseIterator::HasItems() const {
+    return Count() > 0;
+}
 
 std::shared_ptr<IBaseIntf> TBaseIterator::Current() const {
     if (index_ < 0 || index_ >= Count()) return nullptr;
@@ -96,7 +102,9 @@ void TBaseList::Exchange(int i, int j) {
     std::swap(items_[static_cast<std::size_t>(i)], items_[static_cast<std::size_t>(j)]);
 }
 
-IBaseList::Item TBaseList::First() const { return Get(0); }
+IBaseList::Item TBaseList::First() const {
+    return Get(0);
+}
 
 IBaseList::Item TBaseList::Last() const {
     Guarda g(mutex_);

@@ -16,7 +16,7 @@ class TBaseList;
 // the list owns the iterator, and references handed out by GetIterator keep
 // the list alive.
 class TBaseIterator : public virtual IBaseIterator {
-public:
+  public:
     explicit TBaseIterator(const TBaseList* list) : list_(list) {}
 
     void Reset() override { index_ = -1; }
@@ -27,7 +27,7 @@ public:
     bool HasItems() const override;
     std::shared_ptr<IBaseIntf> Current() const override;
 
-private:
+  private:
     int Count() const;
     const TBaseList* list_;
     int index_ = -1;
@@ -37,7 +37,7 @@ private:
 // the list's own (recursive) lock; Lock/Unlock hold it across several calls.
 // Index errors raise zel::Exception.
 class TBaseList : public virtual IBaseList, public std::enable_shared_from_this<TBaseList> {
-public:
+  public:
     static constexpr std::string_view kClassName = "TBaseList";
 
     TBaseList() = default;
@@ -78,7 +78,7 @@ public:
     // Hoare quicksort (not stable).
     void Sort(const Compare& compare) override;
 
-private:
+  private:
     void VerificarIndice(int index) const;
     void QuickSort(int low, int high, const Compare& compare);
 
@@ -91,7 +91,7 @@ private:
 //   static constexpr std::string_view kClassName = "TSelfList";
 template <class Self, class Base = TBaseList>
 class ListClass : public Base {
-public:
+  public:
     std::string ClassName() const override {
         static_assert(Self::kClassName != Base::kClassName,
                       "declare static constexpr std::string_view kClassName in the list class");

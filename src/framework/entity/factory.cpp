@@ -31,7 +31,9 @@ std::vector<TListRec>& Listas() {
     return v;
 }
 
-char Minuscula(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char Minuscula(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool IguaisSemCaixa(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -70,6 +72,8 @@ std::shared_ptr<IBaseList> TFactory::CreateList(std::string_view name) {
     throw EUnregistredEntity(std::string(name));
 }
 
-std::shared_ptr<IBaseList> TFactory::NewList() { return std::make_shared<TBaseList>(); }
+std::shared_ptr<IBaseList> TFactory::NewList() {
+    return std::make_shared<TBaseList>();
+}
 
 }  // namespace zel

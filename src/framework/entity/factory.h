@@ -16,7 +16,7 @@ class TBaseList;
 
 // Raised by the factory for a name nobody registered.
 class EUnregistredEntity : public Exception {
-public:
+  public:
     explicit EUnregistredEntity(const std::string& name)
         : Exception("Entidade \"" + name + "\" não Registrada na Factory!") {}
 };
@@ -27,7 +27,7 @@ public:
 // library's explicit registration function (see docs), before any lookup;
 // there is no locking.
 class TFactory {
-public:
+  public:
     using EntityCreator = std::function<std::shared_ptr<IBaseIntf>()>;
     using ListCreator = std::function<std::shared_ptr<IBaseList>()>;
 

@@ -13,10 +13,10 @@ namespace zel {
 // iterator interfaces derive from it virtually, so one object has exactly one
 // IInterface sub-object and pointer identity means object identity.
 class IInterface {
-public:
+  public:
     virtual ~IInterface() = default;
 
-protected:
+  protected:
     IInterface() = default;
     IInterface(const IInterface&) = default;
     IInterface& operator=(const IInterface&) = default;
@@ -28,7 +28,7 @@ class IBaseIterator;
 
 // Raised when an object is asked for an interface it does not implement.
 class EIntfCastError : public Exception {
-public:
+  public:
     using Exception::Exception;
 };
 
@@ -56,7 +56,7 @@ bool Supports(const std::shared_ptr<From>& p) {
 // The interface every entity is reached through. Entity interfaces extend it
 // virtually: `class INotaFiscalEx : public virtual IBaseIntf`.
 class IBaseIntf : public virtual IInterface {
-public:
+  public:
     template <class I>
     bool Supports() const {
         return dynamic_cast<const I*>(this) != nullptr;
@@ -82,7 +82,7 @@ public:
 
 // A cursor over one list. Index -1 is "before the first element".
 class IBaseIterator : public virtual IInterface {
-public:
+  public:
     virtual void Reset() = 0;
     virtual void GoToEnd() = 0;
     virtual bool Next() = 0;
@@ -96,7 +96,7 @@ public:
 
 // An ordered list of counted references with one shared iterator.
 class IBaseList : public virtual IInterface {
-public:
+  public:
     using Item = std::shared_ptr<IInterface>;
     // Negative, zero or positive, as a before b, equal, after.
     using Compare = std::function<int(const Item& a, const Item& b)>;

@@ -7,7 +7,7 @@ namespace zel {
 
 // Entities that carry audit stamps (who and when created and changed).
 class IPersistentIntf : public virtual IBaseIntf {
-public:
+  public:
     virtual TDateTime GetDt_Alteracao() const = 0;
     virtual TDateTime GetDt_Inclusao() const = 0;
     virtual int GetUsu_Alteracao() const = 0;
@@ -20,7 +20,7 @@ public:
 
 // Derive audited entities from it: Entity<TFoo, TPersistentClass>.
 class TPersistentClass : public Entity<TPersistentClass>, public virtual IPersistentIntf {
-public:
+  public:
     static constexpr std::string_view kClassName = "TPersistentClass";
     static void DeclareProperties(PropertyTable<TPersistentClass>& p) {
         p.Add("Dt_Alteracao", &TPersistentClass::FDt_Alteracao);
@@ -38,7 +38,7 @@ public:
     void SetUsu_Alteracao(int value) override { FUsu_Alteracao = value; }
     void SetUsu_Inclusao(int value) override { FUsu_Inclusao = value; }
 
-private:
+  private:
     TDateTime FDt_Alteracao;
     int FUsu_Alteracao = 0;
     TDateTime FDt_Inclusao;

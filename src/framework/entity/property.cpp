@@ -7,27 +7,38 @@
 namespace zel {
 namespace {
 
-char Minuscula(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char Minuscula(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool IguaisSemCaixa(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Minuscula(x) == Minuscula(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return Minuscula(x) == Minuscula(y);
+           });
 }
 
 }  // namespace
 
 PropertyKind Property::Kind() const {
     switch (valueType) {
-        case ValueType::Int: return PropertyKind::Integer;
-        case ValueType::Int64: return PropertyKind::Int64;
+        case ValueType::Int:
+            return PropertyKind::Integer;
+        case ValueType::Int64:
+            return PropertyKind::Int64;
         case ValueType::Double:
         case ValueType::Currency:
-        case ValueType::DateTime: return PropertyKind::Float;
-        case ValueType::String: return PropertyKind::String;
-        case ValueType::Char: return PropertyKind::Char;
-        case ValueType::Enum: return PropertyKind::Enumeration;
-        case ValueType::Variant: return PropertyKind::Variant;
-        case ValueType::Interface: return PropertyKind::Interface;
+        case ValueType::DateTime:
+            return PropertyKind::Float;
+        case ValueType::String:
+            return PropertyKind::String;
+        case ValueType::Char:
+            return PropertyKind::Char;
+        case ValueType::Enum:
+            return PropertyKind::Enumeration;
+        case ValueType::Variant:
+            return PropertyKind::Variant;
+        case ValueType::Interface:
+            return PropertyKind::Interface;
     }
     return PropertyKind::Variant;
 }

@@ -22,7 +22,8 @@
 //   TDateTime -> Float "TDateTime"    (.AsDate() -> "TDate")
 //   std::string -> String "string"    char -> Char "Char"
 //   bool -> Enumeration "Boolean"     enum E -> Enumeration (names from EnumNamesOf(E))
-//   Variant -> Variant "Variant"      std::shared_ptr<I> -> Interface (I an entity or list interface)
+//   Variant -> Variant "Variant"      std::shared_ptr<I> -> Interface (I an entity or list
+//   interface)
 // Any other type does not compile.
 
 #include <algorithm>
@@ -70,9 +71,20 @@ struct EnumOrdinal {
 };
 
 // A property value in its native C++ form (the order matches ValueType).
-using PropertyValue = std::variant<int, std::int64_t, double, Currency, TDateTime, std::string, char,
-                                   EnumOrdinal, Variant, std::shared_ptr<IInterface>>;
-enum class ValueType { Int, Int64, Double, Currency, DateTime, String, Char, Enum, Variant, Interface };
+using PropertyValue = std::variant<int, std::int64_t, double, Currency, TDateTime, std::string,
+                                   char, EnumOrdinal, Variant, std::shared_ptr<IInterface>>;
+enum class ValueType {
+    Int,
+    Int64,
+    Double,
+    Currency,
+    DateTime,
+    String,
+    Char,
+    Enum,
+    Variant,
+    Interface
+};
 
 // One entry of a class's property table. Getter and setter work on any
 // object of the declaring class or a descendant.
@@ -110,7 +122,9 @@ struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {
 
 inline constexpr std::string_view kNomesBoolean[] = {"False", "True"};
 
-inline EnumNames ParaEnumNames(EnumNames n) { return n; }
+inline EnumNames ParaEnumNames(EnumNames n) {
+    return n;
+}
 inline EnumNames ParaEnumNames(std::pair<std::string_view, std::span<const std::string_view>> n) {
     return {n.first, n.second};
 }
@@ -175,10 +189,11 @@ struct Traits<bool> {
 };
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct Traits<E> {
-    static_assert(requires { EnumNamesOf(E{}); },
-                  "an enum property needs EnumNamesOf(E) next to the enum (see EnumNames)");
+    static_assert(
+        requires { EnumNamesOf(E{}); },
+        "an enum property needs EnumNamesOf(E) next to the enum (see EnumNames)");
     static constexpr ValueType kTipo = ValueType::Enum;
     static EnumNames Enum() { return ParaEnumNames(EnumNamesOf(E{})); }
     static std::string Nome() { return std::string(Enum().typeName); }
@@ -193,7 +208,9 @@ struct Traits<std::shared_ptr<I>> {
     static constexpr ValueType kTipo = ValueType::Interface;
     static std::string Nome() { return NomeCurtoDoTipo(typeid(I)); }
     static EnumNames Enum() { return {}; }
-    static PropertyValue Para(const std::shared_ptr<I>& v) { return std::shared_ptr<IInterface>(v); }
+    static PropertyValue Para(const std::shared_ptr<I>& v) {
+        return std::shared_ptr<IInterface>(v);
+    }
     static std::shared_ptr<I> De(PropertyValue v) {
         return std::dynamic_pointer_cast<I>(std::get<std::shared_ptr<IInterface>>(v));
     }
@@ -206,7 +223,7 @@ struct Traits<std::shared_ptr<I>> {
 
 // Returned by the Add/ReadOnly calls to refine the property just declared.
 class PropertyOption {
-public:
+  public:
     PropertyOption(PropertyList& list, std::size_t index) : list_(list), index_(index) {}
     // Declares a TDateTime property with the type name "TDate".
     PropertyOption& AsDate() {
@@ -216,7 +233,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     PropertyList& list_;
     std::size_t index_;
 };
@@ -226,15 +243,15 @@ private:
 // lambdas); setters are callables on `(Self&, T)`.
 template <class Self>
 class PropertyTable {
-public:
+  public:
     explicit PropertyTable(PropertyList inherited) : props_(std::move(inherited)) {}
     PropertyTable(const PropertyTable&) = delete;
     PropertyTable& operator=(const PropertyTable&) = delete;
 
     // A data member, read and written directly.
     template <class Field>
-        requires std::is_member_object_pointer_v<Field>
-    PropertyOption Add(std::string name, Field field) {
+    requires std::is_member_object_pointer_v<Field> PropertyOption Add(std::string name,
+                                                                       Field field) {
         return Add(std::move(name), field, [field](Self& o, auto v) { o.*field = std::move(v); });
     }
 
@@ -265,7 +282,7 @@ public:
 
     PropertyList Build() && { return std::move(props_); }
 
-private:
+  private:
     template <class Getter>
     using ValueOf = std::remove_cvref_t<std::invoke_result_t<Getter, const Self&>>;
 

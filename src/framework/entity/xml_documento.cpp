@@ -29,8 +29,8 @@ XmlDocumento XmlDocumento::Ler(const std::string& xml) {
     std::unique_ptr<xmlParserCtxt, LiberarContexto> ctx(xmlNewParserCtxt());
     if (!ctx) throw Exception("XML inválido: sem memória para o analisador");
     XmlDocumento d;
-    d.doc_.reset(xmlCtxtReadMemory(ctx.get(), texto.data(), static_cast<int>(texto.size()),
-                                   nullptr, nullptr,
+    d.doc_.reset(xmlCtxtReadMemory(ctx.get(), texto.data(), static_cast<int>(texto.size()), nullptr,
+                                   nullptr,
                                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
     if (!d.doc_ || !ctx->wellFormed) {
         const xmlError* e = xmlCtxtGetLastError(ctx.get());
@@ -41,11 +41,14 @@ XmlDocumento XmlDocumento::Ler(const std::string& xml) {
     }
     if (d.doc_->intSubset != nullptr || d.doc_->extSubset != nullptr)
         throw Exception("XML inválido: declaração de tipo de documento não é aceita");
-    if (xmlDocGetRootElement(d.doc_.get()) == nullptr) throw Exception("XML inválido: sem elemento");
+    if (xmlDocGetRootElement(d.doc_.get()) == nullptr)
+        throw Exception("XML inválido: sem elemento");
     return d;
 }
 
-xmlNode* XmlDocumento::Raiz() const { return xmlDocGetRootElement(doc_.get()); }
+xmlNode* XmlDocumento::Raiz() const {
+    return xmlDocGetRootElement(doc_.get());
+}
 
 std::string Atributo(const xmlNode* no, const char* nome) {
     xmlChar* v = xmlGetProp(no, reinterpret_cast<const xmlChar*>(nome));
@@ -73,6 +76,8 @@ std::string Marcacao(const xmlNode* no) {
                        static_cast<std::size_t>(xmlBufferLength(buf.get())));
 }
 
-std::string NomeDoNo(const xmlNode* no) { return reinterpret_cast<const char*>(no->name); }
+std::string NomeDoNo(const xmlNode* no) {
+    return reinterpret_cast<const char*>(no->name);
+}
 
 }  // namespace zel::detail

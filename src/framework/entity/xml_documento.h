@@ -12,7 +12,7 @@ namespace zel::detail {
 
 // A parsed XML text, freed on scope exit.
 class XmlDocumento {
-public:
+  public:
     // Parses the text, prefixing an XML declaration unless it has one. The
     // declaration says UTF-8 because every string in this program is UTF-8:
     // declaring ISO-8859-1 would turn each accented letter into two wrong
@@ -23,7 +23,7 @@ public:
 
     xmlNode* Raiz() const;
 
-private:
+  private:
     struct Liberar {
         void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
     };

@@ -20,13 +20,13 @@ constexpr std::pair<std::string_view, std::span<const std::string_view>> EnumNam
 }
 
 class IItemTeste : public virtual IBaseIntf {
-public:
+  public:
     virtual std::string GetDescricao() const = 0;
     virtual void SetDescricao(std::string value) = 0;
 };
 
 class TItemTeste : public Entity<TItemTeste>, public virtual IItemTeste {
-public:
+  public:
     static constexpr std::string_view kClassName = "TItemTeste";
     static void DeclareProperties(PropertyTable<TItemTeste>& p) {
         p.Add("Descricao", &TItemTeste::GetDescricao, &TItemTeste::SetDescricao);
@@ -45,14 +45,14 @@ public:
 // The shape of a document: INotaFiscalEx-like interface, implemented by a
 // class that a more specific document extends.
 class IDocumentoTeste : public virtual IBaseIntf {
-public:
+  public:
     virtual std::string GetNome() const = 0;
     virtual void SetNome(std::string value) = 0;
     virtual std::shared_ptr<IBaseList> GetItens() const = 0;
 };
 
 class TDocumentoTeste : public Entity<TDocumentoTeste>, public virtual IDocumentoTeste {
-public:
+  public:
     static constexpr std::string_view kClassName = "TDocumentoTeste";
     static void DeclareProperties(PropertyTable<TDocumentoTeste>& p) {
         p.Add("Id", &TDocumentoTeste::FId);
@@ -98,13 +98,13 @@ public:
 };
 
 class IDocumentoVendaTeste : public virtual IDocumentoTeste {
-public:
+  public:
     virtual Currency GetTroco() const = 0;
 };
 
 class TDocumentoVendaTeste : public Entity<TDocumentoVendaTeste, TDocumentoTeste>,
                              public virtual IDocumentoVendaTeste {
-public:
+  public:
     static constexpr std::string_view kClassName = "TDocumentoVendaTeste";
     static void DeclareProperties(PropertyTable<TDocumentoVendaTeste>& p) {
         p.Add("Troco", &TDocumentoVendaTeste::GetTroco, &TDocumentoVendaTeste::SetTroco);
@@ -116,7 +116,7 @@ public:
 };
 
 class TCadastroTeste : public Entity<TCadastroTeste, TPersistentClass> {
-public:
+  public:
     static constexpr std::string_view kClassName = "TCadastroTeste";
     static void DeclareProperties(PropertyTable<TCadastroTeste>& p) {
         p.Add("Codigo", &TCadastroTeste::FCodigo);
@@ -126,13 +126,13 @@ public:
 
 // Registered after TDocumentoTeste under the same name: never created by it.
 class TOutroTeste : public Entity<TOutroTeste> {
-public:
+  public:
     static constexpr std::string_view kClassName = "TOutroTeste";
     static void DeclareProperties(PropertyTable<TOutroTeste>&) {}
 };
 
 class TListaItensTeste : public ListClass<TListaItensTeste> {
-public:
+  public:
     static constexpr std::string_view kClassName = "TListaItensTeste";
 };
 

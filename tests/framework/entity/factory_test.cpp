@@ -6,7 +6,7 @@ namespace zel::teste {
 namespace {
 
 class FactoryTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { RegistrarEntidadesDeTeste(); }
 };
 
@@ -122,7 +122,7 @@ TEST_F(FactoryTest, PropertyTableKeepsAncestorsFirstWithKindsAndTypeNames) {
 }
 
 class TDuplicada : public Entity<TDuplicada> {
-public:
+  public:
     static constexpr std::string_view kClassName = "TDuplicada";
     static void DeclareProperties(PropertyTable<TDuplicada>& p) {
         p.Add("Codigo", &TDuplicada::FCodigo);

@@ -34,7 +34,7 @@ std::shared_ptr<IBaseList> ListaDe(const std::vector<int>& quantidades) {
 class TNaoEntidade : public virtual IInterface {};
 
 class ListTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { RegistrarEntidadesDeTeste(); }
 };
 
@@ -83,9 +83,7 @@ TEST_F(ListTest, IteratorWalksBothWaysAndIsShared) {
 
 TEST_F(ListTest, IteratorKeepsItsListAlive) {
     std::shared_ptr<IBaseIterator> it;
-    {
-        it = ListaDe({4, 5})->GetIterator();
-    }
+    { it = ListaDe({4, 5})->GetIterator(); }
     it->Reset();
     ASSERT_TRUE(it->Next());
     EXPECT_EQ(Cast<TItemTeste>(it->Current())->FQuantidade, 4);
@@ -130,7 +128,13 @@ TEST_F(ListTest, SortOrdersByTheComparison) {
         return Cast<TItemTeste>(x)->FQuantidade - Cast<TItemTeste>(y)->FQuantidade;
     };
     const std::vector<std::vector<int>> casos = {
-        {}, {1}, {2, 1}, {3, 1, 2}, {5, 4, 3, 2, 1}, {1, 2, 3, 4, 5}, {2, 2, 1, 1, 2, 1},
+        {},
+        {1},
+        {2, 1},
+        {3, 1, 2},
+        {5, 4, 3, 2, 1},
+        {1, 2, 3, 4, 5},
+        {2, 2, 1, 1, 2, 1},
         {9, -3, 7, 7, 0, 12, -3, 5, 1, 8, 8, 2, 6, 4, 11, 10},
     };
     for (const auto& caso : casos) {

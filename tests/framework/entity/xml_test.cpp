@@ -14,7 +14,7 @@ std::shared_ptr<TItemTeste> Item(const std::string& descricao, int quantidade) {
 }
 
 class XmlTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         RegistrarEntidadesDeTeste();
         doc = Cast<TDocumentoVendaTeste>(TFactory::CreateEntity("DocumentoVendaTeste"));
@@ -59,7 +59,8 @@ TEST_F(XmlTest, WritesEachKindInItsForm) {
         "<Item Type=\"DocumentoVendaTeste\"><IsPersistent Type=\"Boolean\">False</IsPersistent>",
         "<Id Type=\"Integer\">7</Id>",
         "<Numero Type=\"Int64\">9007199254740993</Numero>",
-        "<Nome Type=\"string\">Farmácia &lt;São João&gt; &amp; Cia &quot;Ltda&quot; d&apos;Ávila</Nome>",
+        "<Nome Type=\"string\">Farmácia &lt;São João&gt; &amp; Cia &quot;Ltda&quot; "
+        "d&apos;Ávila</Nome>",
         "<Total Type=\"Currency\">-1234.5678</Total>",
         "<Peso Type=\"Double\">0.1</Peso>",
         "<Emissao Type=\"TDateTime\">2016-01-15T10:20:30.456-02:00</Emissao>",
@@ -144,7 +145,8 @@ TEST_F(XmlTest, DatesAreReadAtTheirOffsetAndBroughtToLocalTime) {
     };
     for (const Caso& c : casos) {
         auto d = std::make_shared<TDocumentoTeste>();
-        d->FromXML(std::string("<Item><Emissao Type=\"TDateTime\">") + c.texto + "</Emissao></Item>");
+        d->FromXML(std::string("<Item><Emissao Type=\"TDateTime\">") + c.texto +
+                   "</Emissao></Item>");
         EXPECT_EQ(d->FEmissao, c.esperado) << c.texto;
     }
 }
@@ -171,12 +173,14 @@ TEST_F(XmlTest, BadInputRaises) {
         const char* mensagem;  // start of the message
     };
     const Caso casos[] = {
-        {"<Item><Id Type=\"Integer\">12a</Id></Item>", "\"12a\" não é um número válido (propriedade \"Id\""},
+        {"<Item><Id Type=\"Integer\">12a</Id></Item>",
+         "\"12a\" não é um número válido (propriedade \"Id\""},
         {"<Item><Id Type=\"Integer\">99999999999</Id></Item>", "\"99999999999\" não é um número"},
         {"<Item><Peso Type=\"Double\">1,5</Peso></Item>", "\"1,5\" não é um número válido"},
         {"<Item><Cor Type=\"TCor\">corRoxo</Cor></Item>", "\"corRoxo\" não é um valor de TCor"},
         {"<Item><Ativo Type=\"Boolean\">Sim</Ativo></Item>", "\"Sim\" não é um valor de Boolean"},
-        {"<Item><Emissao Type=\"TDateTime\">15/01/2016</Emissao></Item>", "\"15/01/2016\" não é uma data"},
+        {"<Item><Emissao Type=\"TDateTime\">15/01/2016</Emissao></Item>",
+         "\"15/01/2016\" não é uma data"},
         {"<Item><Id>1</Item>", "XML inválido"},
         {"", "XML inválido"},
         {"<!DOCTYPE Item [<!ENTITY e \"x\">]><Item><Nome>&e;</Nome></Item>", "XML inválido"},
@@ -217,14 +221,14 @@ TEST_F(XmlTest, ClearListsEmptiesEveryList) {
 
 TEST_F(XmlTest, CreateWithValuesSetsByNameAndRefusesTheRest) {
     const auto d = TDocumentoTeste::CreateWithValues({{"Id", 5},
-                                                       {"Nome", "Loja"},
-                                                       {"Total", Currency::Parse("2.5")},
-                                                       {"Peso", 1.25},
-                                                       {"Ativo", true},
-                                                       {"Cor", 1},
-                                                       {"Situacao", "N"},
-                                                       {"Emissao", TDateTime::Encode(2020, 2, 3)},
-                                                       {"Numero", std::int64_t{1} << 40}});
+                                                      {"Nome", "Loja"},
+                                                      {"Total", Currency::Parse("2.5")},
+                                                      {"Peso", 1.25},
+                                                      {"Ativo", true},
+                                                      {"Cor", 1},
+                                                      {"Situacao", "N"},
+                                                      {"Emissao", TDateTime::Encode(2020, 2, 3)},
+                                                      {"Numero", std::int64_t{1} << 40}});
     EXPECT_EQ(d->FId, 5);
     EXPECT_EQ(d->GetNome(), "Loja");
     EXPECT_EQ(d->FTotal, Currency::Parse("2.5"));
@@ -236,8 +240,8 @@ TEST_F(XmlTest, CreateWithValuesSetsByNameAndRefusesTheRest) {
     EXPECT_EQ(d->FNumero, std::int64_t{1} << 40);
 
     const std::pair<const char*, Variant> recusados[] = {
-        {"Inexistente", 1}, {"Principal", 1}, {"Dobro", 1},
-        {"Id", Variant::Null()}, {"Id", "doze"}, {"Cor", 7},
+        {"Inexistente", 1},      {"Principal", 1}, {"Dobro", 1},
+        {"Id", Variant::Null()}, {"Id", "doze"},   {"Cor", 7},
     };
     for (const auto& [nome, valor] : recusados) {
         try {
