@@ -19,7 +19,7 @@ protected:
     static void SetUpTestSuite() {
         banco_ = std::make_unique<BancoDeTeste>();
         banco_->Executar(
-            "create table valores (id int primary key, texto varchar(200), valor decimal(15,4),"
+            "create table valores (id int primary key, texto varchar(200), valor decimal(19,4),"
             " dia date, momento datetime, real_ double, grande mediumtext, bytes blob)");
     }
     static void TearDownTestSuite() { banco_.reset(); }
@@ -77,7 +77,7 @@ TEST_F(TConexaoTeste, TextsReachTheLatin1ColumnUnchanged) {
 TEST_F(TConexaoTeste, DatesMoneyAndNullsRoundTripExactly) {
     const TDateTime dia = TDateTime::Encode(2024, 2, 29);
     const TDateTime momento = TDateTime::Encode(1999, 12, 31, 23, 59, 58);
-    const Currency valor = Currency::Parse("-98765432109.8765");
+    const Currency valor = Currency::Parse("-922337203685477.5807");
     TParametros p{{"id", TipoCampo::Integer, Variant(1)},
                   {"valor", TipoCampo::Currency, Variant(valor)},
                   {"dia", TipoCampo::Date, Variant(dia)},
@@ -89,7 +89,7 @@ TEST_F(TConexaoTeste, DatesMoneyAndNullsRoundTripExactly) {
                       "(:id, :valor, :dia, :momento, :real_, :texto, :bytes)",
                       p);
     EXPECT_EQ(banco_->Escalar("select concat(valor, '|', dia, '|', momento) from valores"),
-              "-98765432109.8765|2024-02-29|1999-12-31 23:59:58");
+              "-922337203685477.5807|2024-02-29|1999-12-31 23:59:58");
     for (const bool preparado : {true, false}) {
         const auto d = preparado ? conexao_.Abrir("select * from valores where id = :id",
                                                   ParametrosDe({Variant(1)}))
