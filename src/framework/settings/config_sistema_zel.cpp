@@ -113,9 +113,13 @@ std::string TConfigSistemaZEL::RetornoEnvioNFCe() {
     return LerIni("venda", "retornoenvionfce", "");
 }
 
-std::string TConfigSistemaZEL::RetornoInutNFCe() { return LerIni("venda", "retornoinutnfce", ""); }
+std::string TConfigSistemaZEL::RetornoInutNFCe() {
+    return LerIni("venda", "retornoinutnfce", "");
+}
 
-std::string TConfigSistemaZEL::RetornoCancNFCe() { return LerIni("venda", "retornocancnfce", ""); }
+std::string TConfigSistemaZEL::RetornoCancNFCe() {
+    return LerIni("venda", "retornocancnfce", "");
+}
 
 bool TConfigSistemaZEL::NT2015002Vigente() {
     // The configured date is read first: a bad setting fails even when the
@@ -134,11 +138,14 @@ std::string TConfigSistemaZEL::ChaveEmbaralhar() {
     // A key of another length would unscramble stored values into garbage
     // without any error; the message never shows the key itself.
     if (ContarCaracteresUtf8(chave) != 6)
-        throw Exception("A chave do embaralhador (seguranca/chave_embaralhar) deve ter 6 caracteres.");
+        throw Exception(
+            "A chave do embaralhador (seguranca/chave_embaralhar) deve ter 6 caracteres.");
     return chave;
 }
 
-std::string TConfigSistemaZEL::ServidorSNTP() { return LerIni("nfe", "servidor_sntp", "a.ntp.br"); }
+std::string TConfigSistemaZEL::ServidorSNTP() {
+    return LerIni("nfe", "servidor_sntp", "a.ntp.br");
+}
 
 std::chrono::milliseconds TConfigSistemaZEL::TempoLimiteSNTP() {
     const auto ms = Inteiro(LerIni("nfe", "tempo_limite_sntp_ms", ""));

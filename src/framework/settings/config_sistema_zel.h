@@ -19,7 +19,7 @@ namespace zel {
 //   seguranca/chave_embaralhar: "Zq7#Lm" (six characters; the environment
 //                                      variable ZEL_CHAVE_EMBARALHAR wins)
 class TConfigSistemaZEL {
-public:
+  public:
     static std::string LerIni(const std::string& secao, const std::string& chave,
                               const std::string& padrao);
     // Cash register number as decimal text; 1 when missing or not an integer.

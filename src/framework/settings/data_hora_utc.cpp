@@ -43,12 +43,12 @@ std::shared_ptr<RelogioDeRede> TDateTimeUTC::CriarRelogioDeRede() {
 }
 
 std::shared_ptr<RelogioDeRede> TDateTimeUTC::CriarRelogioDeRede(const std::string& host,
-                                                                 const OpcoesSNTP& opcoes) {
+                                                                const OpcoesSNTP& opcoes) {
     const auto resposta = ClienteSNTP(opcoes).Consultar(host);
     if (!resposta) return std::make_shared<RelogioDeRede>(0.0, false);
     // Offset against the machine's own clock, which RelogioSistema shifts.
-    return std::make_shared<RelogioDeRede>(
-        resposta->horaServidor - resposta->horaLocalNaChegada, true);
+    return std::make_shared<RelogioDeRede>(resposta->horaServidor - resposta->horaLocalNaChegada,
+                                           true);
 }
 
 }  // namespace zel

@@ -14,22 +14,23 @@ namespace zel {
 // with DefinirRelogio, it makes every later read of "now" (and
 // DataHoraAtual) free of network waits.
 class RelogioDeRede : public RelogioSistema {
-public:
+  public:
     explicit RelogioDeRede(double deslocamentoDias, bool sincronizado)
-        : RelogioSistema(deslocamentoDias), deslocamentoDias_(deslocamentoDias),
+        : RelogioSistema(deslocamentoDias),
+          deslocamentoDias_(deslocamentoDias),
           sincronizado_(sincronizado) {}
     double DeslocamentoDias() const { return deslocamentoDias_; }
     // False when no server answered: the clock is then the machine's own.
     bool Sincronizado() const { return sincronizado_; }
 
-private:
+  private:
     double deslocamentoDias_;
     bool sincronizado_;
 };
 
 // Network-time operations.
 class TDateTimeUTC {
-public:
+  public:
     // The time server's transmit time in local time; 0 when no valid answer
     // came in four attempts of five seconds (a silent server costs 20 s).
     static TDateTime ObterHoraSNTP(const std::string& host);
@@ -47,7 +48,7 @@ public:
     // answer came). Meant for DefinirRelogio at the start of a run.
     static std::shared_ptr<RelogioDeRede> CriarRelogioDeRede();
     static std::shared_ptr<RelogioDeRede> CriarRelogioDeRede(const std::string& host,
-                                                              const OpcoesSNTP& opcoes);
+                                                             const OpcoesSNTP& opcoes);
 };
 
 }  // namespace zel

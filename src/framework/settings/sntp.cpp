@@ -26,7 +26,7 @@ constexpr std::int64_t kSegundos1900a1970 = 2208988800LL;
 constexpr std::int64_t kSegundosPorEra = 1LL << 32;
 
 class Soquete {
-public:
+  public:
     explicit Soquete(int fd) : fd_(fd) {}
     ~Soquete() {
         if (fd_ >= 0) ::close(fd_);
@@ -35,7 +35,7 @@ public:
     Soquete& operator=(const Soquete&) = delete;
     int fd() const { return fd_; }
 
-private:
+  private:
     int fd_;
 };
 
@@ -112,8 +112,7 @@ TDateTime ParaHoraLocal(std::uint64_t ntp) {
     const std::uint64_t fracao = ntp & 0xFFFFFFFFULL;
     std::int64_t ms = static_cast<std::int64_t>((fracao * 1000 + (1ULL << 31)) >> 32);
     const std::int64_t unixMs = (segundos - kSegundos1900a1970) * 1000 + ms;
-    const auto instante =
-        std::chrono::system_clock::time_point(std::chrono::milliseconds(unixMs));
+    const auto instante = std::chrono::system_clock::time_point(std::chrono::milliseconds(unixMs));
     return TDateTime::FromSysTime(instante, true);
 }
 
@@ -131,8 +130,9 @@ std::uint64_t Nonce() {
 
 enum class Leitura { Valida, Invalida, Nenhuma };
 
-Leitura Validar(const unsigned char* r, std::size_t n, std::uint64_t nonce, std::uint64_t& transmissao) {
-    if (n < kTamanhoPacote) return Leitura::Nenhuma;  // not an NTP packet: keep waiting
+Leitura Validar(const unsigned char* r, std::size_t n, std::uint64_t nonce,
+                std::uint64_t& transmissao) {
+    if (n < kTamanhoPacote) return Leitura::Nenhuma;       // not an NTP packet: keep waiting
     if (LerU64(r + 24) != nonce) return Leitura::Nenhuma;  // not an answer to our request
     const int li = r[0] >> 6;
     const int modo = r[0] & 0x07;

@@ -33,7 +33,7 @@ struct RespostaSNTP {
 // timestamp (so a stray or spoofed packet cannot set our clock). Packets
 // that fail the source or echo checks are ignored and the wait goes on.
 class ClienteSNTP {
-public:
+  public:
     explicit ClienteSNTP(OpcoesSNTP opcoes = {}) : opcoes_(opcoes) {}
 
     std::optional<RespostaSNTP> Consultar(const std::string& host) const;
@@ -41,7 +41,7 @@ public:
     // attempt got a valid answer.
     TDateTime ObterHora(const std::string& host) const;
 
-private:
+  private:
     OpcoesSNTP opcoes_;
 };
 

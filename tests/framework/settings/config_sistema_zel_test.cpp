@@ -20,7 +20,7 @@ using Config = TConfigSistemaZEL;
 // Each test gets its own application folder, so "sistema_zel.ini" starts
 // missing, and a clean store code.
 class ConfigSistemaZEL : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         setenv("ZEL_APP_DIR", pasta_.Caminho().c_str(), 1);
         unsetenv("ZEL_CHAVE_EMBARALHAR");
@@ -58,17 +58,18 @@ TEST_F(ConfigSistemaZEL, ReadsKeysWithTheirDefaults) {
         {"CodLogica missing", nullptr, Config::CodLogica, "0"},
         {"CodLogica", "[FilialMatriz]\nCodLogica=12\n", Config::CodLogica, "12"},
         {"CodLogica not a number", "[FilialMatriz]\nCodLogica=x1\n", Config::CodLogica, "0"},
-        {"FilialId from CodLogica as written",
-         "[FilialMatriz]\nusa_fislogica=1\nCodLogica=12\n", Config::FilialId, "12"},
+        {"FilialId from CodLogica as written", "[FilialMatriz]\nusa_fislogica=1\nCodLogica=12\n",
+         Config::FilialId, "12"},
         {"FilialId keeps a non-number for the caller",
          "[FilialMatriz]\nusa_fislogica=1\nCodLogica=doze\n", Config::FilialId, "doze"},
         {"FilialId with CodLogica missing", "[FilialMatriz]\nusa_fislogica=1\n", Config::FilialId,
          "0"},
-        {"retorno consulta", "[venda]\nretornoconsultanfce=Rejeitada\n", Config::RetornoConsultaNFCe,
-         "Rejeitada"},
+        {"retorno consulta", "[venda]\nretornoconsultanfce=Rejeitada\n",
+         Config::RetornoConsultaNFCe, "Rejeitada"},
         {"retorno envio", "[venda]\nretornoenvionfce=Autorizada\n", Config::RetornoEnvioNFCe,
          "Autorizada"},
-        {"retorno inutilizacao", "[venda]\nretornoinutnfce=Erro\n", Config::RetornoInutNFCe, "Erro"},
+        {"retorno inutilizacao", "[venda]\nretornoinutnfce=Erro\n", Config::RetornoInutNFCe,
+         "Erro"},
         {"retorno cancelamento", "[venda]\nretornocancnfce=Denegada\n", Config::RetornoCancNFCe,
          "Denegada"},
         {"retorno missing", nullptr, Config::RetornoEnvioNFCe, ""},
@@ -133,7 +134,7 @@ TEST_F(ConfigSistemaZEL, NT2015002VigenteComparesTodayWithTheConfiguredDate) {
         bool vigente;
     };
     const Caso casos[] = {
-        {nullptr, true}, {"01/01/2024", true}, {"1/1/2024", true},
+        {nullptr, true},      {"01/01/2024", true},  {"1/1/2024", true},
         {"31/12/2023", true}, {"02/01/2024", false}, {"08/12/2099", false},
     };
     for (const auto& c : casos) {
@@ -166,12 +167,11 @@ TEST_F(ConfigSistemaZEL, NT2015002VigenteGoesByTheNetworkTime) {
 TEST_F(ConfigSistemaZEL, DataHoraAtualFallsBackToTheLocalClock) {
     const TDateTime agora = TDateTime::Encode(2024, 5, 6, 7, 8, 9, 10);
     teste::RelogioDeTeste relogio(agora);
-    teste::RespondedorSNTP mudo([](const teste::PacoteSNTP&) {
-        return std::vector<std::vector<unsigned char>>{};
-    });
+    teste::RespondedorSNTP mudo(
+        [](const teste::PacoteSNTP&) { return std::vector<std::vector<unsigned char>>{}; });
     for (const std::string& servidor :
-         {"127.0.0.1:" + std::to_string(mudo.Porta()), "127.0.0.1:" + std::to_string(teste::PortaUdpLivre()),
-          std::string("host.invalid")}) {
+         {"127.0.0.1:" + std::to_string(mudo.Porta()),
+          "127.0.0.1:" + std::to_string(teste::PortaUdpLivre()), std::string("host.invalid")}) {
         SCOPED_TRACE(servidor);
         Ini("[nfe]\nservidor_sntp=" + servidor + "\ntempo_limite_sntp_ms=100\n");
         EXPECT_EQ(TDateTimeUTC::DataHoraAtual(), agora);

@@ -30,7 +30,7 @@ std::string Hex(const std::string& texto) {
 // This installation's branch read from the server identification of a real
 // database, reached through a connection.conf in the application folder.
 class FilialIdDoServidor : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { banco_ = std::make_unique<teste::BancoDeTeste>(); }
     static void TearDownTestSuite() { banco_.reset(); }
 

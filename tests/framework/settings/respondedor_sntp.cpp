@@ -71,8 +71,8 @@ void RespondedorSNTP::Laco() {
         std::array<unsigned char, 512> buf{};
         sockaddr_in origem{};
         socklen_t n = sizeof origem;
-        const ssize_t lidos = ::recvfrom(fd_, buf.data(), buf.size(), 0,
-                                         reinterpret_cast<sockaddr*>(&origem), &n);
+        const ssize_t lidos =
+            ::recvfrom(fd_, buf.data(), buf.size(), 0, reinterpret_cast<sockaddr*>(&origem), &n);
         if (lidos < 0) continue;
         PacoteSNTP pedido{};
         std::memcpy(pedido.data(), buf.data(),
@@ -105,8 +105,8 @@ std::uint64_t TimestampNTP(std::int64_t unixMs) {
 
 std::vector<unsigned char> RespostaValida(const PacoteSNTP& pedido, std::uint64_t transmissao) {
     std::vector<unsigned char> r(48, 0);
-    r[0] = (0 << 6) | (4 << 3) | 4;  // LI 0, version 4, server
-    r[1] = 2;                         // stratum
+    r[0] = (0 << 6) | (4 << 3) | 4;                     // LI 0, version 4, server
+    r[1] = 2;                                           // stratum
     std::memcpy(r.data() + 24, pedido.data() + 40, 8);  // originate = client's transmit
     Escrever64(r.data() + 32, transmissao);             // receive
     Escrever64(r.data() + 40, transmissao);             // transmit

@@ -15,7 +15,7 @@ using PacoteSNTP = std::array<unsigned char, 48>;
 // A time server on 127.0.0.1 (a free UDP port chosen by the system) that
 // answers each request with whatever packets the test's function returns.
 class RespondedorSNTP {
-public:
+  public:
     using Resposta = std::function<std::vector<std::vector<unsigned char>>(const PacoteSNTP&)>;
 
     explicit RespondedorSNTP(Resposta resposta);
@@ -30,7 +30,7 @@ public:
     std::vector<unsigned char> UltimoPedido() const;
     void Trocar(Resposta resposta);
 
-private:
+  private:
     void Laco();
 
     int fd_ = -1;

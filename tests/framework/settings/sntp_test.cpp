@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 
 #include "framework/settings/data_hora_utc.h"
 #include "respondedor_sntp.h"
+#include "support/temp_dir.h"
 
 namespace zel {
 namespace {
@@ -32,7 +34,9 @@ OpcoesSNTP Opcoes(unsigned short porta, int tempoLimiteMs = 100) {
 }
 
 RespondedorSNTP::Resposta Responder(std::uint64_t transmissao) {
-    return [transmissao](const PacoteSNTP& p) { return Pacotes{teste::RespostaValida(p, transmissao)}; };
+    return [transmissao](const PacoteSNTP& p) {
+        return Pacotes{teste::RespostaValida(p, transmissao)};
+    };
 }
 
 void EsperarPartes(TDateTime t, TDateTime::Parts esperado) {
@@ -55,7 +59,8 @@ TEST(ClienteSNTP, AsksInClientModeAndReturnsServerTimeInLocalTimeToTheMillisecon
     const Caso casos[] = {
         {"2024, era 0", UnixMs(2024, 3, 10, 17, 25, 36, 789), {2024, 3, 10, 14, 25, 36, 789}},
         {"2040, era 1", UnixMs(2040, 6, 1, 12, 0, 0, 250), {2040, 6, 1, 9, 0, 0, 250}},
-        {"last second of a minute", UnixMs(2019, 12, 31, 23, 59, 59, 999),
+        {"last second of a minute",
+         UnixMs(2019, 12, 31, 23, 59, 59, 999),
          {2019, 12, 31, 20, 59, 59, 999}},
     };
     for (const auto& c : casos) {
@@ -65,9 +70,9 @@ TEST(ClienteSNTP, AsksInClientModeAndReturnsServerTimeInLocalTimeToTheMillisecon
         EXPECT_EQ(servidor.Pedidos(), 1);
         const auto pedido = servidor.UltimoPedido();
         ASSERT_EQ(pedido.size(), 48u);
-        EXPECT_EQ(pedido[0] >> 6, 0);                          // LI
+        EXPECT_EQ(pedido[0] >> 6, 0);                                             // LI
         EXPECT_TRUE(((pedido[0] >> 3) & 7) == 3 || ((pedido[0] >> 3) & 7) == 4);  // version
-        EXPECT_EQ(pedido[0] & 7, 3);                           // client mode
+        EXPECT_EQ(pedido[0] & 7, 3);                                              // client mode
     }
 }
 
@@ -84,7 +89,9 @@ TEST(ClienteSNTP, InvalidRepliesGiveZeroAfterFourAttempts) {
         {"zero transmit time",
          [](std::vector<unsigned char>& r) { std::fill(r.begin() + 40, r.end(), 0); }},
         {"client mode instead of server",
-         [](std::vector<unsigned char>& r) { r[0] = static_cast<unsigned char>((r[0] & 0xF8) | 3); }},
+         [](std::vector<unsigned char>& r) {
+             r[0] = static_cast<unsigned char>((r[0] & 0xF8) | 3);
+         }},
     };
     const auto hora = teste::TimestampNTP(UnixMs(2024, 3, 10, 17, 25, 36, 789));
     for (const auto& c : casos) {
@@ -166,24 +173,33 @@ TEST(RelogioDeRede, HoldsTheNetworkOffsetWithoutAskingAgain) {
     const auto agora = system_clock::now() + hours(24 * 3652);
     const auto ms = duration_cast<milliseconds>(agora.time_since_epoch()).count();
     RespondedorSNTP servidor(Responder(teste::TimestampNTP(ms)));
-    const auto relogio = TDateTimeUTC::CriarRelogioDeRede("127.0.0.1", Opcoes(servidor.Porta(), 2000));
+    const auto relogio =
+        TDateTimeUTC::CriarRelogioDeRede("127.0.0.1", Opcoes(servidor.Porta(), 2000));
     ASSERT_TRUE(relogio->Sincronizado());
     EXPECT_NEAR(relogio->DeslocamentoDias(), 3652.0, 1.0 / 24);
     const TDateTime esperado = TDateTime::FromSysTime(agora, true);
     EXPECT_NEAR(relogio->Agora() - esperado, 0.0, 1.0 / 24);
     EXPECT_EQ(servidor.Pedidos(), 1);
 
-    // Installed for a run, it answers "now" without another request.
+    // Installed for a run, it answers "now" without another request, even
+    // with the settings naming a server that would now say otherwise.
+    servidor.Trocar(Responder(teste::TimestampNTP(UnixMs(2001, 1, 1, 12, 0, 0, 0))));
+    teste::PastaTemporaria pasta;
+    pasta.Escrever("sistema_zel.ini",
+                   "[nfe]\nservidor_sntp=127.0.0.1:" + std::to_string(servidor.Porta()) + "\n");
+    setenv("ZEL_APP_DIR", pasta.Caminho().c_str(), 1);
     DefinirRelogio(relogio);
     const TDateTime dataHora = TDateTimeUTC::DataHoraAtual();
     DefinirRelogio(nullptr);
+    unsetenv("ZEL_APP_DIR");
     EXPECT_NEAR(dataHora - esperado, 0.0, 1.0 / 24);
     EXPECT_EQ(servidor.Pedidos(), 1);
 }
 
 TEST(RelogioDeRede, SilentServerGivesTheMachineClock) {
     RespondedorSNTP servidor([](const PacoteSNTP&) { return Pacotes{}; });
-    const auto relogio = TDateTimeUTC::CriarRelogioDeRede("127.0.0.1", Opcoes(servidor.Porta(), 50));
+    const auto relogio =
+        TDateTimeUTC::CriarRelogioDeRede("127.0.0.1", Opcoes(servidor.Porta(), 50));
     EXPECT_FALSE(relogio->Sincronizado());
     EXPECT_EQ(relogio->DeslocamentoDias(), 0.0);
 }
