@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -70,9 +71,10 @@ class TBaseClass : public virtual IBaseIntf {
     bool isPersistent_ = false;
 };
 
-// Supplies what every concrete entity needs. Self declares:
+// Supplies what every entity class needs. Self declares, publicly:
 //   static constexpr std::string_view kClassName = "TSelf";
 //   static void DeclareProperties(PropertyTable<TSelf>& p);   // may be empty
+// and has a public default constructor that sets its defaults.
 // Base is TBaseClass, TPersistentClass or another entity class.
 template <class Self, class Base = TBaseClass>
 class Entity : public Base {
@@ -113,7 +115,14 @@ class Entity : public Base {
     }
 
   protected:
-    std::shared_ptr<TBaseClass> NewInstance() const override { return std::make_shared<Self>(); }
+    std::shared_ptr<TBaseClass> NewInstance() const override {
+        // An abstract intermediate class is never the dynamic type of an object.
+        if constexpr (std::is_abstract_v<Self>) {
+            return nullptr;
+        } else {
+            return std::make_shared<Self>();
+        }
+    }
 };
 
 }  // namespace zel
