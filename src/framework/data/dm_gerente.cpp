@@ -37,7 +37,9 @@ int InteiroDaFilial(const std::string& texto) {
 
 }  // namespace
 
-TdmGerente::TdmGerente() { configuracao_.Usuario = kUsuario; }
+TdmGerente::TdmGerente() {
+    configuracao_.Usuario = kUsuario;
+}
 
 TdmGerente::~TdmGerente() = default;
 
@@ -86,6 +88,8 @@ TdmGerente& dmGerente() {
     return *dm;
 }
 
-void DefinirDmGerente(std::unique_ptr<TdmGerente> dm) { Unico() = std::move(dm); }
+void DefinirDmGerente(std::unique_ptr<TdmGerente> dm) {
+    Unico() = std::move(dm);
+}
 
 }  // namespace zel

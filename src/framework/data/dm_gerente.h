@@ -22,7 +22,7 @@ using ListaParametros = std::vector<Variant>;
 // goes to the i-th distinct name in order of first appearance. Every
 // statement commits on its own. Datasets are owned by the caller.
 class TdmGerente {
-public:
+  public:
     // The main connections log in as the suite's built-in user.
     static constexpr const char* kUsuario = "root";
     // Host, database and password longer than this are cut for the main connections.
@@ -82,7 +82,7 @@ public:
     // Releases a dataset; kept for the suite's convention (the owner frees it anyway).
     static void FechaDataSet(std::unique_ptr<TDataSet>& dados) noexcept { dados.reset(); }
 
-private:
+  private:
     void AposConectar();
     Variant Escalar(const std::string& sql, const ListaParametros& parametros);
 

@@ -1,7 +1,6 @@
-#include "framework/data/dm_gerente.h"
-
 #include "framework/core/errors.h"
 #include "framework/core/interaction.h"
+#include "framework/data/dm_gerente.h"
 #include "framework/db/parametros_sql.h"
 #include "framework/util/util.h"
 
@@ -23,7 +22,9 @@ Variant OuPadrao(Variant valor, const Variant& padrao) {
     return valor.IsNull() ? padrao : valor;
 }
 
-std::int64_t Contagem(std::uint64_t linhas) { return static_cast<std::int64_t>(linhas); }
+std::int64_t Contagem(std::uint64_t linhas) {
+    return static_cast<std::int64_t>(linhas);
+}
 
 }  // namespace
 
@@ -50,7 +51,9 @@ Variant TdmGerente::Escalar(const std::string& sql, const ListaParametros& param
     return PrimeiroValor(*dados);
 }
 
-Variant TdmGerente::ExecuteScalar(const std::string& sql) { return Escalar(sql, {}); }
+Variant TdmGerente::ExecuteScalar(const std::string& sql) {
+    return Escalar(sql, {});
+}
 
 Variant TdmGerente::ExecuteScalarDef(const std::string& sql, const Variant& padrao) {
     return OuPadrao(Escalar(sql, {}), padrao);

@@ -175,7 +175,9 @@ struct TConexao::Resultado {
 
 TConexao::TConexao() = default;
 
-TConexao::~TConexao() { Desconectar(); }
+TConexao::~TConexao() {
+    Desconectar();
+}
 
 void TConexao::Desconectar() {
     if (mysql_ != nullptr) {

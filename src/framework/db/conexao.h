@@ -21,7 +21,7 @@ struct SqlTraduzido;
 // server's message, the operation and, for statements, the statement text
 // (never the parameter values, which may be secrets).
 class EErroBanco : public Exception {
-public:
+  public:
     EErroBanco(std::string mensagemServidor, unsigned codigo, std::string operacao,
                std::string comando);
 
@@ -30,7 +30,7 @@ public:
     const std::string& Operacao() const { return operacao_; }
     const std::string& Comando() const { return comando_; }
 
-private:
+  private:
     std::string mensagem_;
     unsigned codigo_;
     std::string operacao_;
@@ -56,7 +56,7 @@ struct DadosConexao {
 // whose values did not change, so that callers can tell "row exists" apart
 // from "no such row".
 class TConexao {
-public:
+  public:
     TConexao();
     ~TConexao();
     TConexao(const TConexao&) = delete;
@@ -75,7 +75,7 @@ public:
     // columns, for a statement that returns none).
     std::unique_ptr<TDataSet> Abrir(std::string_view sql, const TParametros& parametros = {});
 
-private:
+  private:
     struct Resultado;
     Resultado Rodar(std::string_view sql, const TParametros& parametros, bool lerLinhas);
     Resultado RodarTexto(const std::string& sql, bool lerLinhas);

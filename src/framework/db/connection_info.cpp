@@ -82,7 +82,9 @@ TConnectionInfo& TConnectionInfo::Instance() {
     return *unica;
 }
 
-void TConnectionInfo::Reiniciar() { Unica().reset(); }
+void TConnectionInfo::Reiniciar() {
+    Unica().reset();
+}
 
 TConnectionInfo::TConnectionInfo(const std::filesystem::path& arquivo) {
     const IniFile ini = IniFile::Carregar(arquivo);

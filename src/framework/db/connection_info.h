@@ -13,7 +13,7 @@ namespace zel {
 // of the application. Every value is stored hex-encoded, two digits per
 // Windows-1252 character; a missing file or key reads as empty.
 class TConnectionInfo {
-public:
+  public:
     // The process-wide instance, read from the file on first use.
     static TConnectionInfo& Instance();
     // Forgets the process-wide instance (closing its direct connection), so
@@ -43,7 +43,7 @@ public:
     // the server's message, and the next call tries again.
     TConexao& GetConnection();
 
-private:
+  private:
     std::string macAdress_;
     int codFisica_ = 0;
     std::string databaseIp_;

@@ -68,17 +68,29 @@ const std::optional<std::string>& TLinha::Celula(std::string_view campo) const {
     return dados_->CelulasDaLinha(indice_)[*i];
 }
 
-bool TLinha::IsNull(std::string_view campo) const { return !Celula(campo).has_value(); }
+bool TLinha::IsNull(std::string_view campo) const {
+    return !Celula(campo).has_value();
+}
 
 std::string TLinha::AsString(std::string_view campo) const {
     return Celula(campo).value_or(std::string());
 }
 
-int TLinha::AsInteger(std::string_view campo) const { return Valor(campo).AsInteger(); }
-std::int64_t TLinha::AsInt64(std::string_view campo) const { return Valor(campo).AsInt64(); }
-double TLinha::AsFloat(std::string_view campo) const { return Valor(campo).AsFloat(); }
-TDateTime TLinha::AsDateTime(std::string_view campo) const { return Valor(campo).AsDateTime(); }
-bool TLinha::AsBoolean(std::string_view campo) const { return Valor(campo).AsBoolean(); }
+int TLinha::AsInteger(std::string_view campo) const {
+    return Valor(campo).AsInteger();
+}
+std::int64_t TLinha::AsInt64(std::string_view campo) const {
+    return Valor(campo).AsInt64();
+}
+double TLinha::AsFloat(std::string_view campo) const {
+    return Valor(campo).AsFloat();
+}
+TDateTime TLinha::AsDateTime(std::string_view campo) const {
+    return Valor(campo).AsDateTime();
+}
+bool TLinha::AsBoolean(std::string_view campo) const {
+    return Valor(campo).AsBoolean();
+}
 
 Currency TLinha::AsCurrency(std::string_view campo) const {
     const auto& c = Celula(campo);

@@ -25,7 +25,7 @@ class TDataSet;
 // One row of a dataset. Fields are found by name without regard to case; an
 // unknown name throws zel::Exception. Null reads as "", 0 or a zero date.
 class TLinha {
-public:
+  public:
     TLinha(const TDataSet& dados, std::size_t indice) : dados_(&dados), indice_(indice) {}
 
     bool IsNull(std::string_view campo) const;
@@ -41,7 +41,7 @@ public:
     Variant Valor(std::string_view campo) const;
     Variant Valor(std::size_t coluna) const;
 
-private:
+  private:
     const std::optional<std::string>& Celula(std::string_view campo) const;
 
     const TDataSet* dados_;
@@ -52,7 +52,7 @@ private:
 // exactly as the server wrote them. Read it with a cursor (First, Next, Eof
 // and the field reads of the current row) or iterate its rows.
 class TDataSet {
-public:
+  public:
     using Celulas = std::vector<std::optional<std::string>>;
 
     TDataSet() = default;
@@ -92,7 +92,7 @@ public:
     Variant Valor(std::string_view campo) const { return Atual().Valor(campo); }
 
     class Iterador {
-    public:
+      public:
         Iterador(const TDataSet* d, std::size_t i) : d_(d), i_(i) {}
         TLinha operator*() const { return d_->Linha(i_); }
         Iterador& operator++() {
@@ -101,14 +101,14 @@ public:
         }
         bool operator==(const Iterador& o) const { return i_ == o.i_; }
 
-    private:
+      private:
         const TDataSet* d_;
         std::size_t i_;
     };
     Iterador begin() const { return {this, 0}; }
     Iterador end() const { return {this, linhas_.size()}; }
 
-private:
+  private:
     std::vector<TColuna> colunas_;
     std::vector<Celulas> linhas_;
     std::size_t cursor_ = 0;

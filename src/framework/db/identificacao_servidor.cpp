@@ -37,6 +37,8 @@ TIdentificacaoServidor& TIdentificacaoServidor::Instance() {
     return *unica;
 }
 
-void TIdentificacaoServidor::Reiniciar() { Unica().reset(); }
+void TIdentificacaoServidor::Reiniciar() {
+    Unica().reset();
+}
 
 }  // namespace zel

@@ -12,9 +12,9 @@ namespace zel {
 // A statement written with the suite's ":name" parameters, rewritten for the
 // server's "?" placeholders. Names are matched without regard to case.
 struct SqlTraduzido {
-    std::string Texto;                  // ":name" replaced by "?"
-    std::vector<std::string> Nomes;     // distinct names, in order of first appearance
-    std::vector<std::size_t> Marcas;    // for each "?", the index of its name in Nomes
+    std::string Texto;                // ":name" replaced by "?"
+    std::vector<std::string> Nomes;   // distinct names, in order of first appearance
+    std::vector<std::size_t> Marcas;  // for each "?", the index of its name in Nomes
 };
 
 // Finds ":name" (letters, digits, "_") outside quoted texts, quoted

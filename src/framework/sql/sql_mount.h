@@ -17,7 +17,7 @@ namespace zel {
 // Params(), bound by the data module. A column added with AddExpression is
 // written with that raw SQL instead (the caller answers for its content).
 class TSqlMount {
-public:
+  public:
     static constexpr int Update = 0;
     static constexpr int Insert = 1;
     static constexpr int Replace = 2;
@@ -52,7 +52,7 @@ public:
     int SQLMountType() const { return tipo_; }
     const std::string& TableName() const { return tabela_; }
 
-private:
+  private:
     std::string ValorCampo(const std::string& name) const;
     void ExigirNaoInsert() const;
 

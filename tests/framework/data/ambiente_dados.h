@@ -19,7 +19,7 @@ namespace zel::teste {
 // change the world (create a database, insert a row), as an operator would
 // before pressing Yes.
 class InteracaoComAcoes : public IInteracaoUsuario {
-public:
+  public:
     struct Registro {
         std::string texto, titulo;
         Icone icone;
@@ -32,10 +32,10 @@ public:
     void Mensagem(const std::string& texto, const std::string& titulo, Icone icone) override {
         registros.push_back({texto, titulo, icone, false});
     }
-    bool Pergunta(const std::string& texto, const std::string& titulo, Icone icone,
-                  bool) override {
+    bool Pergunta(const std::string& texto, const std::string& titulo, Icone icone, bool) override {
         registros.push_back({texto, titulo, icone, true});
-        if (respostas_.empty()) throw std::logic_error("pergunta sem resposta roteirizada: " + texto);
+        if (respostas_.empty())
+            throw std::logic_error("pergunta sem resposta roteirizada: " + texto);
         auto [sim, antes] = std::move(respostas_.front());
         respostas_.pop_front();
         if (antes) antes();
@@ -45,14 +45,14 @@ public:
 
     std::vector<Registro> registros;
 
-private:
+  private:
     std::deque<std::pair<bool, std::function<void()>>> respostas_;
 };
 
 // Folder of the application with connection.conf and sistema_zel.ini, a
 // fresh data module, and a scripted interaction, all undone at the end.
 class AmbienteDados {
-public:
+  public:
     AmbienteDados() : interacao(std::make_shared<InteracaoComAcoes>()) {
         DefinirInteracao(interacao);
         DefinirDmGerente(nullptr);

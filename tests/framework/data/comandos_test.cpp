@@ -9,7 +9,7 @@ using teste::AmbienteDados;
 using teste::BancoDeTeste;
 
 class Comandos : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         banco_ = std::make_unique<BancoDeTeste>();
         banco_->Executar(
@@ -54,9 +54,9 @@ TEST_F(Comandos, ScalarsOfTheMainConnectionWithDefaults) {
     EXPECT_EQ(dm().ExecuteScalarDef("select obs from produto where id = 2", "padrao"),
               Variant("x"));
     // Parameters bind by first appearance: the first value goes to :p2.
-    EXPECT_EQ(dm().ExecuteScalarParams("select nome from produto where id = :p2 and preco > :p1",
-                                       {3, 1}),
-              Variant("Gaze"));
+    EXPECT_EQ(
+        dm().ExecuteScalarParams("select nome from produto where id = :p2 and preco > :p1", {3, 1}),
+        Variant("Gaze"));
     EXPECT_EQ(dm().ExecuteScalarParamsDef("select obs from produto where id = :id", -1, {1}),
               Variant(-1));
     EXPECT_EQ(dm().ExecuteScalarParamsDef("select obs from produto where id = :id", -1, {2}),
@@ -110,21 +110,22 @@ TEST_F(Comandos, DataSetsOfTheMainConnection) {
 }
 
 TEST_F(Comandos, AbreDataSetParamsShowsTheFailureAndDoesNotPassItOffAsEmpty) {
-    EXPECT_THROW(dm().AbreDataSetParams("select * from nao_existe where id = :id", {1}), EErroBanco);
+    EXPECT_THROW(dm().AbreDataSetParams("select * from nao_existe where id = :id", {1}),
+                 EErroBanco);
     ASSERT_EQ(caixas().size(), 1u);
     EXPECT_FALSE(caixas()[0].pergunta);
     EXPECT_NE(caixas()[0].texto.find("nao_existe' doesn't exist"), std::string::npos);
 }
 
 TEST_F(Comandos, HelpersOfTheLocalConnection) {
-    const auto d = dm().AbreDataSetLocal("select nome from produto where id in (:a, :b) order by id",
-                                         {3, 1});
+    const auto d =
+        dm().AbreDataSetLocal("select nome from produto where id in (:a, :b) order by id", {3, 1});
     ASSERT_EQ(d->RecordCount(), 2);
     EXPECT_EQ(d->AsString("nome"), "Dipirona");
     EXPECT_THROW(dm().AbreDataSetLocal("select * from nao_existe"), EErroBanco);
     EXPECT_EQ(dm().AbreQueryLocal("select * from produto")->RecordCount(), 3);
-    EXPECT_EQ(dm().AbreQueryLocalParams("select * from produto where obs = :o", {"x"})->RecordCount(),
-              2);
+    EXPECT_EQ(
+        dm().AbreQueryLocalParams("select * from produto where obs = :o", {"x"})->RecordCount(), 2);
 
     EXPECT_TRUE(dm().ExisteRegistro("select 1 from produto where id = :id", {1}));
     EXPECT_TRUE(dm().ExisteRegistro("select 1 from produto where obs = :o", {"x"}));
@@ -138,16 +139,18 @@ TEST_F(Comandos, HelpersOfTheLocalConnection) {
     };
     const std::vector<Caso> casos{
         {"select nome from produto where id = :id", {2}, Variant("Soro")},
-        {"select nome from produto where id = :id", {9}, Variant("padrao")},   // no row
-        {"select obs from produto where id = :id", {1}, Variant("padrao")},    // null
+        {"select nome from produto where id = :id", {9}, Variant("padrao")},     // no row
+        {"select obs from produto where id = :id", {1}, Variant("padrao")},      // null
         {"select nome from nao_existe where id = :id", {1}, Variant("padrao")},  // failure
-        {"select nome from produto where id = :id", {}, Variant("padrao")},    // value missing
+        {"select nome from produto where id = :id", {}, Variant("padrao")},      // value missing
     };
     for (const auto& c : casos) {
         EXPECT_EQ(dm().ExecuteScalarLocal(c.sql, "padrao", c.parametros), c.esperado) << c.sql;
     }
-    EXPECT_EQ(dm().ExecuteScalarLocalDef("select count(*) from produto", 0), Variant(std::int64_t{3}));
-    EXPECT_EQ(dm().ExecuteScalarLocalDef("select max(obs) from produto where id = 1", 0), Variant(0));
+    EXPECT_EQ(dm().ExecuteScalarLocalDef("select count(*) from produto", 0),
+              Variant(std::int64_t{3}));
+    EXPECT_EQ(dm().ExecuteScalarLocalDef("select max(obs) from produto where id = 1", 0),
+              Variant(0));
     EXPECT_TRUE(caixas().empty());  // failures of the local scalar are silent
 }
 

@@ -13,7 +13,7 @@ const std::string kInicio = "Não foi possível conectar no banco de dados local
 const std::string kFim = "\r\nDeseja tentar novamente?";
 
 class Conectar : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { banco_ = std::make_unique<BancoDeTeste>(); }
     static void TearDownTestSuite() { banco_.reset(); }
 

@@ -27,7 +27,7 @@ inline std::string Hex(const std::string& utf8) {
 // A folder of the application with its connection.conf; ZEL_APP_DIR points
 // at it for the object's life, and the process-wide instances start afresh.
 class PastaDaAplicacao {
-public:
+  public:
     PastaDaAplicacao() {
         setenv("ZEL_APP_DIR", pasta_.Caminho().c_str(), 1);
         Reiniciar();
@@ -67,7 +67,7 @@ public:
     }
     const std::filesystem::path& Caminho() const { return pasta_.Caminho(); }
 
-private:
+  private:
     PastaTemporaria pasta_;
 };
 

@@ -15,7 +15,7 @@ DadosConexao DadosDe(const BancoDeTeste& b) {
 }
 
 class TConexaoTeste : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         banco_ = std::make_unique<BancoDeTeste>();
         banco_->Executar(
@@ -45,8 +45,9 @@ TEST_F(TConexaoTeste, ParametersBindByFirstAppearanceWhateverTheirNames) {
 }
 
 TEST_F(TConexaoTeste, TextsReachTheLatin1ColumnUnchanged) {
-    const std::vector<std::string> textos{"O'Brien \"aspas\" \\n \\' barra\\", "Ação Çé ñ ü º ª £ €",
-                                          "'; drop table valores; --", std::string(1000, 'x')};
+    const std::vector<std::string> textos{"O'Brien \"aspas\" \\n \\' barra\\",
+                                          "Ação Çé ñ ü º ª £ €", "'; drop table valores; --",
+                                          std::string(1000, 'x')};
     int id = 0;
     for (const auto& t : textos) {
         ++id;
@@ -55,23 +56,26 @@ TEST_F(TConexaoTeste, TextsReachTheLatin1ColumnUnchanged) {
                   1u);
         // Read back through a prepared statement (long values need a second fetch) and the
         // text protocol; the server's own length shows nothing was altered on the way.
-        const auto d = conexao_.Abrir("select texto, grande, char_length(texto) n from valores "
-                                      "where id = :id",
-                                      ParametrosDe({Variant(id)}));
+        const auto d = conexao_.Abrir(
+            "select texto, grande, char_length(texto) n from valores "
+            "where id = :id",
+            ParametrosDe({Variant(id)}));
         EXPECT_EQ(d->AsString("texto"), t.substr(0, 200));
         EXPECT_EQ(d->AsString("grande"), t.substr(0, 200));
-        const auto texto = conexao_.Abrir("select texto from valores where id = " +
-                                          std::to_string(id));
+        const auto texto =
+            conexao_.Abrir("select texto from valores where id = " + std::to_string(id));
         EXPECT_EQ(texto->AsString("texto"), t.substr(0, 200));
     }
     EXPECT_EQ(banco_->Escalar("select count(*) from valores"), "4");
     EXPECT_EQ(banco_->Escalar("select texto from valores where id = 2"), "Ação Çé ñ ü º ª £ €");
     // A long text through a prepared result needs more than the first buffer.
     const std::string longo(70000, 'z');
-    conexao_.Executar("update valores set grande = :g where id = 1", ParametrosDe({Variant(longo)}));
-    EXPECT_EQ(conexao_.Abrir("select grande from valores where id = :id", ParametrosDe({Variant(1)}))
-                  ->AsString("grande"),
-              longo);
+    conexao_.Executar("update valores set grande = :g where id = 1",
+                      ParametrosDe({Variant(longo)}));
+    EXPECT_EQ(
+        conexao_.Abrir("select grande from valores where id = :id", ParametrosDe({Variant(1)}))
+            ->AsString("grande"),
+        longo);
 }
 
 TEST_F(TConexaoTeste, DatesMoneyAndNullsRoundTripExactly) {
@@ -85,9 +89,10 @@ TEST_F(TConexaoTeste, DatesMoneyAndNullsRoundTripExactly) {
                   {"real_", TipoCampo::Float, Variant(0.1)},
                   {"texto", TipoCampo::String, Variant::Null()},
                   {"bytes", TipoCampo::Blob, Variant(std::string("\0\xff\x01", 3))}};
-    conexao_.Executar("insert into valores (id, valor, dia, momento, real_, texto, bytes) values "
-                      "(:id, :valor, :dia, :momento, :real_, :texto, :bytes)",
-                      p);
+    conexao_.Executar(
+        "insert into valores (id, valor, dia, momento, real_, texto, bytes) values "
+        "(:id, :valor, :dia, :momento, :real_, :texto, :bytes)",
+        p);
     EXPECT_EQ(banco_->Escalar("select concat(valor, '|', dia, '|', momento) from valores"),
               "-922337203685477.5807|2024-02-29|1999-12-31 23:59:58");
     for (const bool preparado : {true, false}) {
@@ -115,15 +120,16 @@ TEST_F(TConexaoTeste, RowsAffectedCountRowsFoundEvenWhenUnchanged) {
     EXPECT_EQ(conexao_.Executar("delete from valores where id = :id", ParametrosDe({Variant(9)})),
               0u);
     EXPECT_EQ(conexao_.Executar("delete from valores"), 3u);
-    const auto vazio = conexao_.Abrir("select id from valores where id = :id",
-                                      ParametrosDe({Variant(1)}));
+    const auto vazio =
+        conexao_.Abrir("select id from valores where id = :id", ParametrosDe({Variant(1)}));
     EXPECT_TRUE(vazio->IsEmpty());
     EXPECT_TRUE(vazio->TemCampo("ID"));
 }
 
 TEST_F(TConexaoTeste, ErrorsCarryTheServersMessageAndTheStatementButNoValues) {
     try {
-        conexao_.Abrir("select * from nao_existe where id = :id", ParametrosDe({Variant("segredo")}));
+        conexao_.Abrir("select * from nao_existe where id = :id",
+                       ParametrosDe({Variant("segredo")}));
         FAIL() << "esperava erro";
     } catch (const EErroBanco& e) {
         EXPECT_EQ(e.Codigo(), 1146u);

@@ -15,13 +15,10 @@ using teste::PastaDaAplicacao;
 
 TEST(DecodificarHex, TableOfValues) {
     const std::vector<std::pair<std::string, std::string>> casos{
-        {"", ""},
-        {"7a656C2D7465737465", "zel-teste"},   // either case of letter
-        {"6162632", "abc"},                    // odd last digit dropped
-        {"6", ""},
-        {"61zz62", ""},                        // one bad pair empties the whole value
-        {"61 62", ""},
-        {"C3A7E3", "Ã§ã"},                     // bytes are Windows-1252, not UTF-8
+        {"", ""},           {"7a656C2D7465737465", "zel-teste"},  // either case of letter
+        {"6162632", "abc"},                                       // odd last digit dropped
+        {"6", ""},          {"61zz62", ""},     // one bad pair empties the whole value
+        {"61 62", ""},      {"C3A7E3", "Ã§ã"},  // bytes are Windows-1252, not UTF-8
         {"80E9", "€é"},
     };
     for (const auto& [hex, esperado] : casos) EXPECT_EQ(DecodificarHex(hex), esperado) << hex;
@@ -80,7 +77,7 @@ TEST(TConnectionInfo, LocalhostInAnyCaseIsThisMachinesIPv4Address) {
 }
 
 class TConnectionInfoNoBanco : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { banco_ = std::make_unique<BancoDeTeste>(); }
     static void TearDownTestSuite() { banco_.reset(); }
     static std::unique_ptr<BancoDeTeste> banco_;

@@ -63,10 +63,9 @@ TEST(TSqlMount, TypedShortcutsRecordTheirDataTypes) {
     sql.AddDate("e", TDateTime::Encode(2024, 2, 29));
     sql.AddDateTime("f", TDateTime::Encode(2024, 2, 29, 13, 5, 7));
     sql.AddField("g", Variant::Null(), TipoCampo::Integer);
-    const std::vector<TipoCampo> esperados{TipoCampo::String,   TipoCampo::Integer,
-                                           TipoCampo::LargeInt, TipoCampo::Currency,
-                                           TipoCampo::Date,     TipoCampo::DateTime,
-                                           TipoCampo::Integer};
+    const std::vector<TipoCampo> esperados{
+        TipoCampo::String, TipoCampo::Integer,  TipoCampo::LargeInt, TipoCampo::Currency,
+        TipoCampo::Date,   TipoCampo::DateTime, TipoCampo::Integer};
     ASSERT_EQ(sql.Params().size(), esperados.size());
     for (std::size_t i = 0; i < esperados.size(); ++i) {
         EXPECT_EQ(sql.Params()[i].Tipo, esperados[i]) << sql.Params()[i].Nome;
