@@ -4,6 +4,7 @@
 #include <libxml/parser.h>
 #include <libxml/xmlsave.h>
 
+#include <cctype>
 #include <vector>
 
 #include "emission/componente/codigos.h"
@@ -72,12 +73,27 @@ int Acrescentar(void* destino, const char* buffer, int n) {
 
 int Fechar(void*) { return 0; }
 
+// Forcing the encoding costs a conversion pass; it is only needed when the
+// declaration names something else than UTF-8.
+bool DeclaraUtf8(std::string_view xml) {
+    if (!xml.starts_with("<?xml")) return !xml.starts_with("\xEF\xBB\xBF<?xml");
+    const std::string_view declaracao = xml.substr(0, xml.find("?>"));
+    const auto pos = declaracao.find("encoding=");
+    if (pos == std::string_view::npos) return true;
+    std::string nome(declaracao.substr(pos + 10, 5));
+    for (char& c : nome) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return nome == "UTF-8" && declaracao.size() > pos + 15 &&
+           (declaracao[pos + 15] == '"' || declaracao[pos + 15] == '\'');
+}
+
 }  // namespace
 
 Documento LerDocumento(std::string_view xml, bool removerEspacos) {
     if (xml.empty()) throw FalhaComponente(kXmlMalFormado);
-    Documento doc(xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, "UTF-8",
-                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    Documento doc(xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr,
+                                DeclaraUtf8(xml) ? nullptr : "UTF-8",
+                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
+                                    XML_PARSE_COMPACT));
     if (!doc || xmlDocGetRootElement(doc.get()) == nullptr) throw FalhaComponente(kXmlMalFormado);
     if (removerEspacos) RemoverEspacosEntreTags(xmlDocGetRootElement(doc.get()));
     return doc;

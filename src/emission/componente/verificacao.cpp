@@ -62,7 +62,8 @@ void RegistrarIds(xmlDoc* doc) {
 }
 
 std::string Parametro(std::string_view texto, std::string_view nome) {
-    const std::string chave = "&" + std::string(nome) + "=";
+    std::string chave(1, '&');
+    chave.append(nome).append(1, '=');
     std::string_view t = texto;
     auto pos = t.find(chave);
     if (pos == std::string_view::npos) return {};
@@ -121,7 +122,9 @@ Verificacao VerificarQrCode(std::string_view xml, std::string_view csc) {
     xmlChar* id = infNFe ? xmlGetNoNsProp(infNFe, X("Id")) : nullptr;
     const std::string chave = id ? reinterpret_cast<const char*>(id) : "";
     xmlFree(id);
-    if ("NFe" + Parametro("&" + parametros, "chNFe") != chave)
+    std::string comE(1, '&');
+    comE += parametros;
+    if (chave.size() != 47 || chave.compare(3, 44, Parametro(comE, "chNFe")) != 0)
         return {false, "chNFe difere do Id do infNFe"};
     if (Parametro(parametros, "digVal") != HexMinusculo(Texto(AcharElemento(raiz, "DigestValue"))))
         return {false, "digVal difere do DigestValue da assinatura"};

@@ -116,6 +116,17 @@ TEST_F(AssinaturaTest, ResultadoIgualAoDoXmlsec1) {
     EXPECT_EQ(valor(delesXml, "SignatureValue"), valor(r.xml, "SignatureValue"));
 }
 
+TEST_F(AssinaturaTest, TextoInternoEUtf8MesmoComOutraDeclaracao) {
+    // Inside the system every text is UTF-8, whatever an old declaration says.
+    const auto r = componente->AssinarXML(
+        teste::Trocar(teste::NfceDezItens(), "encoding=\"UTF-8\"", "encoding=\"windows-1252\""),
+        "infNFe", certs.Texto(certs.pfxModerno));
+    ASSERT_EQ(r.codigo, 5300) << r.mensagem;
+    EXPECT_TRUE(r.xml.starts_with(R"(<?xml version="1.0" encoding="UTF-8"?><NFe)"));
+    EXPECT_NE(r.xml.find("<xProd>DIPIRONA SÓDICA 500MG 10 COMPRIMIDOS</xProd>"), std::string::npos);
+    EXPECT_TRUE(teste::XmlsecVerifica(r.xml, certs.certPem));
+}
+
 struct CasoFalha {
     const char* nome;
     int codigo;
