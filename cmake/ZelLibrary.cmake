@@ -19,9 +19,3 @@ function(zel_test name)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ZEL_TEST_ENV}" TIMEOUT 600)
 endfunction()
 
-# Folders that are still being written join the build once they have a CMakeLists.txt.
-macro(zel_optional_subdirectory dir)
-  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
-    add_subdirectory(${dir})
-  endif()
-endmacro()
