@@ -16,8 +16,12 @@ TDateTime RelogioSistema::Agora() const {
     return TDateTime::FromSysTime(std::chrono::system_clock::now(), true) + deslocamento_;
 }
 
-const IRelogio& Relogio() { return *Atual(); }
-TDateTime Agora() { return Atual()->Agora(); }
+const IRelogio& Relogio() {
+    return *Atual();
+}
+TDateTime Agora() {
+    return Atual()->Agora();
+}
 
 void DefinirRelogio(std::shared_ptr<const IRelogio> relogio) {
     Atual() = relogio ? std::move(relogio) : std::make_shared<RelogioSistema>();

@@ -68,8 +68,8 @@ Currency Currency::Parse(std::string_view text) {
 
 std::string Currency::ToString() const {
     const bool negative = raw_ < 0;
-    const std::uint64_t mag = negative ? 0 - static_cast<std::uint64_t>(raw_)
-                                       : static_cast<std::uint64_t>(raw_);
+    const std::uint64_t mag =
+        negative ? 0 - static_cast<std::uint64_t>(raw_) : static_cast<std::uint64_t>(raw_);
     std::string out = negative ? "-" : "";
     out += std::to_string(mag / kScale);
     std::uint64_t frac = mag % kScale;

@@ -75,7 +75,9 @@ TDateTime::Parts TDateTime::Decode() const {
     return p;
 }
 
-TDateTime TDateTime::DateOnly() const { return TDateTime(std::trunc(days_)); }
+TDateTime TDateTime::DateOnly() const {
+    return TDateTime(std::trunc(days_));
+}
 
 TDateTime TDateTime::FromSysTime(system_clock::time_point tp, bool local) {
     const auto ms = time_point_cast<milliseconds>(tp);
@@ -87,8 +89,8 @@ TDateTime TDateTime::FromSysTime(system_clock::time_point tp, bool local) {
         gmtime_r(&secs, &tm);
     }
     long long msPart = (ms.time_since_epoch().count() % 1000 + 1000) % 1000;
-    return Encode(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
-                  tm.tm_sec, static_cast<int>(msPart));
+    return Encode(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
+                  static_cast<int>(msPart));
 }
 
 system_clock::time_point TDateTime::LocalToSysTime() const {
@@ -122,8 +124,8 @@ std::string TDateTime::FormatIsoDate() const {
 std::string TDateTime::FormatIsoDateTime() const {
     const Parts p = Decode();
     char buf[48];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", p.year, p.month, p.day,
-                  p.hour, p.minute, p.second);
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", p.year, p.month, p.day, p.hour,
+                  p.minute, p.second);
     return buf;
 }
 
@@ -178,10 +180,10 @@ TDateTime TDateTime::ParseXsdToLocal(const std::string& text) {
         throw Exception("\"" + text + "\" não é uma data e hora XML válida");
     }
     // wall - offset = UTC instant; then to local wall clock.
-    const auto utcDays = sys_days{year{y} / month{static_cast<unsigned>(mo)} /
-                                  day{static_cast<unsigned>(d)}};
-    const auto instant = utcDays + hours{h} + minutes{mi} + seconds{s} + milliseconds{ms} -
-                         minutes{offset};
+    const auto utcDays =
+        sys_days{year{y} / month{static_cast<unsigned>(mo)} / day{static_cast<unsigned>(d)}};
+    const auto instant =
+        utcDays + hours{h} + minutes{mi} + seconds{s} + milliseconds{ms} - minutes{offset};
     return FromSysTime(time_point_cast<system_clock::duration>(instant), true);
 }
 

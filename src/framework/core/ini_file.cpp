@@ -5,26 +5,13 @@
 #include <sstream>
 
 #include "framework/core/encoding.h"
+#include "framework/core/texto_ascii.h"
 
 namespace zel {
 namespace {
 
-std::string Minusculas(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) {
-        return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-    });
-    return s;
-}
-
-std::string Aparar(const std::string& s) {
-    const auto b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return "";
-    const auto e = s.find_last_not_of(" \t\r\n");
-    return s.substr(b, e - b + 1);
-}
-
 std::string Chave(const std::string& secao, const std::string& chave) {
-    return Minusculas(Aparar(secao)) + '\n' + Minusculas(Aparar(chave));
+    return MinusculasAscii(Aparar(secao)) + '\n' + MinusculasAscii(Aparar(chave));
 }
 
 }  // namespace
@@ -45,7 +32,7 @@ IniFile IniFile::DeTexto(const std::string& bruto) {
     std::istringstream in(texto);
     std::string linha, secao;
     while (std::getline(in, linha)) {
-        const std::string l = Aparar(linha);
+        const std::string l = std::string(Aparar(linha));
         if (l.empty() || l[0] == ';' || l[0] == '#') continue;
         if (l.front() == '[' && l.back() == ']') {
             secao = l.substr(1, l.size() - 2);
@@ -54,7 +41,7 @@ IniFile IniFile::DeTexto(const std::string& bruto) {
         const auto eq = l.find('=');
         if (eq == std::string::npos) continue;
         // The first occurrence of a key wins, as with the suite's reader.
-        ini.valores_.emplace(Chave(secao, l.substr(0, eq)), Aparar(l.substr(eq + 1)));
+        ini.valores_.emplace(Chave(secao, l.substr(0, eq)), std::string(Aparar(l.substr(eq + 1))));
     }
     return ini;
 }

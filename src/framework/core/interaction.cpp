@@ -21,7 +21,9 @@ bool InteracaoConsole::Pergunta(const std::string& texto, const std::string& tit
     return false;
 }
 
-IInteracaoUsuario& Interacao() { return *Atual(); }
+IInteracaoUsuario& Interacao() {
+    return *Atual();
+}
 
 void DefinirInteracao(std::shared_ptr<IInteracaoUsuario> interacao) {
     Atual() = interacao ? std::move(interacao) : std::make_shared<InteracaoConsole>();

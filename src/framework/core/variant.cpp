@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "framework/core/errors.h"
+#include "framework/core/texto_ascii.h"
 
 namespace zel {
 namespace {
@@ -21,12 +22,6 @@ Sobrecarga(F...) -> Sobrecarga<F...>;
     throw Exception("Não foi possível converter \"" + valor + "\" para " + tipo);
 }
 
-std::string Aparar(const std::string& s) {
-    const auto b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return "";
-    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
-}
-
 std::string DoubleTexto(double d) {
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.15g", d);
@@ -37,7 +32,8 @@ std::string DoubleTexto(double d) {
 bool LerDataSql(const std::string& t, TDateTime& out) {
     int y, mo, d, h = 0, mi = 0, s = 0;
     char sep;
-    const int n = std::sscanf(t.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d", &y, &mo, &d, &sep, &h, &mi, &s);
+    const int n =
+        std::sscanf(t.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d", &y, &mo, &d, &sep, &h, &mi, &s);
     if (n != 3 && n != 7) return false;
     if (y == 0 && mo == 0 && d == 0) {  // MySQL's zero date
         out = TDateTime();
@@ -72,7 +68,7 @@ std::int64_t Variant::AsInt64() const {
                    [](std::int64_t v) { return v; },
                    [](double v) { return static_cast<std::int64_t>(std::llround(v)); },
                    [](const std::string& s) {
-                       const std::string t = Aparar(s);
+                       const std::string t = std::string(Aparar(s));
                        std::int64_t v = 0;
                        const char* b = t.data();
                        if (!t.empty() && t[0] == '+') ++b;
@@ -94,40 +90,39 @@ int Variant::AsInteger() const {
 }
 
 double Variant::AsFloat() const {
-    return std::visit(Sobrecarga{[](std::monostate) { return 0.0; },
-                                 [](std::int64_t v) { return static_cast<double>(v); },
-                                 [](double v) { return v; },
-                                 [](const std::string& s) {
-                                     std::string t = Aparar(s);
-                                     for (char& c : t)
-                                         if (c == ',') c = '.';
-                                     double v = 0;
-                                     const auto [p, ec] =
-                                         std::from_chars(t.data(), t.data() + t.size(), v);
-                                     if (t.empty() || ec != std::errc() || p != t.data() + t.size())
-                                         Falha(s, "número");
-                                     return v;
-                                 },
-                                 [](TDateTime v) { return v.Value(); },
-                                 [](Currency v) { return v.ToDouble(); },
-                                 [](bool v) { return v ? 1.0 : 0.0; }},
-                      v_);
+    return std::visit(
+        Sobrecarga{[](std::monostate) { return 0.0; },
+                   [](std::int64_t v) { return static_cast<double>(v); },
+                   [](double v) { return v; },
+                   [](const std::string& s) {
+                       std::string t = std::string(Aparar(s));
+                       for (char& c : t)
+                           if (c == ',') c = '.';
+                       double v = 0;
+                       const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+                       if (t.empty() || ec != std::errc() || p != t.data() + t.size())
+                           Falha(s, "número");
+                       return v;
+                   },
+                   [](TDateTime v) { return v.Value(); }, [](Currency v) { return v.ToDouble(); },
+                   [](bool v) { return v ? 1.0 : 0.0; }},
+        v_);
 }
 
 std::string Variant::AsString() const {
-    return std::visit(Sobrecarga{[](std::monostate) { return std::string(); },
-                                 [](std::int64_t v) { return std::to_string(v); },
-                                 [](double v) { return DoubleTexto(v); },
-                                 [](const std::string& s) { return s; },
-                                 [](TDateTime v) {
-                                     const auto p = v.Decode();
-                                     return p.hour || p.minute || p.second || p.millisecond
-                                                ? v.FormatIsoDateTime()
-                                                : v.FormatIsoDate();
-                                 },
-                                 [](Currency v) { return v.ToString(); },
-                                 [](bool v) { return std::string(v ? "True" : "False"); }},
-                      v_);
+    return std::visit(
+        Sobrecarga{[](std::monostate) { return std::string(); },
+                   [](std::int64_t v) { return std::to_string(v); },
+                   [](double v) { return DoubleTexto(v); }, [](const std::string& s) { return s; },
+                   [](TDateTime v) {
+                       const auto p = v.Decode();
+                       return p.hour || p.minute || p.second || p.millisecond
+                                  ? v.FormatIsoDateTime()
+                                  : v.FormatIsoDate();
+                   },
+                   [](Currency v) { return v.ToString(); },
+                   [](bool v) { return std::string(v ? "True" : "False"); }},
+        v_);
 }
 
 Currency Variant::AsCurrency() const {
@@ -147,8 +142,8 @@ TDateTime Variant::AsDateTime() const {
                                  [](double v) { return TDateTime(v); },
                                  [](const std::string& s) {
                                      TDateTime out;
-                                     if (Aparar(s).empty()) return out;
-                                     if (!LerDataSql(Aparar(s), out)) Falha(s, "data");
+                                     if (std::string(Aparar(s)).empty()) return out;
+                                     if (!LerDataSql(std::string(Aparar(s)), out)) Falha(s, "data");
                                      return out;
                                  },
                                  [](TDateTime v) { return v; },
@@ -158,22 +153,19 @@ TDateTime Variant::AsDateTime() const {
 }
 
 bool Variant::AsBoolean() const {
-    return std::visit(Sobrecarga{[](std::monostate) { return false; },
-                                 [](std::int64_t v) { return v != 0; },
-                                 [](double v) { return v != 0.0; },
-                                 [](const std::string& s) {
-                                     const std::string t = Aparar(s);
-                                     if (t == "1" || t == "True" || t == "true" || t == "TRUE")
-                                         return true;
-                                     if (t == "0" || t == "False" || t == "false" || t == "FALSE" ||
-                                         t.empty())
-                                         return false;
-                                     Falha(s, "lógico");
-                                 },
-                                 [](TDateTime v) { return !v.IsZero(); },
-                                 [](Currency v) { return v.Raw() != 0; },
-                                 [](bool v) { return v; }},
-                      v_);
+    return std::visit(
+        Sobrecarga{[](std::monostate) { return false; }, [](std::int64_t v) { return v != 0; },
+                   [](double v) { return v != 0.0; },
+                   [](const std::string& s) {
+                       const std::string t = std::string(Aparar(s));
+                       if (t == "1" || t == "True" || t == "true" || t == "TRUE") return true;
+                       if (t == "0" || t == "False" || t == "false" || t == "FALSE" || t.empty())
+                           return false;
+                       Falha(s, "lógico");
+                   },
+                   [](TDateTime v) { return !v.IsZero(); }, [](Currency v) { return v.Raw() != 0; },
+                   [](bool v) { return v; }},
+        v_);
 }
 
 }  // namespace zel

@@ -4,18 +4,13 @@
 #include <cctype>
 
 #include "framework/core/errors.h"
+#include "framework/core/texto_ascii.h"
 
 namespace zel {
 namespace {
 
 bool CaractereDeNome(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
-}
-
-std::string Minusculas(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
 }
 
 // "-- " starts a comment only when a blank (or the end) follows the dashes.
@@ -66,7 +61,7 @@ SqlTraduzido TraduzirParametros(std::string_view sql) {
             std::size_t j = i + 1;
             while (j < sql.size() && CaractereDeNome(sql[j])) ++j;
             std::string nome(sql.substr(i + 1, j - i - 1));
-            const std::string chave = Minusculas(nome);
+            const std::string chave = MinusculasAscii(nome);
             auto it = std::find(chaves.begin(), chaves.end(), chave);
             if (it == chaves.end()) {
                 chaves.push_back(chave);
@@ -88,9 +83,9 @@ SqlTraduzido TraduzirParametros(std::string_view sql) {
 TParametros ParametrosPorNome(std::string_view sql, const TParametros& nomeados) {
     TParametros posicionais;
     for (const auto& nome : TraduzirParametros(sql).Nomes) {
-        const std::string chave = Minusculas(nome);
+        const std::string chave = MinusculasAscii(nome);
         const auto it = std::find_if(nomeados.begin(), nomeados.end(), [&](const TParametro& p) {
-            return Minusculas(p.Nome) == chave;
+            return MinusculasAscii(p.Nome) == chave;
         });
         if (it == nomeados.end()) throw Exception("Parâmetro sem valor: " + nome);
         posicionais.push_back(*it);

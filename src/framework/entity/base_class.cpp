@@ -5,28 +5,13 @@
 #include <optional>
 #include <system_error>
 
+#include "framework/core/texto_ascii.h"
 #include "framework/entity/base_helper.h"
 #include "framework/entity/factory.h"
 #include "framework/entity/xml_documento.h"
 
 namespace zel {
 namespace {
-
-char Minuscula(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool IguaisSemCaixa(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return Minuscula(x) == Minuscula(y);
-           });
-}
-
-std::string_view Aparar(std::string_view s) {
-    const auto b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string_view::npos) return {};
-    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
-}
 
 // Whole text (blanks around allowed) as a number of type T, else nullopt.
 template <class T>
@@ -52,7 +37,7 @@ int OrdinalPorNome(const Property& p, std::string_view nome) {
     const auto& nomes = p.enumNames.names;
     const std::string_view t = Aparar(nome);
     for (std::size_t i = 0; i < nomes.size(); ++i)
-        if (IguaisSemCaixa(nomes[i], t)) return static_cast<int>(i);
+        if (IguaisSemCaixaAscii(nomes[i], t)) return static_cast<int>(i);
     throw Exception("\"" + std::string(nome) + "\" não é um valor de " + p.typeName);
 }
 
@@ -226,7 +211,7 @@ std::string TBaseClass::ToXML(const IBaseIntf* parent) const {
 
 void TBaseClass::InterfacePropFromXML(const std::string& typeName, const std::string& xml,
                                       const Property& p) {
-    if (!IguaisSemCaixa(typeName, "TBaseList")) {
+    if (!IguaisSemCaixaAscii(typeName, "TBaseList")) {
         const auto entidade = CreateEntity(typeName);
         if (!entidade) return;
         entidade->FromXML(xml);
@@ -255,7 +240,7 @@ void TBaseClass::PropertyFromXML(const Property& p, const std::string& typeName,
     }
     if (p.IsReadOnly()) return;
     try {
-        if (IguaisSemCaixa(typeName, "TDateTime") || IguaisSemCaixa(typeName, "TDate")) {
+        if (IguaisSemCaixaAscii(typeName, "TDateTime") || IguaisSemCaixaAscii(typeName, "TDate")) {
             const TDateTime d = TDateTime::ParseXsdToLocal(std::string(Aparar(value)));
             if (p.valueType == ValueType::DateTime) {
                 p.set(*this, d);
@@ -283,7 +268,7 @@ void TBaseClass::FromXML(const std::string& xml) {
         const Property* p = FindProperty(props, detail::NomeDoNo(no));
         if (p == nullptr) continue;
         const std::string tipo = detail::Atributo(no, "Type");
-        if (p->IsReadOnly() && !IguaisSemCaixa(tipo, "TBaseList")) continue;
+        if (p->IsReadOnly() && !IguaisSemCaixaAscii(tipo, "TBaseList")) continue;
         PropertyFromXML(*p, tipo, detail::ValorDoElemento(no));
     }
 }

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/core/texto_ascii.h"
 #include "framework/entity/base_list.h"
 
 namespace zel {
@@ -31,17 +32,6 @@ std::vector<TListRec>& Listas() {
     return v;
 }
 
-char Minuscula(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool IguaisSemCaixa(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (Minuscula(a[i]) != Minuscula(b[i])) return false;
-    return true;
-}
-
 }  // namespace
 
 void TFactory::RegisterEntity(const std::string& className, const std::string& name,
@@ -51,7 +41,7 @@ void TFactory::RegisterEntity(const std::string& className, const std::string& n
 
 std::shared_ptr<IBaseIntf> TFactory::CreateEntity(std::string_view name) {
     for (const TClasseRec& r : Entidades())
-        if (IguaisSemCaixa(r.name, name)) return r.create();
+        if (IguaisSemCaixaAscii(r.name, name)) return r.create();
     throw EUnregistredEntity(std::string(name));
 }
 
@@ -68,7 +58,7 @@ void TFactory::RegisterList(const std::string& className, const std::string& nam
 
 std::shared_ptr<IBaseList> TFactory::CreateList(std::string_view name) {
     for (const TListRec& r : Listas())
-        if (IguaisSemCaixa(r.name, name)) return r.create();
+        if (IguaisSemCaixaAscii(r.name, name)) return r.create();
     throw EUnregistredEntity(std::string(name));
 }
 

@@ -4,20 +4,10 @@
 
 #include <cstdlib>
 
+#include "framework/core/texto_ascii.h"
+
 namespace zel {
-namespace {
-
-char Minuscula(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool IguaisSemCaixa(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return Minuscula(x) == Minuscula(y);
-           });
-}
-
-}  // namespace
+namespace {}  // namespace
 
 PropertyKind Property::Kind() const {
     switch (valueType) {
@@ -44,12 +34,12 @@ PropertyKind Property::Kind() const {
 }
 
 bool Property::IsDate() const {
-    return IguaisSemCaixa(typeName, "TDateTime") || IguaisSemCaixa(typeName, "TDate");
+    return IguaisSemCaixaAscii(typeName, "TDateTime") || IguaisSemCaixaAscii(typeName, "TDate");
 }
 
 const Property* FindProperty(const PropertyList& list, std::string_view name) {
     for (const Property& p : list)
-        if (IguaisSemCaixa(p.name, name)) return &p;
+        if (IguaisSemCaixaAscii(p.name, name)) return &p;
     return nullptr;
 }
 

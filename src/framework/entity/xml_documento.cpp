@@ -3,14 +3,10 @@
 #include <libxml/parser.h>
 
 #include "framework/core/errors.h"
+#include "framework/core/texto_ascii.h"
 
 namespace zel::detail {
 namespace {
-
-std::string Aparar(std::string s) {
-    while (!s.empty() && (s.back() == '\n' || s.back() == '\r' || s.back() == ' ')) s.pop_back();
-    return s;
-}
 
 bool TemDeclaracao(const std::string& xml) {
     const auto inicio = xml.find_first_not_of(" \t\r\n");
@@ -36,7 +32,8 @@ XmlDocumento XmlDocumento::Ler(const std::string& xml) {
         const xmlError* e = xmlCtxtGetLastError(ctx.get());
         std::string msg = "XML inválido";
         if (e != nullptr && e->message != nullptr)
-            msg += ": " + Aparar(e->message) + " (linha " + std::to_string(e->line) + ")";
+            msg +=
+                ": " + std::string(Aparar(e->message)) + " (linha " + std::to_string(e->line) + ")";
         throw Exception(msg);
     }
     if (d.doc_->intSubset != nullptr || d.doc_->extSubset != nullptr)

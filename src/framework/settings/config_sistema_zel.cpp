@@ -9,6 +9,7 @@
 #include "framework/core/datetime.h"
 #include "framework/core/errors.h"
 #include "framework/core/ini_file.h"
+#include "framework/core/texto_ascii.h"
 #include "framework/db/identificacao_servidor.h"
 #include "framework/settings/data_hora_utc.h"
 #include "framework/util/util.h"
@@ -34,17 +35,10 @@ std::string& LojasLeramGuardado() {
     return codigo;
 }
 
-std::string Aparar(const std::string& s) {
-    const auto b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return "";
-    const auto e = s.find_last_not_of(" \t\r\n");
-    return s.substr(b, e - b + 1);
-}
-
 // An integer the way the suite's clients read one: optional sign, decimal
 // digits, within the range of int; surrounding blanks allowed.
 std::optional<int> Inteiro(const std::string& texto) {
-    const std::string t = Aparar(texto);
+    const std::string t = std::string(Aparar(texto));
     std::size_t i = 0;
     bool negativo = false;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) negativo = t[i++] == '-';
@@ -92,7 +86,7 @@ std::string TConfigSistemaZEL::CodLogica() {
 std::string TConfigSistemaZEL::LojasLeram() {
     {
         std::lock_guard trava(MutexLojasLeram());
-        if (!Aparar(LojasLeramGuardado()).empty()) return LojasLeramGuardado();
+        if (!std::string(Aparar(LojasLeramGuardado())).empty()) return LojasLeramGuardado();
     }
     const std::string filial = FilialId();
     const auto id = Inteiro(filial);
