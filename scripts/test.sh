@@ -17,9 +17,9 @@ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEL_WARNINGS
 cmake --build "$BUILD" -j "$(nproc)"
 
 # Leave a server that was already running (a developer's) as it was.
-if ! bash scripts/db.sh status >/dev/null 2>&1; then
-  bash scripts/db.sh start
-  trap 'bash scripts/db.sh stop' EXIT
+if ! bash "$ROOT/scripts/db.sh" status >/dev/null 2>&1; then
+  bash "$ROOT/scripts/db.sh" start
+  trap 'bash "$ROOT/scripts/db.sh" stop' EXIT
 fi
 
 cd "$BUILD"
