@@ -14,10 +14,8 @@ namespace zel::componente {
 
 namespace {
 
-constexpr const char* kDsig = "http://www.w3.org/2000/09/xmldsig#";
-constexpr const char* kC14N = "http://www.w3.org/TR/2001/REC-xml-c14n-20010315";
-
 const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
+const xmlChar* X(std::string_view s) { return reinterpret_cast<const xmlChar*>(s.data()); }
 
 struct LiberaMdCtx {
     void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); }
@@ -28,6 +26,30 @@ const EVP_MD* Sha1Md() {
     static const EVP_MD* md = EVP_MD_fetch(nullptr, "SHA1", nullptr);
     return md;
 }
+
+xmlNode* Novo(xmlNode* pai, xmlNs* ns, const char* nome, const std::string& texto = {}) {
+    return xmlNewTextChild(pai, ns, X(nome), texto.empty() ? nullptr : X(texto.c_str()));
+}
+
+void ComAlgoritmo(xmlNode* pai, xmlNs* ns, const char* nome, std::string_view algoritmo) {
+    xmlSetProp(Novo(pai, ns, nome), X("Algorithm"), X(algoritmo));
+}
+
+// The signed element itself is never removed, even when it is a Signature.
+void RemoverAssinaturaAnterior(xmlNode* pai, const xmlNode* alvo) {
+    for (xmlNode* f = pai->children; f != nullptr;) {
+        xmlNode* proximo = f->next;
+        if (f != alvo && f->type == XML_ELEMENT_NODE && f->ns != nullptr &&
+            std::string_view(reinterpret_cast<const char*>(f->ns->href)) == kDsig &&
+            std::string_view(reinterpret_cast<const char*>(f->name)) == "Signature") {
+            xmlUnlinkNode(f);
+            xmlFreeNode(f);
+        }
+        f = proximo;
+    }
+}
+
+}  // namespace
 
 std::string AssinarRsaSha1(EVP_PKEY* chave, std::string_view dados) {
     std::unique_ptr<EVP_MD_CTX, LiberaMdCtx> ctx(EVP_MD_CTX_new());
@@ -49,29 +71,6 @@ std::string AssinarRsaSha1(EVP_PKEY* chave, std::string_view dados) {
     return assinatura;
 }
 
-xmlNode* Novo(xmlNode* pai, xmlNs* ns, const char* nome, const std::string& texto = {}) {
-    return xmlNewTextChild(pai, ns, X(nome), texto.empty() ? nullptr : X(texto.c_str()));
-}
-
-void ComAlgoritmo(xmlNode* pai, xmlNs* ns, const char* nome, const char* algoritmo) {
-    xmlSetProp(Novo(pai, ns, nome), X("Algorithm"), X(algoritmo));
-}
-
-void RemoverAssinaturaAnterior(xmlNode* pai) {
-    for (xmlNode* f = pai->children; f != nullptr;) {
-        xmlNode* proximo = f->next;
-        if (f->type == XML_ELEMENT_NODE && f->ns != nullptr &&
-            std::string_view(reinterpret_cast<const char*>(f->ns->href)) == kDsig &&
-            std::string_view(reinterpret_cast<const char*>(f->name)) == "Signature") {
-            xmlUnlinkNode(f);
-            xmlFreeNode(f);
-        }
-        f = proximo;
-    }
-}
-
-}  // namespace
-
 std::string AssinarElemento(xmlDoc* doc, xmlNode* alvo, const Certificado& certificado) {
     xmlChar* idBruto = xmlGetNoNsProp(alvo, X("Id"));
     const std::string id = idBruto ? reinterpret_cast<const char*>(idBruto) : "";
@@ -79,7 +78,7 @@ std::string AssinarElemento(xmlDoc* doc, xmlNode* alvo, const Certificado& certi
     if (id.empty()) throw FalhaComponente(kElementoSemId);
     xmlNode* pai = alvo->parent;
     if (pai == nullptr || pai->type != XML_ELEMENT_NODE) throw FalhaComponente(kFalhaAssinatura);
-    RemoverAssinaturaAnterior(pai);
+    RemoverAssinaturaAnterior(pai, alvo);
 
     // The Signature sits outside the signed element, so the enveloped-signature
     // transform removes nothing and the digest input is the element's C14N form.
@@ -92,13 +91,13 @@ std::string AssinarElemento(xmlDoc* doc, xmlNode* alvo, const Certificado& certi
 
     xmlNode* signedInfo = Novo(assinatura, ns, "SignedInfo");
     ComAlgoritmo(signedInfo, ns, "CanonicalizationMethod", kC14N);
-    ComAlgoritmo(signedInfo, ns, "SignatureMethod", "http://www.w3.org/2000/09/xmldsig#rsa-sha1");
+    ComAlgoritmo(signedInfo, ns, "SignatureMethod", kRsaSha1);
     xmlNode* referencia = Novo(signedInfo, ns, "Reference");
     xmlSetProp(referencia, X("URI"), X(("#" + id).c_str()));
     xmlNode* transforms = Novo(referencia, ns, "Transforms");
-    ComAlgoritmo(transforms, ns, "Transform", "http://www.w3.org/2000/09/xmldsig#enveloped-signature");
+    ComAlgoritmo(transforms, ns, "Transform", kEnveloped);
     ComAlgoritmo(transforms, ns, "Transform", kC14N);
-    ComAlgoritmo(referencia, ns, "DigestMethod", "http://www.w3.org/2000/09/xmldsig#sha1");
+    ComAlgoritmo(referencia, ns, "DigestMethod", kSha1);
     Novo(referencia, ns, "DigestValue", digestValue);
 
     const std::string valor =

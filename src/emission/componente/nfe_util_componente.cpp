@@ -1,11 +1,9 @@
 #include "emission/componente/nfe_util_componente.h"
 
-#include "emission/componente/assinatura.h"
+#include "emission/componente/assinador.h"
 #include "emission/componente/certificado.h"
 #include "emission/componente/chave_acesso.h"
 #include "emission/componente/codigos.h"
-#include "emission/componente/documento_xml.h"
-#include "emission/componente/qrcode.h"
 
 namespace zel {
 
@@ -15,48 +13,24 @@ using namespace componente;
 
 class NFeUtilComponente final : public INFeUtilComponente {
 public:
+    // The fast road takes the generator's plain XML; anything else goes
+    // through libxml2, with the same results for what both accept.
     ResultadoAssinaturaXml AssinarXML(std::string_view xml, std::string_view elemento,
                                       std::string_view certificado) override {
-        ResultadoAssinaturaXml r;
-        try {
-            Documento doc = LerDocumento(xml);
-            xmlNode* alvo = Alvo(doc.get(), elemento);
-            const auto cert = cache_.Obter(certificado);
-            AssinarElemento(doc.get(), alvo, *cert);
-            r.xml = Serializar(doc.get());
-            r.codigo = kAssinadoComSucesso;
-            r.mensagem = MensagemDoCodigo(r.codigo);
-        } catch (const FalhaComponente& e) {
-            r.codigo = e.Codigo();
-            r.mensagem = e.what();
-        }
-        return r;
+        if (auto r = AssinarXmlPor(Caminho::kRapido, xml, elemento, certificado, cache_))
+            return std::move(*r);
+        return *AssinarXmlPor(Caminho::kLibxml2, xml, elemento, certificado, cache_);
     }
 
     ResultadoAssinaturaQrCode AssinarXMLQRCode(std::string_view xml, std::string_view certificado,
                                                std::string_view idCsc, std::string_view csc,
                                                std::string_view versaoQrCode, std::string_view url,
                                                std::string_view /*flag*/) override {
-        ResultadoAssinaturaQrCode r;
-        try {
-            const ParametrosQrCode p{std::string(idCsc), std::string(csc),
-                                     std::string(versaoQrCode), std::string(url)};
-            ValidarParametrosQrCode(p);
-            Documento doc = LerDocumento(xml);
-            xmlNode* infNFe = Alvo(doc.get(), "infNFe");
-            const auto cert = cache_.Obter(certificado);
-            r.digestValue = AssinarElemento(doc.get(), infNFe, *cert);
-            r.qrCode = MontarTextoQrCode(infNFe, r.digestValue, p);
-            InserirInfNFeSupl(doc.get(), infNFe, r.qrCode);
-            r.xml = Serializar(doc.get());
-            r.codigo = kAssinadoComSucesso;
-            r.mensagem = MensagemDoCodigo(r.codigo);
-        } catch (const FalhaComponente& e) {
-            r = {};
-            r.codigo = e.Codigo();
-            r.mensagem = e.what();
-        }
-        return r;
+        const ParametrosQrCode p{std::string(idCsc), std::string(csc), std::string(versaoQrCode),
+                                 std::string(url)};
+        if (auto r = AssinarXmlQrCodePor(Caminho::kRapido, xml, certificado, p, cache_))
+            return std::move(*r);
+        return *AssinarXmlQrCodePor(Caminho::kLibxml2, xml, certificado, p, cache_);
     }
 
     ResultadoChaveAcesso GerarChaveAcesso(std::string_view uf, std::string_view ano,
@@ -83,13 +57,6 @@ public:
     }
 
 private:
-    static xmlNode* Alvo(xmlDoc* doc, std::string_view elemento) {
-        xmlNode* alvo = elemento.empty() ? nullptr
-                                         : AcharElemento(xmlDocGetRootElement(doc), elemento);
-        if (alvo == nullptr) throw FalhaComponente(kElementoNaoEncontrado);
-        return alvo;
-    }
-
     CacheCertificados cache_;
 };
 

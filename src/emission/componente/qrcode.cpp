@@ -43,15 +43,19 @@ bool DestinatarioDoLeiaute(std::string_view v) {
     throw FalhaComponente(kDadosQrCodeInvalidos, std::string("Campo: ") + campo + ".");
 }
 
-std::string Destinatario(const xmlNode* infNFe) {
-    const xmlNode* dest = Filho(infNFe, "dest");
-    if (dest == nullptr) return {};
-    for (const char* campo : {"CPF", "CNPJ", "idEstrangeiro"}) {
-        const std::string v = Texto(Filho(dest, campo));
-        if (!v.empty()) return v;
+// The libxml2 tree seen through the lookups LerCamposQrCode expects.
+struct ArvoreLibxml2 {
+    static const xmlNode* Filho(const xmlNode* pai, std::string_view nome) {
+        return componente::Filho(pai, nome);
     }
-    return {};
-}
+    static std::string Texto(const xmlNode* no) { return componente::Texto(no); }
+    static std::string Id(const xmlNode* no) {
+        xmlChar* bruto = xmlGetNoNsProp(no, X("Id"));
+        std::string id = bruto ? reinterpret_cast<const char*>(bruto) : "";
+        xmlFree(bruto);
+        return id;
+    }
+};
 
 }  // namespace
 
@@ -71,25 +75,25 @@ void ValidarParametrosQrCode(const ParametrosQrCode& p) {
         throw FalhaComponente(kUrlQrCodeInvalida);
 }
 
-std::string MontarTextoQrCode(const xmlNode* infNFe, std::string_view digestValue,
+CamposQrCode CamposQrCodeDe(const xmlNode* infNFe) {
+    return LerCamposQrCode(ArvoreLibxml2{}, infNFe);
+}
+
+std::string MontarTextoQrCode(const CamposQrCode& campos, std::string_view digestValue,
                               const ParametrosQrCode& p) {
-    xmlChar* idBruto = xmlGetNoNsProp(infNFe, X("Id"));
-    const std::string id = idBruto ? reinterpret_cast<const char*>(idBruto) : "";
-    xmlFree(idBruto);
+    const std::string& id = campos.id;
     const std::string chave = id.starts_with("NFe") ? id.substr(3) : "";
     if (chave.size() != 44 || !Digitos(chave)) Invalido("chNFe");
 
-    const xmlNode* ide = Filho(infNFe, "ide");
-    const std::string tpAmb = Texto(Filho(ide, "tpAmb"));
+    const std::string& tpAmb = campos.tpAmb;
     if (tpAmb != "1" && tpAmb != "2") Invalido("tpAmb");
-    const std::string dhEmi = Texto(Filho(ide, "dhEmi"));
+    const std::string& dhEmi = campos.dhEmi;
     if (dhEmi.size() != 25) Invalido("dhEmi");
-    const std::string cDest = Destinatario(infNFe);
+    const std::string& cDest = campos.cDest;
     if (!cDest.empty() && !DestinatarioDoLeiaute(cDest)) Invalido("cDest");
-    const xmlNode* icmsTot = Filho(Filho(infNFe, "total"), "ICMSTot");
-    const std::string vNF = Texto(Filho(icmsTot, "vNF"));
+    const std::string& vNF = campos.vNF;
     if (!ValorDoLeiaute(vNF)) Invalido("vNF");
-    const std::string vICMS = Texto(Filho(icmsTot, "vICMS"));
+    const std::string& vICMS = campos.vICMS;
     if (!ValorDoLeiaute(vICMS)) Invalido("vICMS");
     if (digestValue.size() != 28) Invalido("digVal");
 
@@ -101,6 +105,13 @@ std::string MontarTextoQrCode(const xmlNode* infNFe, std::string_view digestValu
     std::string texto = p.url + "?" + parametros + "&cHashQRCode=" + hash;
     if (texto.size() < 100 || texto.size() > 600) Invalido("qrCode (tamanho)");
     return texto;
+}
+
+std::string InfNFeSuplSerializado(std::string_view texto) {
+    std::string r = "<infNFeSupl><qrCode><![CDATA[";
+    r.append(texto);
+    r += "]]></qrCode></infNFeSupl>";
+    return r;
 }
 
 void InserirInfNFeSupl(xmlDoc* doc, xmlNode* infNFe, const std::string& texto) {
