@@ -144,7 +144,7 @@ void Serializar(const XmlRapido& doc, std::int32_t no, std::string& saida) {
         saida += ' ';
         saida.append(a.nome);
         saida += "=\"";
-        if (doc.DeclaraCodificacao()) Escapar(a.valor, saida, kAtributoSalvo);
+        if (doc.CodificacaoConhecida()) Escapar(a.valor, saida, kAtributoSalvo);
         else AtributoSalvoAscii(a.valor, saida);
         saida += '"';
     }

@@ -118,6 +118,9 @@ public:
     bool Documento() {
         if (in_.starts_with("\xEF\xBB\xBF")) pos_ = 3;
         if (in_.substr(pos_).starts_with("<?xml") && pos_ + 5 < in_.size() && Espaco(in_[pos_ + 5])) {
+            // LerDocumento forces UTF-8 on a BOM followed by a declaration,
+            // and libxml2 then counts the document's encoding as known.
+            doc_.codificacaoConhecida_ = pos_ == 3;
             pos_ += 5;
             if (!Declaracao()) return false;
         }
@@ -148,7 +151,7 @@ private:
             for (char& c : nome)
                 if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
             if (nome != "UTF-8") return false;
-            doc_.declaraCodificacao_ = true;
+            doc_.codificacaoConhecida_ = true;
         } else {
             pos_ = antes;
         }

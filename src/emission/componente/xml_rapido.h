@@ -51,9 +51,10 @@ public:
     std::int32_t Raiz() const { return raiz_; }
     const No& operator[](std::int32_t i) const { return nos_[static_cast<std::size_t>(i)]; }
     const Atributo& AtributoEm(std::uint32_t i) const { return atributos_[i]; }
-    // The declaration named an encoding: libxml2 then writes non-ASCII
-    // attribute text as is, otherwise as hexadecimal character references.
-    bool DeclaraCodificacao() const { return declaraCodificacao_; }
+    // libxml2 knows the document's encoding (the declaration names it, or
+    // LerDocumento forced UTF-8): it then saves non-ASCII attribute text as
+    // is, otherwise as hexadecimal character references.
+    bool CodificacaoConhecida() const { return codificacaoConhecida_; }
 
     // Same meaning as AcharElemento/Filho/Texto of documento_xml.h.
     std::int32_t Achar(std::string_view nome) const;
@@ -78,7 +79,7 @@ private:
     std::unique_ptr<char[]> decodificado_;
     std::size_t usado_ = 0, capacidade_ = 0;
     std::int32_t raiz_ = kNenhum;
-    bool declaraCodificacao_ = false;
+    bool codificacaoConhecida_ = false;
 };
 
 }  // namespace zel::componente
