@@ -27,22 +27,6 @@ std::string Preencher(std::string_view s, std::size_t largura) {
     return std::string(largura - s.size(), '0') + std::string(s);
 }
 
-// Check digits of a CNPJ (weights 5..2,9..2 and 6..2,9..2; 0 when the
-// remainder is below 2). Repeated digits are not refused: the key validator
-// of the suite accepts them too.
-bool CnpjConfere(std::string_view c) {
-    const auto digito = [&](std::size_t n) {
-        int soma = 0, peso = 2;
-        for (std::size_t i = n; i-- > 0;) {
-            soma += (c[i] - '0') * peso;
-            peso = peso == 9 ? 2 : peso + 1;
-        }
-        const int r = soma % 11;
-        return r < 2 ? 0 : 11 - r;
-    };
-    return digito(12) == c[12] - '0' && digito(13) == c[13] - '0';
-}
-
 bool UfValida(std::string_view uf) {
     static constexpr std::array<std::string_view, 29> kUfs{
         "11", "12", "13", "14", "15", "16", "17", "21", "22", "23", "24", "25", "26", "27", "28",
@@ -84,7 +68,9 @@ ChaveComposta ComporChave(const DadosChave& d) {
     if (!Digitos(d.ano, 1, 2)) throw FalhaComponente(kAnoInvalido);
     if (!Digitos(d.mes, 1, 2) || std::stoi(d.mes) < 1 || std::stoi(d.mes) > 12)
         throw FalhaComponente(kMesInvalido);
-    if (!Digitos(d.cnpj, 14, 14) || !CnpjConfere(d.cnpj)) throw FalhaComponente(kCnpjInvalido);
+    // 14 digits exactly: CnpjValido alone would also take a formatted or an
+    // 8-digit one. It refuses the all-zero CNPJ, whose digits would add up.
+    if (!Digitos(d.cnpj, 14, 14) || !CnpjValido(d.cnpj, false)) throw FalhaComponente(kCnpjInvalido);
     if (d.modelo != "55" && d.modelo != "65") throw FalhaComponente(kModeloInvalido);
     if (!Digitos(d.serie, 1, 3)) throw FalhaComponente(kSerieInvalida);
     if (!Digitos(d.numero, 1, 9) || std::stoul(d.numero) == 0) throw FalhaComponente(kNumeroInvalido);
