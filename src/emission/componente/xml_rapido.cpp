@@ -12,11 +12,17 @@ constexpr std::size_t kMaiorEntrada = 4 * 1024 * 1024;
 constexpr std::size_t kMaiorProfundidade = 200;
 constexpr std::size_t kMaiorNome = 1000;
 
-bool Espaco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-bool InicioDeNome(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-bool LetraDeNome(char c) {
-    return InicioDeNome(c) || (c >= '0' && c <= '9') || c == '.' || c == '-';
-}
+constexpr bool Espaco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+constexpr bool InicioDeNome(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+// ASCII names only, without ':' (prefixes are left to libxml2).
+constexpr std::array<bool, 256> kLetraDeNome = [] {
+    std::array<bool, 256> t{};
+    for (int c = 0; c < 256; ++c)
+        t[static_cast<std::size_t>(c)] = InicioDeNome(static_cast<char>(c)) ||
+                                         (c >= '0' && c <= '9') || c == '.' || c == '-';
+    return t;
+}();
+bool LetraDeNome(char c) { return kLetraDeNome[static_cast<unsigned char>(c)]; }
 // Printable ASCII that needs no attention in text or attribute values.
 constexpr std::array<bool, 256> kComum = [] {
     std::array<bool, 256> t{};
@@ -405,9 +411,12 @@ private:
             if (Atual() != '<') {
                 if (!Texto(no)) return false;
             } else if (Vem("</")) {
+                // The end tag must repeat the start tag's name, whole.
                 pos_ += 2;
-                std::string_view nome;
-                if (!Nome(nome) || nome != doc_.nos_[static_cast<std::size_t>(no)].nome) return false;
+                const std::string_view nome = doc_.nos_[static_cast<std::size_t>(no)].nome;
+                if (!Vem(nome)) return false;
+                pos_ += nome.size();
+                if (!Fim() && LetraDeNome(Atual())) return false;
                 PularEspacos();
                 if (Fim() || Atual() != '>') return false;
                 ++pos_;
