@@ -26,7 +26,8 @@ std::string CertificadoDeTeste() {
         if (pasta == nullptr) throw std::runtime_error("mkdtemp falhou");
         const std::string p = pasta;
         const std::string cmd =
-            "cd '" + p + "' && openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj '/CN=BENCH' "
+            "cd '" + p +
+            "' && openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj '/CN=BENCH' "
             "-keyout k.pem -out c.pem 2>/dev/null && openssl pkcs12 -export -inkey k.pem -in c.pem "
             "-out c.pfx -passout pass:bench";
         if (std::system(cmd.c_str()) != 0) throw std::runtime_error("openssl falhou");

@@ -48,7 +48,9 @@ constexpr std::int32_t kNenhum = XmlRapido::kNenhum;
 
 struct ArvoreRapida {
     const XmlRapido& doc;
-    std::int32_t Filho(std::int32_t pai, std::string_view nome) const { return doc.Filho(pai, nome); }
+    std::int32_t Filho(std::int32_t pai, std::string_view nome) const {
+        return doc.Filho(pai, nome);
+    }
     std::string Texto(std::int32_t no) const { return doc.Texto(no); }
     std::string Id(std::int32_t no) const {
         const auto v = doc.Valor(no, "Id");
@@ -96,24 +98,45 @@ std::optional<Assinado> PorXmlRapido(std::string_view xml, std::string_view elem
     const std::string referencia = std::string(R"(<Reference URI="#)").append(*id) + "\">";
     const std::string digest = std::string("<DigestValue>") + a.digestValue + "</DigestValue>";
     std::string signedInfo;
-    signedInfo.append(R"(<SignedInfo xmlns=")").append(kDsig).append(R"("><CanonicalizationMethod Algorithm=")")
-        .append(kC14N).append(R"("></CanonicalizationMethod><SignatureMethod Algorithm=")")
-        .append(kRsaSha1).append(R"("></SignatureMethod>)").append(referencia)
-        .append(R"(<Transforms><Transform Algorithm=")").append(kEnveloped)
-        .append(R"("></Transform><Transform Algorithm=")").append(kC14N)
-        .append(R"("></Transform></Transforms><DigestMethod Algorithm=")").append(kSha1)
-        .append(R"("></DigestMethod>)").append(digest).append("</Reference></SignedInfo>");
+    signedInfo.append(R"(<SignedInfo xmlns=")")
+        .append(kDsig)
+        .append(R"("><CanonicalizationMethod Algorithm=")")
+        .append(kC14N)
+        .append(R"("></CanonicalizationMethod><SignatureMethod Algorithm=")")
+        .append(kRsaSha1)
+        .append(R"("></SignatureMethod>)")
+        .append(referencia)
+        .append(R"(<Transforms><Transform Algorithm=")")
+        .append(kEnveloped)
+        .append(R"("></Transform><Transform Algorithm=")")
+        .append(kC14N)
+        .append(R"("></Transform></Transforms><DigestMethod Algorithm=")")
+        .append(kSha1)
+        .append(R"("></DigestMethod>)")
+        .append(digest)
+        .append("</Reference></SignedInfo>");
     const std::string valor = Base64(AssinarRsaSha1(cert->chave.get(), signedInfo));
 
     std::string assinatura;
     assinatura.reserve(1024 + cert->derBase64.size());
-    assinatura.append(R"(<Signature xmlns=")").append(kDsig)
-        .append(R"("><SignedInfo><CanonicalizationMethod Algorithm=")").append(kC14N)
-        .append(R"("/><SignatureMethod Algorithm=")").append(kRsaSha1).append(R"("/>)")
-        .append(referencia).append(R"(<Transforms><Transform Algorithm=")").append(kEnveloped)
-        .append(R"("/><Transform Algorithm=")").append(kC14N)
-        .append(R"("/></Transforms><DigestMethod Algorithm=")").append(kSha1).append(R"("/>)")
-        .append(digest).append("</Reference></SignedInfo><SignatureValue>").append(valor)
+    assinatura.append(R"(<Signature xmlns=")")
+        .append(kDsig)
+        .append(R"("><SignedInfo><CanonicalizationMethod Algorithm=")")
+        .append(kC14N)
+        .append(R"("/><SignatureMethod Algorithm=")")
+        .append(kRsaSha1)
+        .append(R"("/>)")
+        .append(referencia)
+        .append(R"(<Transforms><Transform Algorithm=")")
+        .append(kEnveloped)
+        .append(R"("/><Transform Algorithm=")")
+        .append(kC14N)
+        .append(R"("/></Transforms><DigestMethod Algorithm=")")
+        .append(kSha1)
+        .append(R"("/>)")
+        .append(digest)
+        .append("</Reference></SignedInfo><SignatureValue>")
+        .append(valor)
         .append("</SignatureValue><KeyInfo><X509Data><X509Certificate>")
         .append(cert->derBase64)
         .append("</X509Certificate></X509Data></KeyInfo></Signature>");

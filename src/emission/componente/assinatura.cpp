@@ -14,8 +14,12 @@ namespace zel::componente {
 
 namespace {
 
-const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
-const xmlChar* X(std::string_view s) { return reinterpret_cast<const xmlChar*>(s.data()); }
+const xmlChar* X(const char* s) {
+    return reinterpret_cast<const xmlChar*>(s);
+}
+const xmlChar* X(std::string_view s) {
+    return reinterpret_cast<const xmlChar*>(s.data());
+}
 
 struct LiberaMdCtx {
     void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); }

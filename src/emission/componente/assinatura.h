@@ -1,7 +1,6 @@
 #pragma once
 
 #include <libxml/tree.h>
-
 #include <openssl/evp.h>
 
 #include <string>

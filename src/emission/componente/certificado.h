@@ -36,11 +36,11 @@ std::shared_ptr<const Certificado> AbrirCertificado(std::string_view texto);
 // are kept, keyed by a SHA-256 of the certificate text (the text itself, with
 // its password, is not kept). A few entries at most; the oldest goes first.
 class CacheCertificados {
-public:
+  public:
     explicit CacheCertificados(std::size_t capacidade = 4) : capacidade_(capacidade) {}
     std::shared_ptr<const Certificado> Obter(std::string_view texto);
 
-private:
+  private:
     struct Entrada {
         std::string chave;
         std::shared_ptr<const Certificado> certificado;

@@ -70,10 +70,12 @@ ChaveComposta ComporChave(const DadosChave& d) {
         throw FalhaComponente(kMesInvalido);
     // 14 digits exactly: CnpjValido alone would also take a formatted or an
     // 8-digit one. It refuses the all-zero CNPJ, whose digits would add up.
-    if (!Digitos(d.cnpj, 14, 14) || !CnpjValido(d.cnpj, false)) throw FalhaComponente(kCnpjInvalido);
+    if (!Digitos(d.cnpj, 14, 14) || !CnpjValido(d.cnpj, false))
+        throw FalhaComponente(kCnpjInvalido);
     if (d.modelo != "55" && d.modelo != "65") throw FalhaComponente(kModeloInvalido);
     if (!Digitos(d.serie, 1, 3)) throw FalhaComponente(kSerieInvalida);
-    if (!Digitos(d.numero, 1, 9) || std::stoul(d.numero) == 0) throw FalhaComponente(kNumeroInvalido);
+    if (!Digitos(d.numero, 1, 9) || std::stoul(d.numero) == 0)
+        throw FalhaComponente(kNumeroInvalido);
     if (d.tipoEmissao.size() != 1 || d.tipoEmissao.find_first_of("12345679") != 0)
         throw FalhaComponente(kTipoEmissaoInvalido);
 

@@ -54,14 +54,20 @@ std::optional<std::string> DeBase64(std::string_view texto) {
     if (n < 0) return std::nullopt;
     // EVP_DecodeBlock keeps the padding bytes as zeros: drop them.
     std::size_t tamanho = static_cast<std::size_t>(n);
-    if (limpo.ends_with("==")) tamanho -= 2;
-    else if (limpo.ends_with("=")) tamanho -= 1;
+    if (limpo.ends_with("=="))
+        tamanho -= 2;
+    else if (limpo.ends_with("="))
+        tamanho -= 1;
     r.resize(tamanho);
     return r;
 }
 
-std::string HexMinusculo(std::string_view bytes) { return Hex(bytes, "0123456789abcdef"); }
-std::string HexMaiusculo(std::string_view bytes) { return Hex(bytes, "0123456789ABCDEF"); }
+std::string HexMinusculo(std::string_view bytes) {
+    return Hex(bytes, "0123456789abcdef");
+}
+std::string HexMaiusculo(std::string_view bytes) {
+    return Hex(bytes, "0123456789ABCDEF");
+}
 
 std::string Sha1(std::string_view bytes) {
     std::array<unsigned char, SHA_DIGEST_LENGTH> d{};

@@ -43,11 +43,11 @@ std::string MensagemDoCodigo(int codigo);
 // A failure inside the component, carrying its code; turned into a result
 // (never thrown out of the interface).
 class FalhaComponente : public Exception {
-public:
+  public:
     FalhaComponente(int codigo, const std::string& detalhe = {});
     int Codigo() const { return codigo_; }
 
-private:
+  private:
     int codigo_;
 };
 

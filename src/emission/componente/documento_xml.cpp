@@ -71,7 +71,9 @@ int Acrescentar(void* destino, const char* buffer, int n) {
     return n;
 }
 
-int Fechar(void*) { return 0; }
+int Fechar(void*) {
+    return 0;
+}
 
 // Forcing the encoding costs a conversion pass; it is only needed when the
 // declaration names something else than UTF-8.
@@ -90,10 +92,9 @@ bool DeclaraUtf8(std::string_view xml) {
 
 Documento LerDocumento(std::string_view xml, bool removerEspacos) {
     if (xml.empty()) throw FalhaComponente(kXmlMalFormado);
-    Documento doc(xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr,
-                                DeclaraUtf8(xml) ? nullptr : "UTF-8",
-                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
-                                    XML_PARSE_COMPACT));
+    Documento doc(xmlReadMemory(
+        xml.data(), static_cast<int>(xml.size()), nullptr, DeclaraUtf8(xml) ? nullptr : "UTF-8",
+        XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_COMPACT));
     if (!doc || xmlDocGetRootElement(doc.get()) == nullptr) throw FalhaComponente(kXmlMalFormado);
     if (removerEspacos) RemoverEspacosEntreTags(xmlDocGetRootElement(doc.get()));
     return doc;

@@ -29,18 +29,18 @@ constexpr std::size_t kMaiorTroca = 6;
 
 // C14N 1.0 text and attribute values.
 constexpr Regra kTextoC14N{{'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'\r', "&#xD;"}};
-constexpr Regra kAtributoC14N{{'&', "&amp;"},  {'<', "&lt;"},  {'"', "&quot;"},
+constexpr Regra kAtributoC14N{{'&', "&amp;"},  {'<', "&lt;"},   {'"', "&quot;"},
                               {'\t', "&#x9;"}, {'\n', "&#xA;"}, {'\r', "&#xD;"}};
 // libxml2's escaping when it saves text and attribute values as UTF-8.
 constexpr Regra kTextoSalvo{{'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'\r', "&#13;"}};
 constexpr Regra kAtributoSalvo{{'\n', "&#10;"}, {'\r', "&#13;"}, {'\t', "&#9;"}, {'"', "&quot;"},
-                               {'<', "&lt;"},    {'>', "&gt;"},    {'&', "&amp;"}};
+                               {'<', "&lt;"},   {'>', "&gt;"},   {'&', "&amp;"}};
 
 // Appends to a string through a raw pointer: each piece first makes room
 // for its worst case, then writes without further checks. Thousands of
 // small pieces make std::string's per-append checks show.
 class Saida {
-public:
+  public:
     explicit Saida(std::string& s) : s_(s) {
         const std::size_t usado = s_.size();
         s_.resize(std::max(s_.capacity(), usado + 4096));
@@ -120,7 +120,7 @@ public:
         p_ = d;
     }
 
-private:
+  private:
     std::size_t Usado() const { return static_cast<std::size_t>(p_ - s_.data()); }
     void Garantir(std::size_t k) {
         if (static_cast<std::size_t>(fim_ - p_) < k) Crescer(k);
@@ -156,7 +156,8 @@ void Canonizar(const XmlRapido& doc, std::int32_t no, std::string_view nsDoPai, 
     // order); the reader allows at most 64 per element.
     std::array<std::uint32_t, 64> ordem;
     std::uint32_t total = 0;
-    for (std::uint32_t i = n.atributos; i < n.atributos + n.nAtributos && total < ordem.size(); ++i) {
+    for (std::uint32_t i = n.atributos; i < n.atributos + n.nAtributos && total < ordem.size();
+         ++i) {
         std::uint32_t j = total++;
         while (j > 0 && doc.AtributoEm(ordem[j - 1]).nome > doc.AtributoEm(i).nome) {
             ordem[j] = ordem[j - 1];
@@ -173,7 +174,8 @@ void Canonizar(const XmlRapido& doc, std::int32_t no, std::string_view nsDoPai, 
         saida.Byte('"');
     }
     saida.Byte('>');
-    for (std::int32_t f = n.primeiro; f != kNenhum; f = doc[f].proximo) Canonizar(doc, f, n.ns, saida);
+    for (std::int32_t f = n.primeiro; f != kNenhum; f = doc[f].proximo)
+        Canonizar(doc, f, n.ns, saida);
     saida.Copiar("</");
     saida.Copiar(n.nome);
     saida.Byte('>');
@@ -210,8 +212,10 @@ void Serializar(const XmlRapido& doc, std::int32_t no, Saida& saida) {
         saida.Byte(' ');
         saida.Copiar(a.nome);
         saida.Copiar("=\"");
-        if (doc.CodificacaoConhecida()) saida.Escapar(a.valor, kAtributoSalvo);
-        else saida.EscaparComReferencias(a.valor);
+        if (doc.CodificacaoConhecida())
+            saida.Escapar(a.valor, kAtributoSalvo);
+        else
+            saida.EscaparComReferencias(a.valor);
         saida.Byte('"');
     }
     if (n.primeiro == kNenhum) {

@@ -12,7 +12,7 @@ namespace {
 using namespace componente;
 
 class NFeUtilComponente final : public INFeUtilComponente {
-public:
+  public:
     // The fast road takes the generator's plain XML; anything else goes
     // through libxml2, with the same results for what both accept.
     ResultadoAssinaturaXml AssinarXML(std::string_view xml, std::string_view elemento,
@@ -40,10 +40,10 @@ public:
                                           std::string_view frase) override {
         ResultadoChaveAcesso r;
         try {
-            const ChaveComposta c = ComporChave(
-                {std::string(uf), std::string(ano), std::string(mes), std::string(cnpj),
-                 std::string(modelo), std::string(serie), std::string(numero),
-                 std::string(tipoEmissao), std::string(frase)});
+            const ChaveComposta c =
+                ComporChave({std::string(uf), std::string(ano), std::string(mes), std::string(cnpj),
+                             std::string(modelo), std::string(serie), std::string(numero),
+                             std::string(tipoEmissao), std::string(frase)});
             r.codigoNumerico = c.codigoNumerico;
             r.digitoVerificador = c.digitoVerificador;
             r.chave = c.chave;
@@ -56,7 +56,7 @@ public:
         return r;
     }
 
-private:
+  private:
     CacheCertificados cache_;
 };
 

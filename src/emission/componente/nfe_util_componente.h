@@ -38,7 +38,7 @@ struct ResultadoChaveAcesso {
 // "CERTIFICADO|" + Base64 PKCS#12 + "|" + password. An instance may be shared
 // between threads.
 class INFeUtilComponente {
-public:
+  public:
     virtual ~INFeUtilComponente() = default;
 
     virtual ResultadoAssinaturaXml AssinarXML(std::string_view xml, std::string_view elemento,

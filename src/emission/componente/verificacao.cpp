@@ -21,7 +21,9 @@ namespace zel::componente {
 
 namespace {
 
-const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
+const xmlChar* X(const char* s) {
+    return reinterpret_cast<const xmlChar*>(s);
+}
 
 void Silencio(const char*, int, const char*, const char*, const char*, int, const char*) {}
 
@@ -115,7 +117,8 @@ Verificacao VerificarQrCode(std::string_view xml, std::string_view csc) {
     const std::string hash = texto.substr(fimHash + 13);
     const std::string esperado = HexMaiusculo(Sha1(parametros + std::string(csc)));
     std::string hashMaiusculo = hash;
-    for (char& c : hashMaiusculo) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : hashMaiusculo)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (hashMaiusculo != esperado) return {false, "cHashQRCode difere do calculado com o CSC"};
 
     xmlNode* infNFe = AcharElemento(raiz, "infNFe");
@@ -137,7 +140,8 @@ Verificacao ValidarEsquemaNFe(std::string_view xml, const std::filesystem::path&
     const std::string arquivo = (pastaEsquemas / "nfe_v3.10.xsd").string();
     std::unique_ptr<xmlSchemaParserCtxt, void (*)(xmlSchemaParserCtxt*)> pctx(
         xmlSchemaNewParserCtxt(arquivo.c_str()), xmlSchemaFreeParserCtxt);
-    xmlSchemaSetParserStructuredErrors(pctx.get(), [](void*, xmlError*) {}, nullptr);
+    xmlSchemaSetParserStructuredErrors(
+        pctx.get(), [](void*, xmlError*) {}, nullptr);
     std::unique_ptr<xmlSchema, void (*)(xmlSchema*)> esquema(
         pctx ? xmlSchemaParse(pctx.get()) : nullptr, xmlSchemaFree);
     if (!esquema) return {false, "não foi possível ler o esquema " + arquivo};

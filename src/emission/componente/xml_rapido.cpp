@@ -12,17 +12,23 @@ constexpr std::size_t kMaiorEntrada = 4 * 1024 * 1024;
 constexpr std::size_t kMaiorProfundidade = 200;
 constexpr std::size_t kMaiorNome = 1000;
 
-constexpr bool Espaco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-constexpr bool InicioDeNome(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+constexpr bool Espaco(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+constexpr bool InicioDeNome(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
 // ASCII names only, without ':' (prefixes are left to libxml2).
 constexpr std::array<bool, 256> kLetraDeNome = [] {
     std::array<bool, 256> t{};
     for (int c = 0; c < 256; ++c)
-        t[static_cast<std::size_t>(c)] = InicioDeNome(static_cast<char>(c)) ||
-                                         (c >= '0' && c <= '9') || c == '.' || c == '-';
+        t[static_cast<std::size_t>(c)] =
+            InicioDeNome(static_cast<char>(c)) || (c >= '0' && c <= '9') || c == '.' || c == '-';
     return t;
 }();
-bool LetraDeNome(char c) { return kLetraDeNome[static_cast<unsigned char>(c)]; }
+bool LetraDeNome(char c) {
+    return kLetraDeNome[static_cast<unsigned char>(c)];
+}
 // Printable ASCII that needs no attention in text or attribute values.
 constexpr std::array<bool, 256> kComum = [] {
     std::array<bool, 256> t{};
@@ -30,7 +36,9 @@ constexpr std::array<bool, 256> kComum = [] {
     return t;
 }();
 
-bool Hex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool Hex(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
 
 // XML 1.0 Char production for a code point above ASCII.
 bool CaractereXml(char32_t c) {
@@ -98,9 +106,12 @@ std::size_t EmUtf8(std::uint32_t c, char* saida) {
 // characters (libxml2's C14N refuses relative ones).
 bool UriDeNamespace(std::string_view u) {
     std::size_t p;
-    if (u.starts_with("http://")) p = 7;
-    else if (u.starts_with("https://")) p = 8;
-    else return false;
+    if (u.starts_with("http://"))
+        p = 7;
+    else if (u.starts_with("https://"))
+        p = 8;
+    else
+        return false;
     const std::size_t inicioHost = p;
     while (p < u.size() && ((u[p] >= 'a' && u[p] <= 'z') || (u[p] >= 'A' && u[p] <= 'Z') ||
                             (u[p] >= '0' && u[p] <= '9') || u[p] == '.' || u[p] == '-'))
@@ -118,12 +129,13 @@ bool UriDeNamespace(std::string_view u) {
 
 // Recursive descent over the subset; every method answers false to refuse.
 class XmlRapido::Leitor {
-public:
+  public:
     Leitor(XmlRapido& doc, std::string_view in) : doc_(doc), in_(in) {}
 
     bool Documento() {
         if (in_.starts_with("\xEF\xBB\xBF")) pos_ = 3;
-        if (in_.substr(pos_).starts_with("<?xml") && pos_ + 5 < in_.size() && Espaco(in_[pos_ + 5])) {
+        if (in_.substr(pos_).starts_with("<?xml") && pos_ + 5 < in_.size() &&
+            Espaco(in_[pos_ + 5])) {
             // LerDocumento forces UTF-8 on a BOM followed by a declaration,
             // and libxml2 then counts the document's encoding as known.
             doc_.codificacaoConhecida_ = pos_ == 3;
@@ -136,7 +148,7 @@ public:
         return pos_ == in_.size();
     }
 
-private:
+  private:
     bool Fim() const { return pos_ >= in_.size(); }
     char Atual() const { return in_[pos_]; }
     bool Vem(std::string_view s) const { return in_.substr(pos_).starts_with(s); }
@@ -149,7 +161,8 @@ private:
     // version="1.0", then an optional encoding naming UTF-8; nothing else.
     bool Declaracao() {
         std::string_view valor;
-        if (PularEspacos() == 0 || !Pseudoatributo("version", valor) || valor != "1.0") return false;
+        if (PularEspacos() == 0 || !Pseudoatributo("version", valor) || valor != "1.0")
+            return false;
         const std::size_t antes = pos_;
         if (PularEspacos() > 0 && Vem("encoding")) {
             if (!Pseudoatributo("encoding", valor) || valor.size() != 5) return false;
@@ -202,8 +215,10 @@ private:
         doc_.nos_[static_cast<std::size_t>(no)].pai = pai;
         if (pai == kNenhum) return;
         std::int32_t& ultimo = ultimos_[profundidade_ - 1];
-        if (ultimo == kNenhum) doc_.nos_[static_cast<std::size_t>(pai)].primeiro = no;
-        else doc_.nos_[static_cast<std::size_t>(ultimo)].proximo = no;
+        if (ultimo == kNenhum)
+            doc_.nos_[static_cast<std::size_t>(pai)].primeiro = no;
+        else
+            doc_.nos_[static_cast<std::size_t>(ultimo)].proximo = no;
         ultimo = no;
     }
 
@@ -226,8 +241,9 @@ private:
             std::uint32_t c = 0;
             for (char d : digitos) {
                 if (hex ? !Hex(d) : (d < '0' || d > '9')) return false;
-                const std::uint32_t v = d <= '9' ? static_cast<std::uint32_t>(d - '0')
-                                                 : static_cast<std::uint32_t>((d | 0x20) - 'a' + 10);
+                const std::uint32_t v = d <= '9'
+                                            ? static_cast<std::uint32_t>(d - '0')
+                                            : static_cast<std::uint32_t>((d | 0x20) - 'a' + 10);
                 c = c * (hex ? 16 : 10) + v;
             }
             if (!CaractereValidoDeRef(c)) return false;
@@ -235,12 +251,18 @@ private:
             return true;
         }
         n = 1;
-        if (ref == "lt") *saida = '<';
-        else if (ref == "gt") *saida = '>';
-        else if (ref == "amp") *saida = '&';
-        else if (ref == "quot") *saida = '"';
-        else if (ref == "apos") *saida = '\'';
-        else return false;
+        if (ref == "lt")
+            *saida = '<';
+        else if (ref == "gt")
+            *saida = '>';
+        else if (ref == "amp")
+            *saida = '&';
+        else if (ref == "quot")
+            *saida = '"';
+        else if (ref == "apos")
+            *saida = '\'';
+        else
+            return false;
         return true;
     }
 
@@ -260,10 +282,13 @@ private:
                 p += n;
                 continue;
             }
-            if (c == '&' || c == '\r' || (atributo && (c == '\t' || c == '\n'))) decodificar = true;
+            if (c == '&' || c == '\r' || (atributo && (c == '\t' || c == '\n')))
+                decodificar = true;
             else if (c == '>') {
-                if (!atributo && p >= inicio + 2 && base[p - 1] == ']' && base[p - 2] == ']') return false;
-            } else if (c != '\t' && c != '\n') return false;
+                if (!atributo && p >= inicio + 2 && base[p - 1] == ']' && base[p - 2] == ']')
+                    return false;
+            } else if (c != '\t' && c != '\n')
+                return false;
             ++p;
         }
         return true;
@@ -319,7 +344,8 @@ private:
         if (fim == std::string_view::npos) return false;
         // libxml2 merges adjacent sections; rare enough to leave to it.
         const std::int32_t anterior = ultimos_[profundidade_ - 1];
-        if (anterior != kNenhum && doc_.nos_[static_cast<std::size_t>(anterior)].tipo == Tipo::kCdata)
+        if (anterior != kNenhum &&
+            doc_.nos_[static_cast<std::size_t>(anterior)].tipo == Tipo::kCdata)
             return false;
         bool decodificar = false;
         if (!Verificar(pos_, fim, false, decodificar)) return false;
@@ -444,10 +470,12 @@ private:
         std::int32_t* ligacao = &doc_.nos_[static_cast<std::size_t>(no)].primeiro;
         while (*ligacao != kNenhum) {
             No& f = doc_.nos_[static_cast<std::size_t>(*ligacao)];
-            const bool branco = f.tipo == Tipo::kTexto &&
-                                std::all_of(f.texto.begin(), f.texto.end(), Espaco);
-            if (branco) *ligacao = f.proximo;
-            else ligacao = &f.proximo;
+            const bool branco =
+                f.tipo == Tipo::kTexto && std::all_of(f.texto.begin(), f.texto.end(), Espaco);
+            if (branco)
+                *ligacao = f.proximo;
+            else
+                ligacao = &f.proximo;
         }
     }
 
@@ -505,7 +533,8 @@ std::string XmlRapido::Texto(std::int32_t no) const {
     return r;
 }
 
-std::optional<std::string_view> XmlRapido::Valor(std::int32_t elemento, std::string_view nome) const {
+std::optional<std::string_view> XmlRapido::Valor(std::int32_t elemento,
+                                                 std::string_view nome) const {
     const No& n = (*this)[elemento];
     for (std::uint32_t i = n.atributos; i < n.atributos + n.nAtributos; ++i)
         if (atributos_[i].nome == nome) return atributos_[i].valor;
@@ -516,7 +545,8 @@ void XmlRapido::Remover(std::int32_t no) {
     const std::int32_t pai = (*this)[no].pai;
     if (pai == kNenhum) return;
     std::int32_t* ligacao = &nos_[static_cast<std::size_t>(pai)].primeiro;
-    while (*ligacao != kNenhum && *ligacao != no) ligacao = &nos_[static_cast<std::size_t>(*ligacao)].proximo;
+    while (*ligacao != kNenhum && *ligacao != no)
+        ligacao = &nos_[static_cast<std::size_t>(*ligacao)].proximo;
     if (*ligacao == no) *ligacao = (*this)[no].proximo;
     nos_[static_cast<std::size_t>(no)].pai = kNenhum;
     nos_[static_cast<std::size_t>(no)].proximo = kNenhum;

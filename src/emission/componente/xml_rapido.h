@@ -23,13 +23,13 @@ namespace zel::componente {
 // adjacent CDATA sections merged, and whitespace-only text removed where its
 // parent element has element children.
 class XmlRapido {
-public:
+  public:
     enum class Tipo : std::uint8_t { kElemento, kTexto, kCdata, kBruto };
     static constexpr std::int32_t kNenhum = -1;
 
     struct No {
         Tipo tipo = Tipo::kElemento;
-        bool declaraXmlns = false;     // element: carries its own xmlns="..."
+        bool declaraXmlns = false;  // element: carries its own xmlns="..."
         std::int32_t pai = kNenhum;
         std::int32_t primeiro = kNenhum;  // first child
         std::int32_t proximo = kNenhum;   // next sibling
@@ -69,7 +69,7 @@ public:
     void AcrescentarFilho(std::int32_t pai, std::int32_t no);
     void InserirDepois(std::int32_t irmao, std::int32_t no);
 
-private:
+  private:
     class Leitor;
 
     std::vector<No> nos_;

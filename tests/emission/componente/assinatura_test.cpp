@@ -13,7 +13,7 @@ namespace {
 using teste::CertificadosDeTeste;
 
 class AssinaturaTest : public ::testing::Test {
-protected:
+  protected:
     const CertificadosDeTeste& certs = CertificadosDeTeste::Obter();
     std::shared_ptr<INFeUtilComponente> componente = CriarNFeUtilComponente();
 };
@@ -41,21 +41,27 @@ TEST_F(AssinaturaTest, AssinaNfceDoGeradorComPkcs12ModernoELegado) {
         EXPECT_FALSE(std::regex_search(r.xml, std::regex(">\\s+<")));
         EXPECT_TRUE(r.xml.ends_with("</Signature></NFe>"));
         // Text content survives byte for byte, accents and escapes included.
-        EXPECT_NE(r.xml.find("<xProd>DIPIRONA SÓDICA 500MG 10 COMPRIMIDOS</xProd>"), std::string::npos);
-        EXPECT_NE(r.xml.find("<infCpl>EMITIDA EM CONTINGÊNCIA OFF-LINE; CAIXA 3 &amp; OPERADOR 12</infCpl>"),
+        EXPECT_NE(r.xml.find("<xProd>DIPIRONA SÓDICA 500MG 10 COMPRIMIDOS</xProd>"),
                   std::string::npos);
-        EXPECT_NE(r.xml.find(
-                      R"(</infNFe><Signature xmlns="http://www.w3.org/2000/09/xmldsig#"><SignedInfo><CanonicalizationMethod Algorithm="http://www.w3.org/TR/2001/REC-xml-c14n-20010315"/><SignatureMethod Algorithm="http://www.w3.org/2000/09/xmldsig#rsa-sha1"/><Reference URI="#NFe35151212345678000195650010000001239123456780"><Transforms><Transform Algorithm="http://www.w3.org/2000/09/xmldsig#enveloped-signature"/><Transform Algorithm="http://www.w3.org/TR/2001/REC-xml-c14n-20010315"/></Transforms><DigestMethod Algorithm="http://www.w3.org/2000/09/xmldsig#sha1"/><DigestValue>)"),
-                  std::string::npos);
+        EXPECT_NE(
+            r.xml.find(
+                "<infCpl>EMITIDA EM CONTINGÊNCIA OFF-LINE; CAIXA 3 &amp; OPERADOR 12</infCpl>"),
+            std::string::npos);
+        EXPECT_NE(
+            r.xml.find(
+                R"(</infNFe><Signature xmlns="http://www.w3.org/2000/09/xmldsig#"><SignedInfo><CanonicalizationMethod Algorithm="http://www.w3.org/TR/2001/REC-xml-c14n-20010315"/><SignatureMethod Algorithm="http://www.w3.org/2000/09/xmldsig#rsa-sha1"/><Reference URI="#NFe35151212345678000195650010000001239123456780"><Transforms><Transform Algorithm="http://www.w3.org/2000/09/xmldsig#enveloped-signature"/><Transform Algorithm="http://www.w3.org/TR/2001/REC-xml-c14n-20010315"/></Transforms><DigestMethod Algorithm="http://www.w3.org/2000/09/xmldsig#sha1"/><DigestValue>)"),
+            std::string::npos);
         EXPECT_TRUE(std::regex_search(
-            r.xml, std::regex("<DigestValue>[A-Za-z0-9+/]{27}=</DigestValue></Reference></SignedInfo>"
-                              "<SignatureValue>[A-Za-z0-9+/]{342}==</SignatureValue><KeyInfo><X509Data>"
-                              "<X509Certificate>[A-Za-z0-9+/=]+</X509Certificate></X509Data></KeyInfo>")));
+            r.xml,
+            std::regex("<DigestValue>[A-Za-z0-9+/]{27}=</DigestValue></Reference></SignedInfo>"
+                       "<SignatureValue>[A-Za-z0-9+/]{342}==</SignatureValue><KeyInfo><X509Data>"
+                       "<X509Certificate>[A-Za-z0-9+/=]+</X509Certificate></X509Data></KeyInfo>")));
     }
 }
 
 TEST_F(AssinaturaTest, ByteAlteradoFalhaNaVerificacao) {
-    const auto r = componente->AssinarXML(teste::NfceDezItens(), "infNFe", certs.Texto(certs.pfxModerno));
+    const auto r =
+        componente->AssinarXML(teste::NfceDezItens(), "infNFe", certs.Texto(certs.pfxModerno));
     ASSERT_EQ(r.codigo, 5300) << r.mensagem;
     const std::pair<std::string, std::string> alteracoes[] = {
         {"<vNF>147.70</vNF>", "<vNF>147.71</vNF>"},
@@ -88,7 +94,8 @@ TEST_F(AssinaturaTest, AssinarDeNovoSubstituiAAssinaturaAnterior) {
 TEST_F(AssinaturaTest, ResultadoIgualAoDoXmlsec1) {
     // xmlsec1 --sign fills a template: its output must equal ours byte for
     // byte in the signature values.
-    const auto r = componente->AssinarXML(teste::NfceDezItens(), "infNFe", certs.Texto(certs.pfxModerno));
+    const auto r =
+        componente->AssinarXML(teste::NfceDezItens(), "infNFe", certs.Texto(certs.pfxModerno));
     ASSERT_EQ(r.codigo, 5300);
     std::string modelo = r.xml;
     const auto limpar = [&](const std::string& tag) {
@@ -156,16 +163,20 @@ TEST_F(AssinaturaTest, CadaFalhaTemSeuCodigo) {
         {"chave EC", 5307, bom, "infNFe", certs.Texto(certs.pfxEc)},
         {"elemento raiz", 5308, "<infNFe Id=\"NFe1\"><a>1</a></infNFe>", "infNFe", ""},
     };
-    const std::string mensagens[] = {
-        "", "XML mal formado.", "Elemento a assinar não encontrado no XML.",
-        "Elemento a assinar sem o atributo Id.", "Texto do certificado mal formado.",
-        "Não foi possível ler o certificado digital (PKCS#12).",
-        "Senha do certificado digital incorreta.",
-        "Certificado digital sem chave privada RSA correspondente.", "Falha ao assinar o XML."};
+    const std::string mensagens[] = {"",
+                                     "XML mal formado.",
+                                     "Elemento a assinar não encontrado no XML.",
+                                     "Elemento a assinar sem o atributo Id.",
+                                     "Texto do certificado mal formado.",
+                                     "Não foi possível ler o certificado digital (PKCS#12).",
+                                     "Senha do certificado digital incorreta.",
+                                     "Certificado digital sem chave privada RSA correspondente.",
+                                     "Falha ao assinar o XML."};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         const auto r = componente->AssinarXML(
-            c.xml, c.elemento, c.certificado.empty() ? certs.Texto(certs.pfxModerno) : c.certificado);
+            c.xml, c.elemento,
+            c.certificado.empty() ? certs.Texto(certs.pfxModerno) : c.certificado);
         EXPECT_EQ(r.codigo, c.codigo) << r.mensagem;
         EXPECT_EQ(r.mensagem, mensagens[c.codigo - 5300]);
         EXPECT_EQ(r.xml, "");

@@ -13,9 +13,9 @@ using componente::AssinarXmlQrCodePor;
 using componente::Caminho;
 using teste::Trocar;
 
-const componente::ParametrosQrCode kQr{
-    "000001", "0123456789ABCDEF0123456789ABCDEF0123", "100",
-    "https://www.homologacao.nfce.fazenda.sp.gov.br/NFCeConsultaPublica/Paginas/ConsultaQRCode.aspx"};
+const componente::ParametrosQrCode kQr{"000001", "0123456789ABCDEF0123456789ABCDEF0123", "100",
+                                       "https://www.homologacao.nfce.fazenda.sp.gov.br/"
+                                       "NFCeConsultaPublica/Paginas/ConsultaQRCode.aspx"};
 
 // Where two outputs first differ, with a little context (whole documents
 // would drown the failure message).
@@ -34,7 +34,7 @@ struct Caso {
 };
 
 class CaminhosTest : public ::testing::Test {
-protected:
+  protected:
     // Both roads on the same input; answers the fast road's result.
     ResultadoAssinaturaXml Comparar(const std::string& xml, const std::string& elemento) {
         const auto rapido = AssinarXmlPor(Caminho::kRapido, xml, elemento, texto, cache);
@@ -90,21 +90,25 @@ std::vector<Caso> Corpus(const std::string& nfce) {
         {"elemento vazio e brancos entre tags",
          Trocar(nfce, "<transp>\r\n", "<transp >\r\n\t<vazio/>  <vazio2></vazio2>\r\n")},
         {"aspas simples e ordem dos atributos",
-         Trocar(nfce, abreInf,
-                R"(<infNFe  versao = '3.10'   Id='NFe35151212345678000195650010000001239123456780' >)")},
+         Trocar(
+             nfce, abreInf,
+             R"(<infNFe  versao = '3.10'   Id='NFe35151212345678000195650010000001239123456780' >)")},
         {"xmlns depois dos atributos e repetido",
-         Trocar(Trocar(nfce, R"(<NFe xmlns="http://www.portalfiscal.inf.br/nfe">)",
-                       R"(<NFe a="1" xmlns="http://www.portalfiscal.inf.br/nfe">)"),
-                abreInf,
-                R"(<infNFe xmlns="http://www.portalfiscal.inf.br/nfe" versao="3.10" Id="NFe35151212345678000195650010000001239123456780">)")},
+         Trocar(
+             Trocar(nfce, R"(<NFe xmlns="http://www.portalfiscal.inf.br/nfe">)",
+                    R"(<NFe a="1" xmlns="http://www.portalfiscal.inf.br/nfe">)"),
+             abreInf,
+             R"(<infNFe xmlns="http://www.portalfiscal.inf.br/nfe" versao="3.10" Id="NFe35151212345678000195650010000001239123456780">)")},
         {"outro namespace num descendente",
          Trocar(nfce, "<transp>", R"(<transp><x xmlns="https://exemplo.com.br/outro#v"><y/></x>)")},
         {"sem declaração", semDeclaracao},
         {"declaração sem codificação",
-         "<?xml version='1.0' ?>\r\n" + Trocar(semDeclaracao, "nItem=\"1\"", "nItem=\"1\" x=\"Ó中😀\"")},
+         "<?xml version='1.0' ?>\r\n" +
+             Trocar(semDeclaracao, "nItem=\"1\"", "nItem=\"1\" x=\"Ó中😀\"")},
         {"declaração utf-8 minúsculo", Trocar(nfce, "encoding=\"UTF-8\"", "encoding='utf-8'")},
         {"BOM e declaração", "\xEF\xBB\xBF" + Trocar(nfce, "nItem=\"1\"", "nItem=\"1\" x=\"Ó\"")},
-        {"BOM sem declaração", "\xEF\xBB\xBF" + Trocar(semDeclaracao, "nItem=\"1\"", "nItem=\"1\" x=\"Ó\"")},
+        {"BOM sem declaração",
+         "\xEF\xBB\xBF" + Trocar(semDeclaracao, "nItem=\"1\"", "nItem=\"1\" x=\"Ó\"")},
         {"BOM e declaração sem codificação",
          "\xEF\xBB\xBF<?xml version=\"1.0\"?>" +
              Trocar(semDeclaracao, "nItem=\"1\"", "nItem=\"1\" x=\"Ó\"")},
@@ -183,7 +187,8 @@ TEST_F(CaminhosTest, FalhasDentroDoSubconjuntoTemOMesmoCodigo) {
         EXPECT_EQ(Comparar(c.xml, c.elemento).codigo, c.codigo);
     }
     EXPECT_EQ(Comparar(nfce, "infNFe").codigo, 5300);
-    const auto certRuim = AssinarXmlPor(Caminho::kRapido, nfce, "infNFe", "CERTIFICADO|@@|x", cache);
+    const auto certRuim =
+        AssinarXmlPor(Caminho::kRapido, nfce, "infNFe", "CERTIFICADO|@@|x", cache);
     ASSERT_TRUE(certRuim.has_value());
     EXPECT_EQ(certRuim->codigo, 5304);
     // QR-code data the layout refuses, found after the signing.
@@ -213,15 +218,21 @@ TEST_F(CaminhosTest, ForaDoSubconjuntoVaiParaLibxml2) {
         {"declaração standalone", Trocar(nfce, "encoding=\"UTF-8\"", "standalone=\"yes\""), 5300},
         {"CDATA seguidas", Trocar(nfce, "<infCpl>", "<infCpl><![CDATA[a]]><![CDATA[b]]>"), 5300},
         {"Id com &", Trocar(nfce, "Id=\"NFe", "Id=\"&amp;NFe"), 5300},
-        {"namespace relativo", "<NFe xmlns=\"nfe\"><infNFe Id=\"NFe1\"><a>1</a></infNFe></NFe>", 5308},
+        {"namespace relativo", "<NFe xmlns=\"nfe\"><infNFe Id=\"NFe1\"><a>1</a></infNFe></NFe>",
+         5308},
         {"entidade desconhecida", Trocar(nfce, "&amp;", "&nbsp;"), 5301},
         {"]]> no texto", Trocar(nfce, "CAIXA 3", "CAIXA ]]> 3"), 5301},
-        {"UTF-8 inválido", Trocar(nfce, "SÓDICA", "S\xD3" "DICA"), 5301},
+        {"UTF-8 inválido",
+         Trocar(nfce, "SÓDICA",
+                "S\xD3"
+                "DICA"),
+         5301},
         {"caractere de controle", Trocar(nfce, "CAIXA 3", "CAIXA \x01 3"), 5301},
         {"truncado", nfce.substr(0, 500), 5301},
         {"vazio", "", 5301},
         {"tag sem fechar", Trocar(nfce, "</ide>", "</idx>"), 5301},
-        {"atributo repetido", Trocar(nfce, "<det nItem=\"1\">", "<det nItem=\"1\" nItem=\"2\">"), 5301},
+        {"atributo repetido", Trocar(nfce, "<det nItem=\"1\">", "<det nItem=\"1\" nItem=\"2\">"),
+         5301},
     };
     auto componente = CriarNFeUtilComponente();
     for (const auto& c : casos) {

@@ -44,19 +44,23 @@ CertificadosDeTeste::CertificadosDeTeste() {
     pfxEc = pasta / "ec.pfx";
     temp_.Escrever("senha.txt", senha);
     const std::string senhaArg = " -passout file:" + p + "senha.txt'";
-    Executar("openssl req -x509 -newkey rsa:2048 -nodes -days 30 -subj "
-             "'/CN=DROGARIA TESTE LTDA:12345678000195' -keyout " + p + "key.pem' -out " + p +
-             "cert.pem'");
+    Executar(
+        "openssl req -x509 -newkey rsa:2048 -nodes -days 30 -subj "
+        "'/CN=DROGARIA TESTE LTDA:12345678000195' -keyout " +
+        p + "key.pem' -out " + p + "cert.pem'");
     Executar("openssl req -x509 -newkey rsa:2048 -nodes -days 30 -subj '/CN=OUTRA' -keyout " + p +
              "outro.key' -out " + p + "outro.pem'");
     Executar("openssl pkcs12 -export -inkey " + p + "key.pem' -in " + p + "cert.pem' -out " + p +
              "moderno.pfx'" + senhaArg);
-    Executar("openssl pkcs12 -export -legacy -certpbe PBE-SHA1-RC2-40 -keypbe PBE-SHA1-3DES -inkey " +
-             p + "key.pem' -in " + p + "cert.pem' -out " + p + "legado.pfx'" + senhaArg);
+    Executar(
+        "openssl pkcs12 -export -legacy -certpbe PBE-SHA1-RC2-40 -keypbe PBE-SHA1-3DES -inkey " +
+        p + "key.pem' -in " + p + "cert.pem' -out " + p + "legado.pfx'" + senhaArg);
     Executar("openssl pkcs12 -export -nokeys -in " + p + "cert.pem' -out " + p + "semchave.pfx'" +
              senhaArg);
-    Executar("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 30 "
-             "-subj '/CN=EC' -keyout " + p + "ec.key' -out " + p + "ec.pem'");
+    Executar(
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 30 "
+        "-subj '/CN=EC' -keyout " +
+        p + "ec.key' -out " + p + "ec.pem'");
     Executar("openssl pkcs12 -export -inkey " + p + "ec.key' -in " + p + "ec.pem' -out " + p +
              "ec.pfx'" + senhaArg);
 }

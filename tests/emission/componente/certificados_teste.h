@@ -11,7 +11,7 @@ namespace zel::teste {
 // process: one RSA-2048 key and self-signed certificate, packed as a modern
 // PKCS#12 and as a legacy one (RC2-40/3DES), plus the odd cases.
 class CertificadosDeTeste {
-public:
+  public:
     static const CertificadosDeTeste& Obter();
 
     std::filesystem::path pasta;
@@ -24,7 +24,7 @@ public:
     std::string Texto(const std::filesystem::path& pfx, const std::string& senha) const;
     std::string Texto(const std::filesystem::path& pfx) const { return Texto(pfx, senha); }
 
-private:
+  private:
     CertificadosDeTeste();
     PastaTemporaria temp_;
 };

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "certificados_teste.h"
 #include <fstream>
 
+#include "certificados_teste.h"
 #include "support/process.h"
 
 namespace zel {
@@ -14,7 +14,7 @@ const std::string kUtil = ZEL_NFCE_UTIL;
 const std::string kUrl = "https://nfce.sefaz.exemplo.gov.br/consulta";
 
 class NfceUtilTest : public ::testing::Test {
-protected:
+  protected:
     NfceUtilTest() {
         std::ofstream(pasta / "senha.txt", std::ios::binary) << certs.senha << "\r\n";
         std::ofstream(pasta / "errada.txt", std::ios::binary) << "errada\n";
@@ -22,7 +22,9 @@ protected:
         std::ofstream(pasta / "entrada.xml", std::ios::binary) << teste::NfceDezItens();
     }
     std::string Arq(const char* nome) const { return "'" + (pasta / nome).string() + "'"; }
-    teste::ResultadoComando Util(const std::string& args) const { return teste::Rodar(kUtil + " " + args); }
+    teste::ResultadoComando Util(const std::string& args) const {
+        return teste::Rodar(kUtil + " " + args);
+    }
 
     const CertificadosDeTeste& certs = CertificadosDeTeste::Obter();
     teste::PastaTemporaria temp;
@@ -32,13 +34,15 @@ protected:
 TEST_F(NfceUtilTest, AssinaEVerificaComESemQrCode) {
     const std::string base = "assinar --certificado '" + certs.pfxLegado.string() +
                              "' --senha-arquivo " + Arq("senha.txt");
-    const auto simples = teste::Rodar(kUtil + " " + base + " " + Arq("entrada.xml") + " > " + Arq("simples.xml"));
+    const auto simples =
+        teste::Rodar(kUtil + " " + base + " " + Arq("entrada.xml") + " > " + Arq("simples.xml"));
     ASSERT_EQ(simples.codigo, 0) << simples.saida;
-    const auto comQr = teste::Rodar(kUtil + " " + base + " --qrcode --csc-id 7 --csc-arquivo " +
-                                    Arq("csc.txt") + " --url " + kUrl + " " + Arq("entrada.xml") +
-                                    " > " + Arq("qr.xml"));
+    const auto comQr =
+        teste::Rodar(kUtil + " " + base + " --qrcode --csc-id 7 --csc-arquivo " + Arq("csc.txt") +
+                     " --url " + kUrl + " " + Arq("entrada.xml") + " > " + Arq("qr.xml"));
     ASSERT_EQ(comQr.codigo, 0) << comQr.saida;
-    EXPECT_NE(teste::LerArquivo(pasta / "qr.xml").find("&cIdToken=000007&cHashQRCode="), std::string::npos);
+    EXPECT_NE(teste::LerArquivo(pasta / "qr.xml").find("&cIdToken=000007&cHashQRCode="),
+              std::string::npos);
     EXPECT_TRUE(teste::XmlsecVerifica(teste::LerArquivo(pasta / "qr.xml"), certs.certPem));
 
     const std::string verificar = "verificar --confiavel '" + certs.certPem.string() +
@@ -52,13 +56,15 @@ TEST_F(NfceUtilTest, AssinaEVerificaComESemQrCode) {
 
     EXPECT_EQ(Util(verificar + Arq("simples.xml")).codigo, 0);
     EXPECT_EQ(Util("verificar --sem-cadeia " + Arq("simples.xml")).codigo, 0);
-    const auto outro = Util("verificar --confiavel '" + certs.outroCertPem.string() + "' " + Arq("simples.xml"));
+    const auto outro =
+        Util("verificar --confiavel '" + certs.outroCertPem.string() + "' " + Arq("simples.xml"));
     EXPECT_EQ(outro.codigo, 1);
     EXPECT_NE(outro.saida.find("assinatura: FALHA"), std::string::npos);
 
     // Another CSC, a changed byte, a broken layout: each check fails on its own.
     std::ofstream(pasta / "outro-csc.txt") << "OUTRO\n";
-    const auto qrErrado = Util(verificar + "--csc-arquivo " + Arq("outro-csc.txt") + " " + Arq("qr.xml"));
+    const auto qrErrado =
+        Util(verificar + "--csc-arquivo " + Arq("outro-csc.txt") + " " + Arq("qr.xml"));
     EXPECT_EQ(qrErrado.codigo, 1);
     EXPECT_NE(qrErrado.saida.find("qrcode: FALHA"), std::string::npos);
     std::ofstream(pasta / "alterado.xml", std::ios::binary)
@@ -75,28 +81,32 @@ TEST_F(NfceUtilTest, AssinaEVerificaComESemQrCode) {
 }
 
 TEST_F(NfceUtilTest, FalhaDoComponenteSaiComCodigoEMensagem) {
-    const auto r = Util("assinar --certificado '" + certs.pfxModerno.string() + "' --senha-arquivo " +
-                        Arq("errada.txt") + " " + Arq("entrada.xml"));
+    const auto r = Util("assinar --certificado '" + certs.pfxModerno.string() +
+                        "' --senha-arquivo " + Arq("errada.txt") + " " + Arq("entrada.xml"));
     EXPECT_EQ(r.codigo, 1);
     EXPECT_EQ(r.saida, "5306 - Senha do certificado digital incorreta.\n");
-    const auto semCsc = Util("assinar --certificado '" + certs.pfxModerno.string() +
-                             "' --senha-arquivo " + Arq("senha.txt") + " --qrcode --csc-id 1 --url " +
-                             kUrl + " " + Arq("entrada.xml"));
+    const auto semCsc =
+        Util("assinar --certificado '" + certs.pfxModerno.string() + "' --senha-arquivo " +
+             Arq("senha.txt") + " --qrcode --csc-id 1 --url " + kUrl + " " + Arq("entrada.xml"));
     EXPECT_EQ(semCsc.codigo, 1);
     EXPECT_EQ(semCsc.saida, "5310 - CSC não informado.\n");
 }
 
 TEST_F(NfceUtilTest, ChaveImprimeAChave) {
-    const auto r = Util("chave --uf 35 --ano-mes 1512 --cnpj 12345678000195 --modelo 65 --serie 1 "
-                        "--numero 123 --tipo-emissao 9 --frase 'frase secreta'");
+    const auto r = Util(
+        "chave --uf 35 --ano-mes 1512 --cnpj 12345678000195 --modelo 65 --serie 1 "
+        "--numero 123 --tipo-emissao 9 --frase 'frase secreta'");
     EXPECT_EQ(r.codigo, 0);
     EXPECT_EQ(r.saida, "35151212345678000195650010000001239592667490\n");
     std::ofstream(pasta / "frase.txt") << "frase secreta\n";
-    const auto doArquivo = Util("chave --uf 35 --ano-mes 1512 --cnpj 12345678000195 --modelo 65 "
-                                "--serie 1 --numero 123 --tipo-emissao 9 --frase-arquivo " + Arq("frase.txt"));
+    const auto doArquivo = Util(
+        "chave --uf 35 --ano-mes 1512 --cnpj 12345678000195 --modelo 65 "
+        "--serie 1 --numero 123 --tipo-emissao 9 --frase-arquivo " +
+        Arq("frase.txt"));
     EXPECT_EQ(doArquivo.saida, r.saida);
-    const auto ruim = Util("chave --uf 35 --ano-mes 1513 --cnpj 12345678000195 --modelo 65 --serie 1 "
-                           "--numero 123 --tipo-emissao 9");
+    const auto ruim = Util(
+        "chave --uf 35 --ano-mes 1513 --cnpj 12345678000195 --modelo 65 --serie 1 "
+        "--numero 123 --tipo-emissao 9");
     EXPECT_EQ(ruim.codigo, 1);
     EXPECT_EQ(ruim.saida, "5604 - Mês de emissão inválido.\n");
 }

@@ -10,7 +10,8 @@ namespace {
 using teste::CertificadosDeTeste;
 
 constexpr const char* kUrl =
-    "https://www.homologacao.nfce.fazenda.sp.gov.br/NFCeConsultaPublica/Paginas/ConsultaQRCode.aspx";
+    "https://www.homologacao.nfce.fazenda.sp.gov.br/NFCeConsultaPublica/Paginas/"
+    "ConsultaQRCode.aspx";
 constexpr const char* kCsc = "0123456789ABCDEF0123456789ABCDEF0123";
 
 // Independent of the component: the shell's own tools.
@@ -31,7 +32,7 @@ std::string Entre(const std::string& xml, const std::string& tag) {
 }
 
 class QrCodeTest : public ::testing::Test {
-protected:
+  protected:
     ResultadoAssinaturaQrCode Assinar(const std::string& xml, const std::string& idCsc = "000001",
                                       const std::string& csc = kCsc,
                                       const std::string& versao = "100",
@@ -44,10 +45,11 @@ protected:
 };
 
 TEST_F(QrCodeTest, TextoEHashConferemComCalculoIndependente) {
-    const std::string cnpjDest =
-        teste::Trocar(teste::NfceDezItens(), "<CPF>12345678909</CPF>", "<CNPJ>11222333000181</CNPJ>");
-    const std::string semDest =
-        teste::Trocar(teste::NfceDezItens(), "<dest>\r\n<CPF>12345678909</CPF>\r\n<indIEDest>9</indIEDest>\r\n</dest>\r\n", "");
+    const std::string cnpjDest = teste::Trocar(teste::NfceDezItens(), "<CPF>12345678909</CPF>",
+                                               "<CNPJ>11222333000181</CNPJ>");
+    const std::string semDest = teste::Trocar(
+        teste::NfceDezItens(),
+        "<dest>\r\n<CPF>12345678909</CPF>\r\n<indIEDest>9</indIEDest>\r\n</dest>\r\n", "");
     const struct {
         const char* nome;
         std::string xml;
@@ -63,8 +65,8 @@ TEST_F(QrCodeTest, TextoEHashConferemComCalculoIndependente) {
         EXPECT_EQ(r.digestValue, digest);
         const std::string parametros =
             "chNFe=35151212345678000195650010000001239123456780&nVersao=100&tpAmb=2" + c.cDest +
-            "&dhEmi=" + HexDe("2015-12-01T10:15:30-02:00") + "&vNF=147.70&vICMS=26.59&digVal=" +
-            HexDe(digest) + "&cIdToken=000001";
+            "&dhEmi=" + HexDe("2015-12-01T10:15:30-02:00") +
+            "&vNF=147.70&vICMS=26.59&digVal=" + HexDe(digest) + "&cIdToken=000001";
         const std::string esperado = std::string(kUrl) + "?" + parametros +
                                      "&cHashQRCode=" + ShaUmMaiusculo(parametros + kCsc);
         EXPECT_EQ(r.qrCode, esperado);
@@ -105,12 +107,18 @@ TEST_F(QrCodeTest, CadaFalhaTemSeuCodigo) {
         {"URL sem esquema", 5312, bom, "000001", kCsc, "100", "www.sefaz.gov.br/qrcode"},
         {"URL com espaço", 5312, bom, "000001", kCsc, "100", "https://sefaz.gov.br/a b"},
         {"URL fecha CDATA", 5312, bom, "000001", kCsc, "100", "https://sefaz.gov.br/]]>"},
-        {"vNF sem centavos", 5313, teste::Trocar(bom, "<vNF>147.70", "<vNF>147.7"), "000001", kCsc, "100", kUrl},
-        {"vICMS ausente", 5313, teste::Trocar(bom, "<vICMS>26.59</vICMS>\r\n<vICMSDeson>", "<vICMSDeson>"), "000001", kCsc, "100", kUrl},
-        {"dhEmi sem fuso", 5313, teste::Trocar(bom, "10:15:30-02:00</dhEmi>", "10:15:30</dhEmi>"), "000001", kCsc, "100", kUrl},
+        {"vNF sem centavos", 5313, teste::Trocar(bom, "<vNF>147.70", "<vNF>147.7"), "000001", kCsc,
+         "100", kUrl},
+        {"vICMS ausente", 5313,
+         teste::Trocar(bom, "<vICMS>26.59</vICMS>\r\n<vICMSDeson>", "<vICMSDeson>"), "000001", kCsc,
+         "100", kUrl},
+        {"dhEmi sem fuso", 5313, teste::Trocar(bom, "10:15:30-02:00</dhEmi>", "10:15:30</dhEmi>"),
+         "000001", kCsc, "100", kUrl},
         {"tpAmb 3", 5313, teste::Trocar(bom, "<tpAmb>2", "<tpAmb>3"), "000001", kCsc, "100", kUrl},
-        {"cDest curto", 5313, teste::Trocar(bom, "<CPF>12345678909", "<CPF>1234"), "000001", kCsc, "100", kUrl},
-        {"Id sem 44 dígitos", 5313, teste::Trocar(bom, "Id=\"NFe3515", "Id=\"NFe515"), "000001", kCsc, "100", kUrl},
+        {"cDest curto", 5313, teste::Trocar(bom, "<CPF>12345678909", "<CPF>1234"), "000001", kCsc,
+         "100", kUrl},
+        {"Id sem 44 dígitos", 5313, teste::Trocar(bom, "Id=\"NFe3515", "Id=\"NFe515"), "000001",
+         kCsc, "100", kUrl},
         {"XML ruim", 5301, "<NFe>", "000001", kCsc, "100", kUrl},
         {"sem infNFe", 5302, "<NFe><x/></NFe>", "000001", kCsc, "100", kUrl},
     };
