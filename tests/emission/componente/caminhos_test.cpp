@@ -198,6 +198,19 @@ TEST_F(CaminhosTest, FalhasDentroDoSubconjuntoTemOMesmoCodigo) {
               5313);
 }
 
+TEST_F(CaminhosTest, ElementoAssinadoChamadoSignatureNaoESubstituido) {
+    // The old Signature beside the signed element goes, never the element
+    // itself (the libxml2 road used to free it and read freed memory).
+    const std::string xml =
+        R"(<NFe><Signature xmlns="http://www.w3.org/2000/09/xmldsig#" Id="s1"><a>1</a></Signature>)"
+        R"(<Signature xmlns="http://www.w3.org/2000/09/xmldsig#"><b/></Signature></NFe>)";
+    const auto r = Comparar(xml, "Signature");
+    ASSERT_EQ(r.codigo, 5300) << r.mensagem;
+    EXPECT_TRUE(r.xml.starts_with(
+        R"(<?xml version="1.0" encoding="UTF-8"?><NFe><Signature xmlns="http://www.w3.org/2000/09/xmldsig#" Id="s1"><a>1</a></Signature><Signature xmlns="http://www.w3.org/2000/09/xmldsig#"><SignedInfo>)"));
+    EXPECT_EQ(r.xml.find("<b/>"), std::string::npos);
+}
+
 TEST_F(CaminhosTest, ForaDoSubconjuntoVaiParaLibxml2) {
     const std::string corpo = nfce.substr(nfce.find("<NFe"));
     const struct {
