@@ -30,3 +30,10 @@ if ((${#missing[@]})); then
 else
   echo "install-deps: nothing to install"
 fi
+
+# Tests prove that number and date texts ignore the process locale by
+# running under a pt-BR locale, whose decimal mark is a comma.
+if ! locale -a 2>/dev/null | grep -qi '^pt_BR\.utf-\?8$'; then
+  echo "install-deps: generating the pt_BR.UTF-8 locale"
+  localedef -i pt_BR -c -f UTF-8 pt_BR.UTF-8
+fi

@@ -22,10 +22,12 @@ Sobrecarga(F...) -> Sobrecarga<F...>;
     throw Exception("Não foi possível converter \"" + valor + "\" para " + tipo);
 }
 
+// to_chars, not printf: the window's toolkit sets the process locale, and
+// a pt-BR locale would turn the decimal point into a comma.
 std::string DoubleTexto(double d) {
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15g", d);
-    return buf;
+    const auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 15);
+    return std::string(buf, r.ptr);
 }
 
 // "yyyy-mm-dd[ hh:nn:ss[.f]]" as the database returns dates.
@@ -42,7 +44,13 @@ bool LerDataSql(const std::string& t, TDateTime& out) {
     int ms = 0;
     const auto dot = t.find('.', 19);
     if (n == 7 && dot != std::string::npos) {
-        ms = static_cast<int>(std::lround(std::atof(t.c_str() + dot) * 1000.0));
+        // Fraction digits after the point, read as milliseconds (rounded).
+        double fracao = 0.0, escala = 0.1;
+        for (std::size_t i = dot + 1; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
+            fracao += (t[i] - '0') * escala;
+            escala /= 10.0;
+        }
+        ms = static_cast<int>(std::lround(fracao * 1000.0));
         if (ms > 999) ms = 999;
     }
     out = TDateTime::Encode(y, mo, d, h, mi, s, ms);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "framework/core/errors.h"
+#include "support/locale_pt_br.h"
 
 namespace zel {
 namespace {
@@ -31,6 +34,23 @@ TEST(Variant, FailedConversionsNameTheValue) {
     EXPECT_THROW((void)Variant("9999999999").AsInteger(), Exception);
     EXPECT_THROW((void)Variant("talvez").AsBoolean(), Exception);
     EXPECT_THROW((void)Variant("ontem").AsDateTime(), Exception);
+}
+
+}  // namespace
+}  // namespace zel
+
+namespace zel {
+namespace {
+
+TEST(Variant, TextFormsIgnoreAPtBrProcessLocale) {
+    teste::LocalePtBr ptBr;
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%.1f", 1.5);
+    ASSERT_STREQ(buf, "1,5");  // the locale is really in force
+    EXPECT_EQ(Variant(1.5).AsString(), "1.5");
+    EXPECT_DOUBLE_EQ(Variant("2.25").AsFloat(), 2.25);
+    EXPECT_EQ(Variant("2015-12-08 10:30:00.250").AsDateTime(),
+              TDateTime::Encode(2015, 12, 8, 10, 30, 0, 250));
 }
 
 }  // namespace

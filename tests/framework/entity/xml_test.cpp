@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "entidades_teste.h"
+#include "support/locale_pt_br.h"
 
 namespace zel::teste {
 namespace {
@@ -78,6 +79,15 @@ TEST_F(XmlTest, WritesEachKindInItsForm) {
     };
     for (const char* p : partes) EXPECT_NE(xml.find(p), std::string::npos) << p << "\n" << xml;
     EXPECT_EQ(xml.find("<?xml"), std::string::npos);
+}
+
+TEST_F(XmlTest, NumbersIgnoreAPtBrProcessLocale) {
+    const std::string antes = doc->ToXML();
+    teste::LocalePtBr ptBr;
+    EXPECT_EQ(doc->ToXML(), antes);
+    EXPECT_NE(antes.find("<Peso Type=\"Double\">0.1</Peso>"), std::string::npos);
+    auto copia = Cast<TDocumentoVendaTeste>(doc->Clone());
+    EXPECT_DOUBLE_EQ(copia->FPeso, 0.1);
 }
 
 TEST_F(XmlTest, EmptyValuesWriteNothing) {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "framework/util/util.h"
+#include "support/locale_pt_br.h"
 
 namespace zel {
 namespace {
@@ -89,6 +90,20 @@ TEST(MarcaLojasLeram, ForaDaFaixaFalhaComAMensagem) {
     }
     EXPECT_THROW(MarcaLojasLeram(0), Exception);
     EXPECT_THROW(MarcaLojasLeram(-3), Exception);
+}
+
+}  // namespace
+}  // namespace zel
+
+namespace zel {
+namespace {
+
+TEST(TextosSql, NaoDependemDoLocaleDoProcesso) {
+    teste::LocalePtBr ptBr;
+    EXPECT_EQ(ValorSql(1234.5), "1234.50");
+    EXPECT_EQ(MoedaSql(Currency::Parse("12.5")), "12.5");
+    EXPECT_EQ(ValorFormatado(1234567.891, false), "1.234.567,89");
+    EXPECT_EQ(DataHoraSql(TDateTime::Encode(2024, 3, 5, 14, 7, 9), false), "2024-03-05 14:07:09");
 }
 
 }  // namespace
