@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "framework/core/texto_ascii.h"
+
 namespace zel {
 namespace {
 
@@ -31,11 +33,8 @@ constexpr std::array<NomeStatus, 11> kNomes{{
 
 TTipoRetornoEmissaoFiscal TMapTipoRetornoEmissaoFiscal::TextoParaTipoRetorno(
     std::string_view texto) {
-    std::string maiusculo(texto);
-    for (char& c : maiusculo)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     for (const auto& n : kNomes)
-        if (maiusculo == n.nome) return n.tipo;
+        if (IguaisSemCaixaAscii(texto, n.nome)) return n.tipo;
     return T::trefNaoClassificado;
 }
 
