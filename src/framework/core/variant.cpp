@@ -1,11 +1,11 @@
 #include "framework/core/variant.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "framework/core/errors.h"
+#include "framework/core/numeros.h"
 #include "framework/core/texto_ascii.h"
 
 namespace zel {
@@ -20,14 +20,6 @@ Sobrecarga(F...) -> Sobrecarga<F...>;
 
 [[noreturn]] void Falha(const std::string& valor, const char* tipo) {
     throw Exception("Não foi possível converter \"" + valor + "\" para " + tipo);
-}
-
-// to_chars, not printf: the window's toolkit sets the process locale, and
-// a pt-BR locale would turn the decimal point into a comma.
-std::string DoubleTexto(double d) {
-    char buf[40];
-    const auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 15);
-    return std::string(buf, r.ptr);
 }
 
 // "yyyy-mm-dd[ hh:nn:ss[.f]]" as the database returns dates.
@@ -76,14 +68,9 @@ std::int64_t Variant::AsInt64() const {
                    [](std::int64_t v) { return v; },
                    [](double v) { return static_cast<std::int64_t>(std::llround(v)); },
                    [](const std::string& s) {
-                       const std::string t = std::string(Aparar(s));
-                       std::int64_t v = 0;
-                       const char* b = t.data();
-                       if (!t.empty() && t[0] == '+') ++b;
-                       const auto [p, ec] = std::from_chars(b, t.data() + t.size(), v);
-                       if (t.empty() || ec != std::errc() || p != t.data() + t.size())
-                           Falha(s, "inteiro");
-                       return v;
+                       const auto v = LerNumero<std::int64_t>(s);
+                       if (!v) Falha(s, "inteiro");
+                       return *v;
                    },
                    [](TDateTime v) { return static_cast<std::int64_t>(std::trunc(v.Value())); },
                    [](Currency v) { return static_cast<std::int64_t>(std::llround(v.ToDouble())); },
@@ -103,14 +90,12 @@ double Variant::AsFloat() const {
                    [](std::int64_t v) { return static_cast<double>(v); },
                    [](double v) { return v; },
                    [](const std::string& s) {
-                       std::string t = std::string(Aparar(s));
+                       std::string t = s;
                        for (char& c : t)
                            if (c == ',') c = '.';
-                       double v = 0;
-                       const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-                       if (t.empty() || ec != std::errc() || p != t.data() + t.size())
-                           Falha(s, "número");
-                       return v;
+                       const auto v = LerNumero<double>(t);
+                       if (!v) Falha(s, "número");
+                       return *v;
                    },
                    [](TDateTime v) { return v.Value(); }, [](Currency v) { return v.ToDouble(); },
                    [](bool v) { return v ? 1.0 : 0.0; }},
@@ -121,7 +106,7 @@ std::string Variant::AsString() const {
     return std::visit(
         Sobrecarga{[](std::monostate) { return std::string(); },
                    [](std::int64_t v) { return std::to_string(v); },
-                   [](double v) { return DoubleTexto(v); }, [](const std::string& s) { return s; },
+                   [](double v) { return TextoDouble(v); }, [](const std::string& s) { return s; },
                    [](TDateTime v) {
                        const auto p = v.Decode();
                        return p.hour || p.minute || p.second || p.millisecond
@@ -150,7 +135,7 @@ TDateTime Variant::AsDateTime() const {
                                  [](double v) { return TDateTime(v); },
                                  [](const std::string& s) {
                                      TDateTime out;
-                                     if (std::string(Aparar(s)).empty()) return out;
+                                     if (Aparar(s).empty()) return out;
                                      if (!LerDataSql(std::string(Aparar(s)), out)) Falha(s, "data");
                                      return out;
                                  },
@@ -165,7 +150,7 @@ bool Variant::AsBoolean() const {
         Sobrecarga{[](std::monostate) { return false; }, [](std::int64_t v) { return v != 0; },
                    [](double v) { return v != 0.0; },
                    [](const std::string& s) {
-                       const std::string t = std::string(Aparar(s));
+                       const std::string_view t = Aparar(s);
                        if (t == "1" || t == "True" || t == "true" || t == "TRUE") return true;
                        if (t == "0" || t == "False" || t == "false" || t == "FALSE" || t.empty())
                            return false;

@@ -1,7 +1,5 @@
 #include "framework/data/dm_gerente.h"
 
-#include <charconv>
-
 #include "framework/core/encoding.h"
 #include "framework/core/errors.h"
 #include "framework/core/interaction.h"
@@ -22,17 +20,6 @@ std::string Cortar(const std::string& texto) {
     const std::u32string cps = DecodificarUtf8(texto);
     if (cps.size() <= TdmGerente::kTamanhoMaximo) return texto;
     return CodificarUtf8(std::u32string_view(cps).substr(0, TdmGerente::kTamanhoMaximo));
-}
-
-int InteiroDaFilial(const std::string& texto) {
-    int v = 0;
-    const char* b = texto.data();
-    const char* e = b + texto.size();
-    const auto [p, ec] = std::from_chars(b, e, v);
-    if (b == e || ec != std::errc() || p != e) {
-        throw Exception("'" + texto + "' não é um valor inteiro válido");
-    }
-    return v;
 }
 
 }  // namespace
@@ -71,8 +58,7 @@ bool TdmGerente::Conectar() {
                     throw;
                 }
             }
-            const int filial = InteiroDaFilial(TConfigSistemaZEL::FilialId());
-            TConfigSistemaZEL::SetLojasLeram(MarcaLojasLeram(filial));
+            TConfigSistemaZEL::SetLojasLeram(MarcaLojasLeram(TConfigSistemaZEL::FilialIdNumero()));
             return bancodeDados_.Conectado();
         } catch (const std::exception& e) {
             const std::string texto = "Não foi possível conectar no banco de dados local. Erro: " +

@@ -1,10 +1,10 @@
 #include "framework/entity/base_class.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <system_error>
 
+#include "framework/core/numeros.h"
 #include "framework/core/texto_ascii.h"
 #include "framework/entity/base_helper.h"
 #include "framework/entity/factory.h"
@@ -12,26 +12,6 @@
 
 namespace zel {
 namespace {
-
-// Whole text (blanks around allowed) as a number of type T, else nullopt.
-template <class T>
-std::optional<T> LerNumero(std::string_view texto) {
-    const std::string_view t = Aparar(texto);
-    const char* inicio = t.data();
-    const char* fim = t.data() + t.size();
-    if (inicio != fim && *inicio == '+') ++inicio;
-    T v{};
-    const auto [p, ec] = std::from_chars(inicio, fim, v);
-    if (t.empty() || ec != std::errc() || p != fim) return std::nullopt;
-    return v;
-}
-
-// Up to 15 significant digits, "." as decimal mark whatever the locale.
-std::string TextoDouble(double d) {
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 15);
-    return std::string(buf, r.ptr);
-}
 
 int OrdinalPorNome(const Property& p, std::string_view nome) {
     const auto& nomes = p.enumNames.names;

@@ -7,8 +7,10 @@
 
 #include "framework/core/app_paths.h"
 #include "framework/core/datetime.h"
+#include "framework/core/encoding.h"
 #include "framework/core/errors.h"
 #include "framework/core/ini_file.h"
+#include "framework/core/numeros.h"
 #include "framework/core/texto_ascii.h"
 #include "framework/db/identificacao_servidor.h"
 #include "framework/settings/data_hora_utc.h"
@@ -35,33 +37,6 @@ std::string& LojasLeramGuardado() {
     return codigo;
 }
 
-// An integer the way the suite's clients read one: optional sign, decimal
-// digits, within the range of int; surrounding blanks allowed.
-std::optional<int> Inteiro(const std::string& texto) {
-    const std::string t = std::string(Aparar(texto));
-    std::size_t i = 0;
-    bool negativo = false;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) negativo = t[i++] == '-';
-    if (i == t.size()) return std::nullopt;
-    long long v = 0;
-    for (; i < t.size(); ++i) {
-        if (t[i] < '0' || t[i] > '9') return std::nullopt;
-        v = v * 10 + (t[i] - '0');
-        if (v > static_cast<long long>(std::numeric_limits<int>::max()) + 1) return std::nullopt;
-    }
-    if (negativo) v = -v;
-    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return static_cast<int>(v);
-}
-
-std::size_t ContarCaracteresUtf8(const std::string& s) {
-    std::size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
 }  // namespace
 
 std::string TConfigSistemaZEL::LerIni(const std::string& secao, const std::string& chave,
@@ -70,7 +45,7 @@ std::string TConfigSistemaZEL::LerIni(const std::string& secao, const std::strin
 }
 
 std::string TConfigSistemaZEL::NumCaixa() {
-    return std::to_string(Inteiro(LerIni("venda", "numcaixa", "1")).value_or(1));
+    return std::to_string(LerNumero<int>(LerIni("venda", "numcaixa", "1")).value_or(1));
 }
 
 std::string TConfigSistemaZEL::FilialId() {
@@ -79,19 +54,23 @@ std::string TConfigSistemaZEL::FilialId() {
     return std::to_string(TIdentificacaoServidor::Instance().FilialId());
 }
 
+int TConfigSistemaZEL::FilialIdNumero() {
+    const std::string filial = FilialId();
+    const auto id = LerNumero<int>(filial);
+    if (!id) throw Exception("'" + filial + "' não é um valor inteiro válido");
+    return *id;
+}
+
 std::string TConfigSistemaZEL::CodLogica() {
-    return std::to_string(Inteiro(LerIni("FilialMatriz", "CodLogica", "0")).value_or(0));
+    return std::to_string(LerNumero<int>(LerIni("FilialMatriz", "CodLogica", "0")).value_or(0));
 }
 
 std::string TConfigSistemaZEL::LojasLeram() {
     {
         std::lock_guard trava(MutexLojasLeram());
-        if (!std::string(Aparar(LojasLeramGuardado())).empty()) return LojasLeramGuardado();
+        if (!Aparar(LojasLeramGuardado()).empty()) return LojasLeramGuardado();
     }
-    const std::string filial = FilialId();
-    const auto id = Inteiro(filial);
-    if (!id) throw Exception("'" + filial + "' não é um valor inteiro válido");
-    return MarcaLojasLeram(*id);
+    return MarcaLojasLeram(FilialIdNumero());
 }
 
 void TConfigSistemaZEL::SetLojasLeram(const std::string& codigo) {
@@ -131,7 +110,7 @@ std::string TConfigSistemaZEL::ChaveEmbaralhar() {
         chave = LerIni("seguranca", "chave_embaralhar", kChaveEmbaralharPadrao);
     // A key of another length would unscramble stored values into garbage
     // without any error; the message never shows the key itself.
-    if (ContarCaracteresUtf8(chave) != 6)
+    if (DecodificarUtf8(chave).size() != 6)
         throw Exception(
             "A chave do embaralhador (seguranca/chave_embaralhar) deve ter 6 caracteres.");
     return chave;
@@ -142,7 +121,7 @@ std::string TConfigSistemaZEL::ServidorSNTP() {
 }
 
 std::chrono::milliseconds TConfigSistemaZEL::TempoLimiteSNTP() {
-    const auto ms = Inteiro(LerIni("nfe", "tempo_limite_sntp_ms", ""));
+    const auto ms = LerNumero<int>(LerIni("nfe", "tempo_limite_sntp_ms", ""));
     if (!ms || *ms <= 0 || *ms > kTempoLimiteSNTPMaximoMs)
         return std::chrono::milliseconds(kTempoLimiteSNTPPadraoMs);
     return std::chrono::milliseconds(*ms);

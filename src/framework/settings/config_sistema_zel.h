@@ -28,6 +28,8 @@ class TConfigSistemaZEL {
     // usa_fislogica is exactly "1", else the server identification's
     // filial_id (read from the database once per run). Callers convert it.
     static std::string FilialId();
+    // FilialId as a number; throws zel::Exception when it is not one.
+    static int FilialIdNumero();
     // CodLogica as decimal text; 0 when missing or not an integer.
     static std::string CodLogica();
     // The store code for lojas_leram columns: the stored code when set (not

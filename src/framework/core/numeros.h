@@ -1,0 +1,36 @@
+#pragma once
+
+#include <charconv>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "framework/core/texto_ascii.h"
+
+namespace zel {
+
+// The whole text (blanks around it allowed, an optional "+") as a number of
+// type T: nullopt for anything else, out-of-range values included. Reads
+// "." as the decimal mark whatever the process locale.
+template <class T>
+std::optional<T> LerNumero(std::string_view texto) {
+    const std::string_view t = Aparar(texto);
+    const char* inicio = t.data();
+    const char* fim = t.data() + t.size();
+    if (inicio != fim && *inicio == '+') ++inicio;
+    T v{};
+    const auto [p, ec] = std::from_chars(inicio, fim, v);
+    if (inicio == fim || ec != std::errc() || p != fim) return std::nullopt;
+    return v;
+}
+
+// Up to 15 significant digits in the shortest general form, "." as the
+// decimal mark whatever the process locale.
+inline std::string TextoDouble(double d) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 15);
+    return std::string(buf, r.ptr);
+}
+
+}  // namespace zel
