@@ -9,16 +9,6 @@ namespace zel::componente {
 
 namespace {
 
-std::string Hex(std::string_view bytes, const char* digitos) {
-    std::string r;
-    r.reserve(bytes.size() * 2);
-    for (const unsigned char c : bytes) {
-        r += digitos[c >> 4];
-        r += digitos[c & 0x0F];
-    }
-    return r;
-}
-
 const unsigned char* Bytes(std::string_view s) {
     return reinterpret_cast<const unsigned char*>(s.data());
 }
@@ -60,13 +50,6 @@ std::optional<std::string> DeBase64(std::string_view texto) {
         tamanho -= 1;
     r.resize(tamanho);
     return r;
-}
-
-std::string HexMinusculo(std::string_view bytes) {
-    return Hex(bytes, "0123456789abcdef");
-}
-std::string HexMaiusculo(std::string_view bytes) {
-    return Hex(bytes, "0123456789ABCDEF");
 }
 
 std::string Sha1(std::string_view bytes) {

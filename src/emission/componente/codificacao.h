@@ -10,10 +10,6 @@ namespace zel::componente {
 std::string Base64(std::string_view bytes);
 // Strict Base64 decoding (line breaks and blanks ignored); nullopt on bad input.
 std::optional<std::string> DeBase64(std::string_view texto);
-// Each byte as two lower-case hexadecimal digits.
-std::string HexMinusculo(std::string_view bytes);
-// Each byte as two upper-case hexadecimal digits.
-std::string HexMaiusculo(std::string_view bytes);
 // Raw SHA-1 and SHA-256 digests.
 std::string Sha1(std::string_view bytes);
 std::string Sha256(std::string_view bytes);

@@ -5,6 +5,7 @@
 #include "emission/componente/codificacao.h"
 #include "emission/componente/codigos.h"
 #include "emission/componente/documento_xml.h"
+#include "framework/core/hex.h"
 
 namespace zel::componente {
 
@@ -102,9 +103,9 @@ std::string MontarTextoQrCode(const CamposQrCode& campos, std::string_view diges
 
     std::string parametros = "chNFe=" + chave + "&nVersao=" + p.versao + "&tpAmb=" + tpAmb;
     if (!cDest.empty()) parametros += "&cDest=" + cDest;
-    parametros += "&dhEmi=" + HexMinusculo(dhEmi) + "&vNF=" + vNF + "&vICMS=" + vICMS +
-                  "&digVal=" + HexMinusculo(digestValue) + "&cIdToken=" + p.idCsc;
-    const std::string hash = HexMaiusculo(Sha1(parametros + p.csc));
+    parametros += "&dhEmi=" + BytesParaHex(dhEmi, false) + "&vNF=" + vNF + "&vICMS=" + vICMS +
+                  "&digVal=" + BytesParaHex(digestValue, false) + "&cIdToken=" + p.idCsc;
+    const std::string hash = BytesParaHex(Sha1(parametros + p.csc), true);
     std::string texto = p.url + "?" + parametros + "&cHashQRCode=" + hash;
     if (texto.size() < 100 || texto.size() > 600) Invalido("qrCode (tamanho)");
     return texto;

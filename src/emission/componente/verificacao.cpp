@@ -16,6 +16,7 @@
 #include "emission/componente/codificacao.h"
 #include "emission/componente/codigos.h"
 #include "emission/componente/documento_xml.h"
+#include "framework/core/hex.h"
 
 namespace zel::componente {
 
@@ -115,7 +116,7 @@ Verificacao VerificarQrCode(std::string_view xml, std::string_view csc) {
         return {false, "texto do QR-Code fora do formato"};
     const std::string parametros = texto.substr(inicio + 1, fimHash - inicio - 1);
     const std::string hash = texto.substr(fimHash + 13);
-    const std::string esperado = HexMaiusculo(Sha1(parametros + std::string(csc)));
+    const std::string esperado = BytesParaHex(Sha1(parametros + std::string(csc)), true);
     std::string hashMaiusculo = hash;
     for (char& c : hashMaiusculo)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -129,7 +130,8 @@ Verificacao VerificarQrCode(std::string_view xml, std::string_view csc) {
     comE += parametros;
     if (chave.size() != 47 || chave.compare(3, 44, Parametro(comE, "chNFe")) != 0)
         return {false, "chNFe difere do Id do infNFe"};
-    if (Parametro(parametros, "digVal") != HexMinusculo(Texto(AcharElemento(raiz, "DigestValue"))))
+    if (Parametro(parametros, "digVal") !=
+        BytesParaHex(Texto(AcharElemento(raiz, "DigestValue")), false))
         return {false, "digVal difere do DigestValue da assinatura"};
     return {true, "QR-Code confere"};
 }

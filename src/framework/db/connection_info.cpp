@@ -8,13 +8,14 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cstring>
 
 #include "framework/core/app_paths.h"
 #include "framework/core/encoding.h"
 #include "framework/core/errors.h"
+#include "framework/core/hex.h"
 #include "framework/core/ini_file.h"
+#include "framework/core/numeros.h"
 
 namespace zel {
 namespace {
@@ -24,34 +25,10 @@ std::unique_ptr<TConnectionInfo>& Unica() {
     return instancia;
 }
 
-int DigitoHex(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-int InteiroOuZero(const std::string& texto) {
-    int v = 0;
-    const char* b = texto.data();
-    const char* e = b + texto.size();
-    if (b != e && *b == '+') ++b;
-    const auto [p, ec] = std::from_chars(b, e, v);
-    return (b == e || ec != std::errc() || p != e) ? 0 : v;
-}
-
 }  // namespace
 
 std::string DecodificarHex(std::string_view hex) {
-    std::string bytes;
-    bytes.reserve(hex.size() / 2);
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
-        const int alto = DigitoHex(hex[i]);
-        const int baixo = DigitoHex(hex[i + 1]);
-        if (alto < 0 || baixo < 0) return "";
-        bytes.push_back(static_cast<char>(alto * 16 + baixo));
-    }
-    return Cp1252ParaUtf8(bytes);
+    return Cp1252ParaUtf8(HexParaBytes(hex).value_or(""));
 }
 
 std::string IPv4DestaMaquina() {
@@ -90,7 +67,7 @@ TConnectionInfo::TConnectionInfo(const std::filesystem::path& arquivo) {
     const IniFile ini = IniFile::Carregar(arquivo);
     auto ler = [&](const char* chave) { return DecodificarHex(ini.Ler("connection", chave, "")); };
     macAdress_ = ler("MacAdress");
-    codFisica_ = InteiroOuZero(ler("CodFisica"));
+    codFisica_ = LerNumero<int>(ler("CodFisica")).value_or(0);
     databaseIp_ = ler("DatabaseIP");
     databasename_ = ler("Databasename");
     usuario_ = ler("Usuario");
