@@ -83,9 +83,8 @@ SqlTraduzido TraduzirParametros(std::string_view sql) {
 TParametros ParametrosPorNome(std::string_view sql, const TParametros& nomeados) {
     TParametros posicionais;
     for (const auto& nome : TraduzirParametros(sql).Nomes) {
-        const std::string chave = MinusculasAscii(nome);
         const auto it = std::find_if(nomeados.begin(), nomeados.end(), [&](const TParametro& p) {
-            return MinusculasAscii(p.Nome) == chave;
+            return IguaisSemCaixaAscii(p.Nome, nome);
         });
         if (it == nomeados.end()) throw Exception("Parâmetro sem valor: " + nome);
         posicionais.push_back(*it);

@@ -2,44 +2,16 @@
 
 #include <libxml/parser.h>
 
+#include <memory>
+
 #include "framework/core/errors.h"
-#include "framework/core/texto_ascii.h"
+#include "framework/util/util.h"
 
 namespace zel::detail {
-namespace {
-
-bool TemDeclaracao(const std::string& xml) {
-    const auto inicio = xml.find_first_not_of(" \t\r\n");
-    return inicio != std::string::npos && xml.compare(inicio, 5, "<?xml") == 0;
-}
-
-struct LiberarContexto {
-    void operator()(xmlParserCtxt* c) const { xmlFreeParserCtxt(c); }
-};
-
-}  // namespace
 
 XmlDocumento XmlDocumento::Ler(const std::string& xml) {
-    const std::string texto =
-        TemDeclaracao(xml) ? xml : "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + xml;
-    std::unique_ptr<xmlParserCtxt, LiberarContexto> ctx(xmlNewParserCtxt());
-    if (!ctx) throw Exception("XML inválido: sem memória para o analisador");
     XmlDocumento d;
-    d.doc_.reset(xmlCtxtReadMemory(ctx.get(), texto.data(), static_cast<int>(texto.size()), nullptr,
-                                   nullptr,
-                                   XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
-    if (!d.doc_ || !ctx->wellFormed) {
-        const xmlError* e = xmlCtxtGetLastError(ctx.get());
-        std::string msg = "XML inválido";
-        if (e != nullptr && e->message != nullptr)
-            msg +=
-                ": " + std::string(Aparar(e->message)) + " (linha " + std::to_string(e->line) + ")";
-        throw Exception(msg);
-    }
-    if (d.doc_->intSubset != nullptr || d.doc_->extSubset != nullptr)
-        throw Exception("XML inválido: declaração de tipo de documento não é aceita");
-    if (xmlDocGetRootElement(d.doc_.get()) == nullptr)
-        throw Exception("XML inválido: sem elemento");
+    d.doc_ = LerXml(xml);
     return d;
 }
 

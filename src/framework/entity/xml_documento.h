@@ -8,26 +8,23 @@
 #include <memory>
 #include <string>
 
+#include "framework/util/util.h"
+
 namespace zel::detail {
 
 // A parsed XML text, freed on scope exit.
 class XmlDocumento {
   public:
-    // Parses the text, prefixing an XML declaration unless it has one. The
-    // declaration says UTF-8 because every string in this program is UTF-8:
-    // declaring ISO-8859-1 would turn each accented letter into two wrong
-    // ones on the way back. No network, no DTD (a DTD is refused, so no
-    // entity can expand), no messages on stderr. Malformed text raises
-    // zel::Exception with the parser's message.
+    // Parses the text with zel::LerXml: read as UTF-8 (every string in this
+    // program is; declaring ISO-8859-1 would turn each accented letter into
+    // two wrong ones on the way back), no network, no DTD, no messages on
+    // stderr. Malformed text raises zel::Exception with the parser's message.
     static XmlDocumento Ler(const std::string& xml);
 
     xmlNode* Raiz() const;
 
   private:
-    struct Liberar {
-        void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
-    };
-    std::unique_ptr<xmlDoc, Liberar> doc_;
+    XmlDocPtr doc_;
 };
 
 // Value of an attribute, "" when absent.

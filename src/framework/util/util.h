@@ -110,8 +110,11 @@ struct LiberaXmlDoc {
 };
 using XmlDocPtr = std::unique_ptr<_xmlDoc, LiberaXmlDoc>;
 // Parses XML text. Its own "<?xml ...?>" declaration (and anything before it)
-// is replaced by one that names UTF-8, the encoding of our strings. nullptr
-// when the text does not parse; nothing is reported.
+// is replaced by one that names UTF-8, the encoding of our strings. No
+// network access and no DTD (so no entity can expand); nothing is printed.
+// Throws zel::Exception "XML inválido: ..." with the parser's message.
+XmlDocPtr LerXml(std::string_view texto);
+// The same, but nullptr when the text does not parse; nothing is reported.
 XmlDocPtr CarregarXml(std::string_view texto);
 
 // --- Stored-value scrambler ----------------------------------------------------

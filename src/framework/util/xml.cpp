@@ -1,14 +1,25 @@
 #include <libxml/parser.h>
 
+#include <memory>
+
+#include "framework/core/errors.h"
+#include "framework/core/texto_ascii.h"
 #include "framework/util/util.h"
 
 namespace zel {
+namespace {
+
+struct LiberaContexto {
+    void operator()(xmlParserCtxt* c) const { xmlFreeParserCtxt(c); }
+};
+
+}  // namespace
 
 void LiberaXmlDoc::operator()(_xmlDoc* doc) const {
     xmlFreeDoc(doc);
 }
 
-XmlDocPtr CarregarXml(std::string_view texto) {
+XmlDocPtr LerXml(std::string_view texto) {
     // Our texts are UTF-8 inside, so the declaration that goes in front says
     // UTF-8; whatever encoding the original declaration named no longer
     // describes these bytes.
@@ -19,21 +30,34 @@ XmlDocPtr CarregarXml(std::string_view texto) {
     }
     const std::string documento =
         std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + std::string(corpo);
-    if (documento.size() > static_cast<std::size_t>(INT32_MAX)) return nullptr;
+    if (documento.size() > static_cast<std::size_t>(INT32_MAX))
+        throw Exception("XML inválido: texto grande demais");
 
-    // Errors are not reported: a text that does not parse simply yields no document.
-    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
-    if (ctxt == nullptr) return nullptr;
-    xmlDocPtr doc =
-        xmlCtxtReadMemory(ctxt, documento.data(), static_cast<int>(documento.size()), nullptr,
-                          "UTF-8", XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NONET);
-    const bool bemFormado = ctxt->wellFormed != 0;
-    xmlFreeParserCtxt(ctxt);
-    if (doc != nullptr && !bemFormado) {
-        xmlFreeDoc(doc);
-        return nullptr;
+    std::unique_ptr<xmlParserCtxt, LiberaContexto> ctx(xmlNewParserCtxt());
+    if (!ctx) throw Exception("XML inválido: sem memória para o analisador");
+    XmlDocPtr doc(xmlCtxtReadMemory(ctx.get(), documento.data(), static_cast<int>(documento.size()),
+                                    nullptr, "UTF-8",
+                                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    if (!doc || !ctx->wellFormed) {
+        const xmlError* e = xmlCtxtGetLastError(ctx.get());
+        std::string msg = "XML inválido";
+        if (e != nullptr && e->message != nullptr)
+            msg +=
+                ": " + std::string(Aparar(e->message)) + " (linha " + std::to_string(e->line) + ")";
+        throw Exception(msg);
     }
-    return XmlDocPtr(doc);
+    if (doc->intSubset != nullptr || doc->extSubset != nullptr)
+        throw Exception("XML inválido: declaração de tipo de documento não é aceita");
+    if (xmlDocGetRootElement(doc.get()) == nullptr) throw Exception("XML inválido: sem elemento");
+    return doc;
+}
+
+XmlDocPtr CarregarXml(std::string_view texto) {
+    try {
+        return LerXml(texto);
+    } catch (const Exception&) {
+        return nullptr;  // the suite's callers only ask whether there is a document
+    }
 }
 
 }  // namespace zel
