@@ -7,8 +7,9 @@
 #include <exception>
 #include <string>
 
-#include "framework/core/clock.h"
 #include "framework/core/app_paths.h"
+#include "framework/core/clock.h"
+#include "framework/core/encoding.h"
 #include "framework/data/dm_gerente.h"
 #include "framework/db/connection_info.h"
 #include "framework/settings/config_sistema_zel.h"
@@ -18,10 +19,9 @@ namespace {
 
 // Pads by characters, not bytes, so accented labels line up.
 void Linha(const std::string& rotulo, const std::string& valor) {
-    std::size_t largura = 0;
-    for (unsigned char c : rotulo) largura += (c & 0xC0) != 0x80 ? 1 : 0;
-    std::printf("%s%s %s\n", rotulo.c_str(), std::string(largura < 24 ? 24 - largura : 0, ' ').c_str(),
-                valor.c_str());
+    const std::size_t largura = zel::DecodificarUtf8(rotulo).size();
+    std::printf("%s%s %s\n", rotulo.c_str(),
+                std::string(largura < 24 ? 24 - largura : 0, ' ').c_str(), valor.c_str());
 }
 
 }  // namespace
@@ -48,9 +48,10 @@ int main() {
         // The run asks the time server once and keeps its offset.
         const auto relogio = TDateTimeUTC::CriarRelogioDeRede();
         DefinirRelogio(relogio);
-        Linha("Hora:", Agora().FormatIsoDateTime() +
-                           (relogio->Sincronizado() ? " (rede, " + TConfigSistemaZEL::ServidorSNTP() + ")"
-                                                    : " (relógio local)"));
+        Linha("Hora:",
+              Agora().FormatIsoDateTime() +
+                  (relogio->Sincronizado() ? " (rede, " + TConfigSistemaZEL::ServidorSNTP() + ")"
+                                           : " (relógio local)"));
         Linha("NT 2015.002 vigente:", TConfigSistemaZEL::NT2015002Vigente() ? "sim" : "não");
         return 0;
     } catch (const std::exception& e) {
