@@ -34,10 +34,9 @@ std::vector<std::string> Componentes(std::string_view caminho) {
 }
 
 // Appends the components below `base`, refusing any that could climb out.
-fs::path Anexar(fs::path base, const std::vector<std::string>& partes, std::size_t inicio,
-                std::string_view caminho, const fs::path& raiz) {
-    for (std::size_t i = inicio; i < partes.size(); ++i) {
-        const std::string& p = partes[i];
+fs::path Anexar(fs::path base, const std::vector<std::string>& partes, std::string_view caminho,
+                const fs::path& raiz) {
+    for (const std::string& p : partes) {
         if (p == ".") continue;
         if (p == ".." || p.find('\0') != std::string::npos) Recusar(caminho, raiz);
         base /= p;
@@ -65,20 +64,19 @@ fs::path ConverterCaminhoSuite(std::string_view caminho, const fs::path& raiz) {
         ((caminho[0] >= 'A' && caminho[0] <= 'Z') || (caminho[0] >= 'a' && caminho[0] <= 'z'))) {
         const char letra =
             caminho[0] >= 'a' ? static_cast<char>(caminho[0] - 'a' + 'A') : caminho[0];
-        std::vector<std::string> resto = Componentes(caminho.substr(2));
-        return Anexar(base / std::string(1, letra), resto, 0, caminho, raiz);
+        return Anexar(base / std::string(1, letra), Componentes(caminho.substr(2)), caminho, raiz);
     }
     // "\\servidor\share\a": network shares live under "rede".
     if (caminho.size() >= 2 && Separador(caminho[0]) && Separador(caminho[1]))
-        return Anexar(base / "rede", partes, 0, caminho, raiz);
+        return Anexar(base / "rede", partes, caminho, raiz);
     // An absolute local path is taken only when it already names a folder inside the root.
     if (!caminho.empty() && Separador(caminho[0])) {
-        const fs::path local = Anexar(fs::path("/"), partes, 0, caminho, raiz);
+        const fs::path local = Anexar(fs::path("/"), partes, caminho, raiz);
         const fs::path raizAbsoluta = fs::absolute(base).lexically_normal();
         if (!DentroDe(local, raizAbsoluta)) Recusar(caminho, raiz);
         return local;
     }
-    return Anexar(base, partes, 0, caminho, raiz);
+    return Anexar(base, partes, caminho, raiz);
 }
 
 bool CriarDiretorios(const fs::path& caminho) {
