@@ -20,6 +20,7 @@ class RelogioSistema : public IRelogio {
 public:
     explicit RelogioSistema(double deslocamentoDias = 0.0) : deslocamento_(deslocamentoDias) {}
     TDateTime Agora() const override;
+    double DeslocamentoDias() const { return deslocamento_; }
 
 private:
     double deslocamento_;

@@ -16,15 +16,11 @@ namespace zel {
 class RelogioDeRede : public RelogioSistema {
   public:
     explicit RelogioDeRede(double deslocamentoDias, bool sincronizado)
-        : RelogioSistema(deslocamentoDias),
-          deslocamentoDias_(deslocamentoDias),
-          sincronizado_(sincronizado) {}
-    double DeslocamentoDias() const { return deslocamentoDias_; }
+        : RelogioSistema(deslocamentoDias), sincronizado_(sincronizado) {}
     // False when no server answered: the clock is then the machine's own.
     bool Sincronizado() const { return sincronizado_; }
 
   private:
-    double deslocamentoDias_;
     bool sincronizado_;
 };
 
