@@ -80,16 +80,23 @@ SqlTraduzido TraduzirParametros(std::string_view sql) {
     return r;
 }
 
-TParametros ParametrosPorNome(std::string_view sql, const TParametros& nomeados) {
-    TParametros posicionais;
+Parametros ParametrosPorNome(std::string_view sql, const Parametros& nomeados) {
+    Parametros posicionais;
     for (const auto& nome : TraduzirParametros(sql).Nomes) {
-        const auto it = std::find_if(nomeados.begin(), nomeados.end(), [&](const TParametro& p) {
+        const auto it = std::find_if(nomeados.begin(), nomeados.end(), [&](const Parametro& p) {
             return IguaisSemCaixaAscii(p.Nome, nome);
         });
         if (it == nomeados.end()) throw Exception("Parâmetro sem valor: " + nome);
         posicionais.push_back(*it);
     }
     return posicionais;
+}
+
+Parametros ParametrosDe(const std::vector<Variant>& valores) {
+    Parametros p;
+    p.reserve(valores.size());
+    for (const auto& v : valores) p.push_back(Parametro{"", v.Tipo(), v});
+    return p;
 }
 
 }  // namespace zel

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/core/variant.h"
 #include "framework/sql/parametro.h"
 
 namespace zel {
@@ -25,6 +26,9 @@ SqlTraduzido TraduzirParametros(std::string_view sql);
 // the statement's distinct names: each name takes the first parameter of
 // that name (any case). Throws zel::Exception when a name has none;
 // parameters the text does not use are left out.
-TParametros ParametrosPorNome(std::string_view sql, const TParametros& nomeados);
+Parametros ParametrosPorNome(std::string_view sql, const Parametros& nomeados);
+
+// Plain values as parameters: each bound with the natural type of its kind.
+Parametros ParametrosDe(const std::vector<Variant>& valores);
 
 }  // namespace zel

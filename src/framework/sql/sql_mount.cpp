@@ -11,7 +11,7 @@ TSqlMount::TSqlMount(int sqlMountType, std::string tableName)
 
 void TSqlMount::AddField(const std::string& name, const Variant& value, TipoCampo dataType) {
     campos_.push_back(name);
-    params_.push_back(TParametro{name, dataType, value});
+    params_.push_back(Parametro{name, dataType, value});
 }
 
 void TSqlMount::AddString(const std::string& name, const std::string& value) {

@@ -42,9 +42,9 @@ class TSqlMount {
     // The lines of GetSQL joined with line breaks.
     std::string GetSQLText() const;
 
-    const TParametros& Params() const { return params_; }
+    const Parametros& Params() const { return params_; }
     // A copy of the values for the local connection.
-    TParametros LocalParams() const { return params_; }
+    Parametros LocalParams() const { return params_; }
 
     // Drops values, expressions and fields; table, type and SqlWhere stay.
     void Clear();
@@ -59,7 +59,7 @@ class TSqlMount {
     int tipo_;
     std::string tabela_;
     std::vector<std::string> campos_;
-    TParametros params_;
+    Parametros params_;
     std::map<std::string, std::string> expressoes_;
     std::string sqlWhere_;
 };

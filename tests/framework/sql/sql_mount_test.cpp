@@ -73,7 +73,7 @@ TEST(TSqlMount, TypedShortcutsRecordTheirDataTypes) {
     EXPECT_EQ(sql.Params()[2].Valor.AsInt64(), 5'000'000'000);
     EXPECT_TRUE(sql.Params()[6].Valor.IsNull());
     // The local copy carries the same names, types and values.
-    const TParametros local = sql.LocalParams();
+    const Parametros local = sql.LocalParams();
     ASSERT_EQ(local.size(), sql.Params().size());
     for (std::size_t i = 0; i < local.size(); ++i) {
         EXPECT_EQ(local[i].Nome, sql.Params()[i].Nome);
