@@ -1,7 +1,6 @@
 #include "framework/core/errors.h"
 #include "framework/core/interaction.h"
 #include "framework/data/dm_gerente.h"
-#include "framework/db/parametros_sql.h"
 #include "framework/util/mensagens.h"
 
 namespace zel {
@@ -35,8 +34,7 @@ std::int64_t TdmGerente::ExecSQL(const std::string& sql) {
 }
 
 std::int64_t TdmGerente::ExecSqlMount(const TSqlMount& sql) {
-    const std::string texto = sql.GetSQLText();
-    return Contagem(bancodeDados_.Executar(texto, ParametrosPorNome(texto, sql.Params())));
+    return Contagem(bancodeDados_.Executar(sql.Comando()));
 }
 
 Variant TdmGerente::Escalar(const std::string& sql, const ListaParametros& parametros) {
@@ -123,8 +121,7 @@ Variant TdmGerente::ExecuteScalarLocalDef(const std::string& sql, const Variant&
 }
 
 std::int64_t TdmGerente::ExecSqlMountLocal(const TSqlMount& sql) {
-    const std::string texto = sql.GetSQLText();
-    return Contagem(dbLocal_.Executar(texto, ParametrosPorNome(texto, sql.LocalParams())));
+    return Contagem(dbLocal_.Executar(sql.Comando()));
 }
 
 std::unique_ptr<DataSet> TdmGerente::AbreQueryLocal(const std::string& sql) {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <utility>
 
-#include "framework/db/parametros_sql.h"
+#include "framework/sql/sql_traduzido.h"
 
 namespace zel {
 namespace {
@@ -195,17 +195,24 @@ MYSQL* Conexao::Sessao(std::string_view sql) {
 }
 
 std::uint64_t Conexao::Executar(std::string_view sql, const Parametros& parametros) {
-    return Rodar(sql, parametros, false).afetadas;
+    return Rodar(sql, TraduzirParametros(sql), parametros, false).afetadas;
 }
 
 std::unique_ptr<DataSet> Conexao::Abrir(std::string_view sql, const Parametros& parametros) {
-    return std::move(Rodar(sql, parametros, true).dados);
+    return std::move(Rodar(sql, TraduzirParametros(sql), parametros, true).dados);
 }
 
-Conexao::Resultado Conexao::Rodar(std::string_view sql, const Parametros& parametros,
-                                  bool lerLinhas) {
+std::uint64_t Conexao::Executar(const ComandoSql& comando) {
+    return Rodar(comando.Original, comando.Traducao, comando.Valores, false).afetadas;
+}
+
+std::unique_ptr<DataSet> Conexao::Abrir(const ComandoSql& comando) {
+    return std::move(Rodar(comando.Original, comando.Traducao, comando.Valores, true).dados);
+}
+
+Conexao::Resultado Conexao::Rodar(std::string_view sql, const SqlTraduzido& t,
+                                  const Parametros& parametros, bool lerLinhas) {
     Sessao(sql);
-    const SqlTraduzido t = TraduzirParametros(sql);
     if (t.Nomes.size() != parametros.size()) {
         throw ErroBanco("A instrução tem " + std::to_string(t.Nomes.size()) +
                             " parâmetro(s) e foram informados " +

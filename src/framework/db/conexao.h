@@ -8,13 +8,12 @@
 #include "framework/db/dados_conexao.h"
 #include "framework/db/dataset.h"
 #include "framework/db/erro_banco.h"
+#include "framework/sql/comando_sql.h"
 #include "framework/sql/parametro.h"
 
 struct st_mysql;
 
 namespace zel {
-
-struct SqlTraduzido;
 
 // One client connection to the MySQL/MariaDB server (utf8mb4). Statements
 // carrying values run as server-side prepared statements: the ":name"
@@ -44,10 +43,14 @@ class Conexao {
     // Runs one statement and reads its whole result set (empty, without
     // columns, for a statement that returns none).
     std::unique_ptr<DataSet> Abrir(std::string_view sql, const Parametros& parametros = {});
+    // The same for a statement whose text was already read (a builder's).
+    std::uint64_t Executar(const ComandoSql& comando);
+    std::unique_ptr<DataSet> Abrir(const ComandoSql& comando);
 
   private:
     struct Resultado;
-    Resultado Rodar(std::string_view sql, const Parametros& parametros, bool lerLinhas);
+    Resultado Rodar(std::string_view original, const SqlTraduzido& t, const Parametros& parametros,
+                    bool lerLinhas);
     Resultado RodarTexto(const std::string& sql, bool lerLinhas);
     Resultado RodarPreparado(const SqlTraduzido& t, std::string_view original,
                              const Parametros& parametros, bool lerLinhas);

@@ -19,4 +19,7 @@ struct Parametro {
 // name of the statement text, whatever the names are.
 using Parametros = std::vector<Parametro>;
 
+// Plain values as parameters: each bound with the natural type of its kind.
+Parametros ParametrosDe(const std::vector<Variant>& valores);
+
 }  // namespace zel

@@ -204,6 +204,26 @@ TEST_F(Comandos, BuilderStatementsReachTheDatabaseWithExactValues) {
     EXPECT_TRUE(dm().ExecuteScalarParams("select preco from produto where id = :id", {2}).IsNull());
 }
 
+TEST_F(Comandos, BuilderUpdateFindsItsRowThroughABoundWhereValue) {
+    const std::string chave = "O'Brien \"Ação\" C:\\dir\\ \\' -- :x";
+    ASSERT_EQ(dm().DBLocal().Executar("update produto set obs = :o where id = 2",
+                                      ParametrosDe({Variant(chave)})),
+              1u);
+    ASSERT_EQ(banco_->Escalar("select obs from produto where id = 2"), chave);
+
+    TSqlMount update(TSqlMount::Update, "produto");
+    update.AddString("nome", chave);
+    update.SetSqlWhere("where obs = :obs and id <> :id");
+    update.AddWhereValue("obs", Variant(chave));
+    update.AddWhereValue("id", Variant(99));
+    EXPECT_EQ(dm().ExecSqlMountLocal(update), 1);
+    EXPECT_EQ(banco_->Escalar("select nome from produto where id = 2"), chave);
+    EXPECT_EQ(dm().ExecSqlMount(update), 1);
+    // The other rows kept their names: the value matched only its own row.
+    EXPECT_EQ(banco_->Escalar("select group_concat(nome order by id) from produto"),
+              "Dipirona," + chave + ",Gaze");
+}
+
 TEST_F(Comandos, FailingBuilderStatementsCarryTheServersMessage) {
     TSqlMount duplicado(TSqlMount::Insert, "produto");
     duplicado.AddInteger("id", 1);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/db/parametros_sql.h"
 #include "support/test_database.h"
 
 namespace zel {

@@ -1,9 +1,8 @@
-#include "framework/db/parametros_sql.h"
+#include "framework/sql/sql_traduzido.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "framework/core/errors.h"
 #include "framework/core/texto_ascii.h"
 
 namespace zel {
@@ -78,25 +77,6 @@ SqlTraduzido TraduzirParametros(std::string_view sql) {
         i = fim;
     }
     return r;
-}
-
-Parametros ParametrosPorNome(std::string_view sql, const Parametros& nomeados) {
-    Parametros posicionais;
-    for (const auto& nome : TraduzirParametros(sql).Nomes) {
-        const auto it = std::find_if(nomeados.begin(), nomeados.end(), [&](const Parametro& p) {
-            return IguaisSemCaixaAscii(p.Nome, nome);
-        });
-        if (it == nomeados.end()) throw Exception("Parâmetro sem valor: " + nome);
-        posicionais.push_back(*it);
-    }
-    return posicionais;
-}
-
-Parametros ParametrosDe(const std::vector<Variant>& valores) {
-    Parametros p;
-    p.reserve(valores.size());
-    for (const auto& v : valores) p.push_back(Parametro{"", v.Tipo(), v});
-    return p;
 }
 
 }  // namespace zel
