@@ -159,16 +159,12 @@ std::shared_ptr<IBaseIterator> TBaseList::GetIterator() {
 
 void TBaseList::AddAll(const std::shared_ptr<IBaseList>& other) {
     if (!other) return;
-    if (other.get() == static_cast<IBaseList*>(this)) {
-        // Walking this list while appending to it would never end: copy first.
-        Guarda g(mutex_);
-        const std::vector<Item> copia = items_;
-        items_.insert(items_.end(), copia.begin(), copia.end());
-        return;
-    }
-    const auto it = other->GetIterator();
-    it->Reset();
-    while (it->Next()) Add(it->Current());
+    // A copy first: appending this list to itself must end, and the walk
+    // must not move the cursor that a caller's loop over `other` may hold.
+    const std::vector<Item> novos = other->Snapshot();
+    for (const Item& item : novos) (void)Cast<IBaseIntf>(item);  // entities only, as Current gives
+    Guarda g(mutex_);
+    items_.insert(items_.end(), novos.begin(), novos.end());
 }
 
 void TBaseList::SaveToFile(const std::string& fileName) const {
@@ -191,6 +187,11 @@ void TBaseList::FromXML(const std::string& xml) {
         entidade->FromXML(detail::Marcacao(no));
         Add(entidade);
     }
+}
+
+std::vector<IBaseList::Item> TBaseList::Snapshot() const {
+    Guarda g(mutex_);
+    return items_;
 }
 
 void TBaseList::Sort(const Compare& compare) {
