@@ -3,6 +3,7 @@
 #include <fstream>
 #include <utility>
 
+#include "framework/entity/base_class.h"
 #include "framework/entity/factory.h"
 #include "framework/entity/xml_documento.h"
 
@@ -181,10 +182,16 @@ void TBaseList::FromXML(const std::string& xml) {
     const std::string nome = ClassName();
     if (detail::Atributo(doc.Raiz(), "Type") != nome)
         throw Exception("XML Inválido para a lista: " + nome);
-    for (const xmlNode* no = doc.Raiz()->children; no != nullptr; no = no->next) {
+    ReadXmlItems(doc.Raiz(), XmlPath{nullptr, detail::NomeDoNo(doc.Raiz()), {}, 0});
+}
+
+void TBaseList::ReadXmlItems(const _xmlNode* element, const XmlPath& path) {
+    detail::ExigirElementos(element, path);
+    int posicao = 0;
+    for (const xmlNode* no = element->children; no != nullptr; no = no->next) {
         if (no->type != XML_ELEMENT_NODE) continue;
         const auto entidade = TFactory::CreateEntity(detail::Atributo(no, "Type"));
-        entidade->FromXML(detail::Marcacao(no));
+        TBaseClass::ReadXmlInto(*entidade, no, XmlPath{&path, detail::NomeDoNo(no), {}, ++posicao});
         Add(entidade);
     }
 }

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "framework/entity/interfaces.h"
+#include "framework/entity/xml_path.h"
+
+struct _xmlNode;
 
 namespace zel {
 
@@ -83,6 +86,9 @@ class TBaseList : public virtual IBaseList, public std::enable_shared_from_this<
     std::vector<Item> Snapshot() const override;
 
   private:
+    friend class TBaseClass;  // reads list properties from their elements
+    // Appends one entity, created by its Type, for each child element.
+    void ReadXmlItems(const _xmlNode* element, const XmlPath& path);
     void VerificarIndice(int index) const;
     void QuickSort(int low, int high, const Compare& compare);
 
