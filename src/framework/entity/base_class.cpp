@@ -225,7 +225,7 @@ void TBaseClass::InterfacePropFromXML(const std::string& typeName, const _xmlNod
         const auto entidade = CreateEntity(typeName);
         if (!entidade) return;
         ReadXmlInto(*entidade, element, path);
-        if (!p.IsReadOnly()) p.set(*this, std::shared_ptr<IInterface>(entidade));
+        if (!p.IsReadOnly()) DefinirInterface(p, entidade, path);
         return;
     }
     // Read whole before anything changes, so a failure leaves the list as it was.
@@ -236,7 +236,7 @@ void TBaseClass::InterfacePropFromXML(const std::string& typeName, const _xmlNod
         lista->FromXML(detail::Marcacao(element));
     }
     if (!p.IsReadOnly()) {
-        p.set(*this, std::shared_ptr<IInterface>(lista));
+        DefinirInterface(p, lista, path);
         return;
     }
     // A read-only list (a document's items) has no setter: fill the one it holds.
@@ -269,8 +269,22 @@ void TBaseClass::PropertyFromXML(const Property& p, const std::string& typeName,
         }
         p.set(*this, ValorDeTexto(p, value));
     } catch (const Exception& e) {
-        throw Exception(std::string(e.what()) + " (propriedade \"" + p.name + "\" de " +
-                        ClassName() + " em " + path.ToString() + ")");
+        FalhaNaPropriedade(e, p, path);
+    }
+}
+
+void TBaseClass::FalhaNaPropriedade(const Exception& e, const Property& p,
+                                    const XmlPath& path) const {
+    throw Exception(std::string(e.what()) + " (propriedade \"" + p.name + "\" de " + ClassName() +
+                    " em " + path.ToString() + ")");
+}
+
+void TBaseClass::DefinirInterface(const Property& p, std::shared_ptr<IInterface> valor,
+                                  const XmlPath& path) {
+    try {
+        p.set(*this, std::move(valor));
+    } catch (const Exception& e) {
+        FalhaNaPropriedade(e, p, path);
     }
 }
 

@@ -83,6 +83,11 @@ class TBaseClass : public virtual IBaseIntf {
     InterfaceXml PropertyToXML(const Property& property) const;
     void PropertyFromXML(const Property& property, const std::string& typeName,
                          const _xmlNode* element, const XmlPath& path);
+    // Sets an interface property read from XML; a refusal names the path.
+    void DefinirInterface(const Property& property, std::shared_ptr<IInterface> value,
+                          const XmlPath& path);
+    [[noreturn]] void FalhaNaPropriedade(const Exception& e, const Property& property,
+                                         const XmlPath& path) const;
 
     friend class TBaseList;  // reads its elements through ReadXmlInto
     bool isPersistent_ = false;

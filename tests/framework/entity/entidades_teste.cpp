@@ -9,6 +9,7 @@ void RegistrarEntidadesDeTeste() {
         TFactory::RegisterEntity<TDocumentoVendaTeste>("DocumentoVendaTeste");
         TFactory::RegisterEntity<TCadastroTeste>("CadastroTeste");
         TFactory::RegisterEntity<TOutroTeste>("DocumentoTeste");
+        TFactory::RegisterEntity<TCaixaTeste>("CaixaTeste");
         TFactory::RegisterList<TListaItensTeste>("ListaItensTeste");
         return true;
     }();

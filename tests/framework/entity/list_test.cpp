@@ -200,6 +200,43 @@ TEST_F(ListTest, TypedListHoldsAndChecksItsElements) {
     EXPECT_THROW(nenhuma.Add(Item("x", 1)), Exception);
 }
 
+TEST_F(ListTest, TypedListPropertiesKeepTheListXmlForm) {
+    TCaixaTeste caixa;
+    caixa.FItens.Add(Item("a", 1));
+    caixa.FItens.Add(Item("b", 2));
+    caixa.FOutros = TypedList<IItemTeste>();
+    caixa.FOutros.Add(Item("c", 3));
+    const std::string xml = caixa.ToXML();
+    EXPECT_NE(xml.find("<Itens Type=\"TBaseList\">" + caixa.FItens.Lista()->ToXML(false) +
+                       "</Itens><Outros Type=\"TBaseList\">"),
+              std::string::npos)
+        << xml;
+
+    auto lida = std::make_shared<TCaixaTeste>();
+    const auto listaOriginal = lida->FItens.Lista();
+    lida->FromXML(xml);
+    EXPECT_EQ(lida->FItens.Lista(), listaOriginal);  // read-only: filled in place
+    EXPECT_EQ(Quantidades(lida->FItens.Lista()), (std::vector<int>{1, 2}));
+    ASSERT_TRUE(lida->FOutros);
+    EXPECT_EQ(lida->FOutros.Get(0)->GetDescricao(), "c");
+    EXPECT_EQ(Cast<TCaixaTeste>(lida->Clone())->ToXML(), xml);
+
+    lida->ClearLists();
+    EXPECT_TRUE(lida->FItens.IsEmpty());
+    EXPECT_TRUE(lida->FOutros.IsEmpty());
+
+    // An entity where the property wants a list is an error, not a silent empty list.
+    try {
+        lida->FromXML(
+            "<Item><Outros Type=\"ItemTeste\"><Quantidade>1</Quantidade></Outros></Item>");
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_STREQ(e.what(),
+                     "a propriedade espera uma lista (propriedade \"Outros\" de TCaixaTeste em "
+                     "Item[TCaixaTeste]/Outros)");
+    }
+}
+
 TEST_F(ListTest, SortOrdersByTheComparison) {
     const auto porQuantidade = [](const IBaseList::Item& x, const IBaseList::Item& y) {
         return Cast<TItemTeste>(x)->FQuantidade - Cast<TItemTeste>(y)->FQuantidade;
