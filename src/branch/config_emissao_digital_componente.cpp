@@ -2,7 +2,7 @@
 
 #include "framework/core/errors.h"
 #include "framework/settings/config_sistema_zel.h"
-#include "framework/util/util.h"
+#include "framework/util/embaralhar.h"
 
 namespace zel {
 

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "framework/core/texto_ascii.h"
-#include "framework/util/util.h"
+#include "framework/util/texto.h"
 
 namespace zel {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "framework/data/dm_gerente.h"
 #include "framework/data/mapeador_colunas.h"
-#include "framework/util/util.h"
+#include "framework/util/texto.h"
 
 namespace zel {
 namespace {

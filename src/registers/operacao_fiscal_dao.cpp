@@ -20,7 +20,7 @@ const std::string kSelectDetalhes =
     "select\r\n operacoes_fiscais_det_id,\r\n cst,\r\n csosn,\r\n cfop_id_dentro,\r\n"
     " cfop_id_fora\r\nfrom\r\n operacoes_fiscais_det\r\nwhere\r\n apagado <> \"S\"\r\n";
 
-std::shared_ptr<ICFOP> Cfop(const TLinha& linha, std::string_view coluna) {
+std::shared_ptr<ICFOP> Cfop(const Linha& linha, std::string_view coluna) {
     const int id = linha.AsInteger(coluna);
     return id != 0 ? TCFOPDao::ObterPorId(id) : nullptr;
 }
@@ -40,7 +40,7 @@ std::shared_ptr<IOperacaoFiscal> TOperacaoFiscalDao::ObterPorId(int operacaoFisc
         {operacao->GetOperacoesFiscaisID()});
     auto detalhes = CarregarEntidades<IOperacaoFiscalDet>("OperacaoFiscalDet", *linhas);
     for (std::size_t i = 0; i < detalhes.size(); ++i) {
-        const TLinha linha = linhas->Linha(i);
+        const Linha linha = linhas->LinhaNa(i);
         detalhes[i]->SetOperacaoFiscal(operacao);
         detalhes[i]->SetCFOPDentro(Cfop(linha, "cfop_id_dentro"));
         detalhes[i]->SetCFOPFora(Cfop(linha, "cfop_id_fora"));

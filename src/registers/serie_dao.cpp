@@ -64,8 +64,8 @@ void TSerieDao::SalvarNumero(const ISerie& serie) {
     TSqlMount sql(TSqlMount::Update, "series");
     sql.AddInteger("numnota", serie.GetNumNota());
     sql.AddString("lojas_leram", TConfigSistemaZEL::LojasLeram());
-    // The id is our own integer, never outside text.
-    sql.SetSqlWhere(" where series_id = " + std::to_string(serie.GetSeriesId()));
+    sql.SetSqlWhere(" where series_id = :sid");
+    sql.AddWhereValue("sid", serie.GetSeriesId());
     dmGerente().ExecSqlMount(sql);
 }
 
