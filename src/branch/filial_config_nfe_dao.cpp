@@ -26,7 +26,7 @@ std::shared_ptr<IFilialConfigNFe> TFilialConfigNFeDao::Carregar(int filialId,
     const int filial =
         usarFilialInformada ? filialId : Variant(TConfigSistemaZEL::CodLogica()).AsInteger();
     auto config = TFilialConfigNFeHelper::CriarDasColunasAntigas(filial);
-    Gravar(*config);
+    config->SetIsPersistent(Gravar(*config));
     return config;
 }
 
