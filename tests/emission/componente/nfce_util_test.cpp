@@ -168,14 +168,28 @@ TEST_F(NfceUtilTest, SoAsLinhasDaFerramentaNaSaidaDeErro) {
         quebrado.saida.starts_with("5301 - XML mal formado.\ndetalhe: leitura do XML: linha 1: "))
         << quebrado.saida;
     EXPECT_EQ(std::count(quebrado.saida.begin(), quebrado.saida.end(), '\n'), 2) << quebrado.saida;
-    for (const char* arquivo : {"quebrado.xml", "relativo.xml", "entrada.xml"}) {
+    // Over the size cap, and an error libxml2 recovers from: refused, not read in part.
+    std::ofstream(pasta / "enorme.xml", std::ios::binary)
+        << "<NFe><infNFe Id=\"NFe1\"><b>x&amp;" << std::string(5'000'000, 'A')
+        << "</b><c>depois</c></infNFe></NFe>";
+    std::ofstream(pasta / "prefixo.xml", std::ios::binary)
+        << teste::Trocar(teste::NfceDezItens(), "<ide>", "<ide><x:y/>");
+    for (const char* arquivo :
+         {"quebrado.xml", "relativo.xml", "entrada.xml", "enorme.xml", "prefixo.xml"}) {
         const auto v = Util("verificar --sem-cadeia --csc-arquivo " + Arq("csc.txt") +
                             " --esquemas '" + teste::PastaEsquemasNFe() + "' " + Arq(arquivo));
+        SCOPED_TRACE(arquivo);
         EXPECT_EQ(v.codigo, 1);
         EXPECT_TRUE(std::regex_match(
             v.saida, std::regex("assinatura: FALHA - [^\n]*\nqrcode: FALHA - [^\n]*\n"
                                 "esquema: (OK|FALHA) - [^\n]*\n")))
             << v.saida;
+        if (std::string_view(arquivo) == "enorme.xml" ||
+            std::string_view(arquivo) == "prefixo.xml") {
+            EXPECT_TRUE(
+                v.saida.starts_with("assinatura: FALHA - XML mal formado (leitura do XML: "))
+                << v.saida;
+        }
     }
 }
 
