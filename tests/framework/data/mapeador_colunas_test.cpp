@@ -54,9 +54,9 @@ std::unique_ptr<BancoDeTeste> MapeadorColunas::banco_;
 TEST_F(MapeadorColunas, ReadsEveryKindFromItsColumn) {
     const std::string cifrada =
         Embaralhar("E", "São Paulo 'x' \\ y", TConfigSistemaZEL::ChaveEmbaralhar());
-    banco_->Executar("insert into documento values (7, 9000000000, 'Farmácia São João', '" +
-                     cifrada +
-                     "', 1234.5678, 2.5, '2024-02-29 13:45:10', '2024-03-31', 'S', 'A', 2, 99)");
+    banco_->Executar(
+        "insert into documento values (7, 9000000000, 'Farmácia São João', '" + cifrada +
+        "', 1234.5678, 2.5, '2024-02-29 13:45:10', '2024-03-31', 'S', 'A', 2, 99)");
     auto d = Carregar(7);
     ASSERT_TRUE(d);
     const TDocumentoTeste& t = Doc(d);
