@@ -303,5 +303,73 @@ CREATE TABLE caixa (
   apagado CHAR(1) NOT NULL DEFAULT 'N',
   PRIMARY KEY (filial_id, caixa_id)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+-- Customer companies with a purchase agreement, and the card operators
+-- whose layout names the kind of agreement.
+CREATE TABLE operadoras (
+  operadoras_id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  nome VARCHAR(60) NULL,
+  layout VARCHAR(40) NULL,
+  apagado CHAR(1) NOT NULL DEFAULT 'N'
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+CREATE TABLE empresa (
+  empresa_id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  nome VARCHAR(60) NULL,
+  razao VARCHAR(60) NULL,
+  endereco VARCHAR(60) NULL,
+  numero INT NULL,
+  cidade VARCHAR(40) NULL,
+  bairro VARCHAR(40) NULL,
+  cep VARCHAR(9) NULL,
+  estado CHAR(2) NULL,
+  inscr VARCHAR(20) NULL,
+  cgc VARCHAR(18) NULL,
+  telef VARCHAR(20) NULL,
+  fax VARCHAR(20) NULL,
+  contato VARCHAR(60) NULL,
+  email VARCHAR(80) NULL,
+  cpf VARCHAR(14) NULL,
+  cidade_id INT NOT NULL DEFAULT 0,
+  desc_empr DECIMAL(15,4) NULL,
+  multa DECIMAL(15,4) NULL,
+  jurosdia DECIMAL(15,4) NULL,
+  percpgtomin DECIMAL(15,4) NULL,
+  pagar_vista DECIMAL(15,4) NULL,
+  pagar_vistasemrec DECIMAL(15,4) NULL,
+  diasjur INT NULL,
+  fechamento INT NULL,
+  dias_limite INT NULL,
+  receb INT NULL,
+  vias INT NULL,
+  seq_ean8 INT NULL,
+  operadoras_id INT NULL,
+  codempadm INT NULL,
+  dias_venc INT NULL,
+  instr01 VARCHAR(100) NULL,
+  instr02 VARCHAR(100) NULL,
+  cupom_receita VARCHAR(255) NULL,
+  cupom_semrec VARCHAR(255) NULL,
+  msg_cupom VARCHAR(255) NULL,
+  diautil CHAR(1) NULL,
+  ctrvencto CHAR(1) NULL,
+  fidelidade2 CHAR(1) NULL,
+  vale_dinheiro CHAR(1) NULL,
+  cupomfisc CHAR(1) NULL,
+  cadclivenda CHAR(1) NULL,
+  ean8 CHAR(1) NULL,
+  empresanet_lib CHAR(1) NULL,
+  baixar_apenas_ult_periodo CHAR(1) NULL,
+  crediario CHAR(1) NULL,
+  baixa_fechamento CHAR(1) NULL,
+  pedesenha CHAR(1) NULL,
+  impdadoscliente CHAR(1) NULL,
+  cartao CHAR(1) NULL,
+  tipo_limite_mes CHAR(1) NULL,
+  status CHAR(1) NULL,
+  rodape_fiscal CHAR(1) NULL,
+  utiliza_cod_imp CHAR(1) NULL,
+  lojas_leram VARCHAR(100) NULL,
+  apagado CHAR(1) NOT NULL DEFAULT 'N'
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 -- End of registers and branch configuration.
 -- ---------------------------------------------------------------------------
