@@ -31,12 +31,21 @@ class TFactory {
     using EntityCreator = std::function<std::shared_ptr<IBaseIntf>()>;
     using ListCreator = std::function<std::shared_ptr<IBaseList>()>;
 
-    // TFactory::RegisterEntity<TNotaFiscalPendente>("NotaFiscalPendente");
+    // The registered name of a class: its kClassName without the leading "T"
+    // (TNotaFiscalPendente -> "NotaFiscalPendente"), so the two never disagree.
     template <class T>
-    static void RegisterEntity(const std::string& name) {
+    static constexpr std::string_view RegisteredName() {
+        static_assert(T::kClassName.size() > 1 && T::kClassName[0] == 'T',
+                      "an entity's kClassName starts with \"T\"");
+        return T::kClassName.substr(1);
+    }
+
+    // TFactory::RegisterEntity<TNotaFiscalPendente>();   // as "NotaFiscalPendente"
+    template <class T>
+    static void RegisterEntity() {
         static_assert(std::is_base_of_v<TBaseClass, T> && !std::is_abstract_v<T>,
                       "register a concrete entity derived through Entity<>");
-        RegisterEntity(std::string(T::kClassName), name,
+        RegisterEntity(std::string(T::kClassName), std::string(RegisteredName<T>()),
                        [] { return std::shared_ptr<IBaseIntf>(std::make_shared<T>()); });
     }
     static void RegisterEntity(const std::string& className, const std::string& name,
@@ -49,10 +58,10 @@ class TFactory {
     static std::string EntityName(std::string_view className);
 
     template <class T>
-    static void RegisterList(const std::string& name) {
+    static void RegisterList() {
         static_assert(std::is_base_of_v<TBaseList, T> && !std::is_abstract_v<T>,
                       "register a list class derived through ListClass<>");
-        RegisterList(std::string(T::kClassName), name,
+        RegisterList(std::string(T::kClassName), std::string(RegisteredName<T>()),
                      [] { return std::shared_ptr<IBaseList>(std::make_shared<T>()); });
     }
     static void RegisterList(const std::string& className, const std::string& name,

@@ -67,8 +67,9 @@ void FalhaPropriedadeDuplicada(std::string_view classe, const std::string& nome)
     throw Exception("Propriedade \"" + nome + "\" declarada duas vezes em " + std::string(classe));
 }
 
-void FalhaAsDate(const std::string& nome) {
-    throw Exception("A propriedade \"" + nome + "\" não é TDateTime e não pode ser TDate");
+void FalhaColunaSomenteLeitura(const std::string& nome) {
+    throw Exception("A propriedade \"" + nome +
+                    "\" é somente leitura e não pode ser lida de uma coluna");
 }
 
 }  // namespace detail

@@ -31,6 +31,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -41,6 +42,7 @@
 
 #include "framework/core/currency.h"
 #include "framework/core/datetime.h"
+#include "framework/core/enum_contagem.h"
 #include "framework/core/errors.h"
 #include "framework/core/variant.h"
 #include "framework/entity/interfaces.h"
@@ -86,6 +88,24 @@ enum class ValueType {
     Interface
 };
 
+// How the text of a mapped database column becomes the property's value.
+enum class LeituraColuna {
+    Natural,      // by the property's type: integer, Int64, double, Currency from its
+                  // decimal text, date, text, first character; NULL gives the type's zero
+    FlagSN,       // bool: true only for exactly "S" (the suite's text flags)
+    Embaralhado,  // std::string stored scrambled: deciphered on read, empty stays empty
+    Ordinal,      // enum: the integer column is the value's ordinal (range checked)
+    Conversor,    // a function of the entity's own from the cell text (NULL = nullopt)
+};
+
+// The column a property is read from, when a loader maps a row onto an entity.
+struct ColunaMapeada {
+    std::string nome;
+    LeituraColuna leitura = LeituraColuna::Natural;
+    // Only for LeituraColuna::Conversor.
+    std::function<PropertyValue(const std::optional<std::string>&)> converter;
+};
+
 // One entry of a class's property table. Getter and setter work on any
 // object of the declaring class or a descendant.
 struct Property {
@@ -97,6 +117,8 @@ struct Property {
     // Empty for read-only properties. An interface value that the property's
     // declared interface does not accept is ignored.
     std::function<void(TBaseClass&, PropertyValue)> set;
+    // The database column of the property, when its loader maps rows.
+    std::optional<ColunaMapeada> coluna;
 
     bool IsReadOnly() const { return !set; }
     PropertyKind Kind() const;
@@ -122,10 +144,11 @@ struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {
 
 inline constexpr std::string_view kNomesBoolean[] = {"False", "True"};
 
-inline EnumNames ParaEnumNames(EnumNames n) {
+constexpr EnumNames ParaEnumNames(EnumNames n) {
     return n;
 }
-inline EnumNames ParaEnumNames(std::pair<std::string_view, std::span<const std::string_view>> n) {
+constexpr EnumNames ParaEnumNames(
+    std::pair<std::string_view, std::span<const std::string_view>> n) {
     return {n.first, n.second};
 }
 
@@ -194,6 +217,8 @@ struct Traits<E> {
     static_assert(
         requires { EnumNamesOf(E{}); },
         "an enum property needs EnumNamesOf(E) next to the enum (see EnumNames)");
+    static_assert(ParaEnumNames(EnumNamesOf(E{})).names.size() == kQuantidadeDeValores<E>,
+                  "the enum's name table must name every value of the enum, in order");
     static constexpr ValueType kTipo = ValueType::Enum;
     static EnumNames Enum() { return ParaEnumNames(EnumNamesOf(E{})); }
     static std::string Nome() { return std::string(Enum().typeName); }
@@ -216,24 +241,106 @@ struct Traits<std::shared_ptr<I>> {
     }
 };
 
+// The value parameter of a setter: of a member function (Self::Set(T)) or of
+// a callable on (Self&, T). Void when it cannot be told (a generic lambda).
+template <class F>
+struct ParametroDoSetter {
+    using Tipo = typename ParametroDoSetter<decltype(&F::operator())>::Tipo;
+};
+template <class C, class R, class P>
+struct ParametroDoSetter<R (C::*)(P)> {
+    using Tipo = P;
+};
+template <class C, class R, class P>
+struct ParametroDoSetter<R (C::*)(P) noexcept> {
+    using Tipo = P;
+};
+template <class C, class R, class O, class P>
+struct ParametroDoSetter<R (C::*)(O&, P) const> {
+    using Tipo = P;
+};
+template <class C, class R, class O, class P>
+struct ParametroDoSetter<R (C::*)(O&, P)> {
+    using Tipo = P;
+};
+template <class R, class O, class P>
+struct ParametroDoSetter<R (*)(O&, P)> {
+    using Tipo = P;
+};
+
+template <class F>
+concept SetterComTipo = requires { typename ParametroDoSetter<F>::Tipo; };
+
 [[noreturn]] void FalhaPropriedadeDuplicada(std::string_view classe, const std::string& nome);
-[[noreturn]] void FalhaAsDate(const std::string& nome);
+[[noreturn]] void FalhaColunaSomenteLeitura(const std::string& nome);
 
 }  // namespace detail
 
-// Returned by the Add/ReadOnly calls to refine the property just declared.
+// Returned by the Add/ReadOnly calls to refine the property just declared,
+// whose C++ type is T.
+template <class T>
 class PropertyOption {
   public:
     PropertyOption(PropertyList& list, std::size_t index) : list_(list), index_(index) {}
+
     // Declares a TDateTime property with the type name "TDate".
     PropertyOption& AsDate() {
-        Property& p = list_[index_];
-        if (p.valueType != ValueType::DateTime) detail::FalhaAsDate(p.name);
-        p.typeName = "TDate";
+        static_assert(std::is_same_v<T, TDateTime>, "AsDate() is for TDateTime properties");
+        list_[index_].typeName = "TDate";
+        return *this;
+    }
+
+    // The database column the property is read from (see LeituraColuna),
+    // read by the property's type.
+    PropertyOption& Coluna(std::string nome) {
+        static_assert(!std::is_same_v<T, bool>,
+                      "a bool column is a flag: use ColunaFlagSN or ColunaCom");
+        static_assert(!std::is_enum_v<T>, "an enum column: use ColunaOrdinal or ColunaCom");
+        static_assert(!detail::IsSharedPtr<T>::value,
+                      "an entity or list is loaded by its own loader, not from a column");
+        return Mapear(std::move(nome), LeituraColuna::Natural);
+    }
+    // A "S"/"N" text column: true only for exactly "S".
+    PropertyOption& ColunaFlagSN(std::string nome) {
+        static_assert(std::is_same_v<T, bool>, "ColunaFlagSN is for bool properties");
+        return Mapear(std::move(nome), LeituraColuna::FlagSN);
+    }
+    // A text the suite stores scrambled; the property holds it deciphered.
+    PropertyOption& ColunaEmbaralhada(std::string nome) {
+        static_assert(std::is_same_v<T, std::string>,
+                      "ColunaEmbaralhada is for std::string properties");
+        return Mapear(std::move(nome), LeituraColuna::Embaralhado);
+    }
+    // An integer column holding the enum's ordinal; out of range raises.
+    PropertyOption& ColunaOrdinal(std::string nome) {
+        static_assert(std::is_enum_v<T>, "ColunaOrdinal is for enum properties");
+        return Mapear(std::move(nome), LeituraColuna::Ordinal);
+    }
+    // Any other rule: conversor(const std::optional<std::string>& celula) -> T,
+    // where an empty optional is NULL. Stored letters go through the code maps.
+    template <class Conversor>
+    PropertyOption& ColunaCom(std::string nome, Conversor conversor) {
+        static_assert(
+            std::is_same_v<std::remove_cvref_t<std::invoke_result_t<
+                               Conversor, const std::optional<std::string>&>>,
+                           T>,
+            "the converter must take (const std::optional<std::string>&) and return the "
+            "property's type");
+        Mapear(std::move(nome), LeituraColuna::Conversor);
+        list_[index_].coluna->converter = [conversor](const std::optional<std::string>& c) {
+            return detail::Traits<T>::Para(conversor(c));
+        };
         return *this;
     }
 
   private:
+    PropertyOption& Mapear(std::string nome, LeituraColuna leitura) {
+        Property& p = list_[index_];
+        if (p.IsReadOnly()) detail::FalhaColunaSomenteLeitura(p.name);
+        p.coluna = ColunaMapeada{std::move(nome), leitura, {}};
+        return *this;
+    }
+
     PropertyList& list_;
     std::size_t index_;
 };
@@ -244,22 +351,32 @@ class PropertyOption {
 template <class Self>
 class PropertyTable {
   public:
+    template <class Getter>
+    using ValueOf = std::remove_cvref_t<std::invoke_result_t<Getter, const Self&>>;
+
     explicit PropertyTable(PropertyList inherited) : props_(std::move(inherited)) {}
     PropertyTable(const PropertyTable&) = delete;
     PropertyTable& operator=(const PropertyTable&) = delete;
 
     // A data member, read and written directly.
     template <class Field>
-    requires std::is_member_object_pointer_v<Field> PropertyOption Add(std::string name,
-                                                                       Field field) {
-        return Add(std::move(name), field, [field](Self& o, auto v) { o.*field = std::move(v); });
+    requires std::is_member_object_pointer_v<Field>
+    auto Add(std::string name, Field field) {
+        using T = ValueOf<Field>;
+        return Add(std::move(name), field, [field](Self& o, T v) { o.*field = std::move(v); });
     }
 
     template <class Getter, class Setter>
-    PropertyOption Add(std::string name, Getter getter, Setter setter) {
+    PropertyOption<ValueOf<Getter>> Add(std::string name, Getter getter, Setter setter) {
         using T = ValueOf<Getter>;
         static_assert(std::is_invocable_v<Setter, Self&, T>,
                       "the setter must accept (Self&, value of the getter's type)");
+        if constexpr (detail::SetterComTipo<Setter>) {
+            static_assert(
+                std::is_same_v<std::remove_cvref_t<typename detail::ParametroDoSetter<Setter>::Tipo>,
+                               T>,
+                "the setter's parameter must have exactly the getter's type");
+        }
         Property p = Make<T>(std::move(name), getter);
         p.set = [setter](TBaseClass& o, PropertyValue v) {
             if constexpr (detail::IsSharedPtr<T>::value) {
@@ -272,19 +389,17 @@ class PropertyTable {
                 std::invoke(setter, static_cast<Self&>(o), detail::Traits<T>::De(std::move(v)));
             }
         };
-        return Push(std::move(p));
+        return Push<T>(std::move(p));
     }
 
     template <class Getter>
-    PropertyOption ReadOnly(std::string name, Getter getter) {
-        return Push(Make<ValueOf<Getter>>(std::move(name), getter));
+    PropertyOption<ValueOf<Getter>> ReadOnly(std::string name, Getter getter) {
+        return Push<ValueOf<Getter>>(Make<ValueOf<Getter>>(std::move(name), getter));
     }
 
     PropertyList Build() && { return std::move(props_); }
 
   private:
-    template <class Getter>
-    using ValueOf = std::remove_cvref_t<std::invoke_result_t<Getter, const Self&>>;
 
     template <class T, class Getter>
     static Property Make(std::string name, Getter getter) {
@@ -301,11 +416,12 @@ class PropertyTable {
         return p;
     }
 
-    PropertyOption Push(Property p) {
+    template <class T>
+    PropertyOption<T> Push(Property p) {
         if (FindProperty(props_, p.name) != nullptr)
             detail::FalhaPropriedadeDuplicada(Self::kClassName, p.name);
         props_.push_back(std::move(p));
-        return PropertyOption(props_, props_.size() - 1);
+        return PropertyOption<T>(props_, props_.size() - 1);
     }
 
     PropertyList props_;

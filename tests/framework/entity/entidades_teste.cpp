@@ -4,12 +4,14 @@ namespace zel::teste {
 
 void RegistrarEntidadesDeTeste() {
     static const bool registrado = [] {
-        TFactory::RegisterEntity<TItemTeste>("ItemTeste");
-        TFactory::RegisterEntity<TDocumentoTeste>("DocumentoTeste");
-        TFactory::RegisterEntity<TDocumentoVendaTeste>("DocumentoVendaTeste");
-        TFactory::RegisterEntity<TCadastroTeste>("CadastroTeste");
-        TFactory::RegisterEntity<TOutroTeste>("DocumentoTeste");
-        TFactory::RegisterList<TListaItensTeste>("ListaItensTeste");
+        TFactory::RegisterEntity<TItemTeste>();
+        TFactory::RegisterEntity<TDocumentoTeste>();
+        TFactory::RegisterEntity<TDocumentoVendaTeste>();
+        TFactory::RegisterEntity<TCadastroTeste>();
+        // Another class under a taken name: only the explicit form allows it.
+        TFactory::RegisterEntity(std::string(TOutroTeste::kClassName), "DocumentoTeste",
+                                 [] { return std::make_shared<TOutroTeste>(); });
+        TFactory::RegisterList<TListaItensTeste>();
         return true;
     }();
     (void)registrado;

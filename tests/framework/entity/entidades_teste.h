@@ -4,6 +4,7 @@
 // entity classes and the interface diamond the real entities use.
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,9 +30,10 @@ class TItemTeste : public Entity<TItemTeste>, public virtual IItemTeste {
   public:
     static constexpr std::string_view kClassName = "TItemTeste";
     static void DeclareProperties(PropertyTable<TItemTeste>& p) {
-        p.Add("Descricao", &TItemTeste::GetDescricao, &TItemTeste::SetDescricao);
-        p.Add("Quantidade", &TItemTeste::FQuantidade);
-        p.Add("Preco", &TItemTeste::FPreco);
+        p.Add("Descricao", &TItemTeste::GetDescricao, &TItemTeste::SetDescricao)
+            .Coluna("descricao");
+        p.Add("Quantidade", &TItemTeste::FQuantidade).Coluna("quantidade");
+        p.Add("Preco", &TItemTeste::FPreco).Coluna("preco");
     }
     std::string GetDescricao() const override { return FDescricao; }
     void SetDescricao(std::string value) override { FDescricao = std::move(value); }
@@ -55,17 +57,20 @@ class TDocumentoTeste : public Entity<TDocumentoTeste>, public virtual IDocument
   public:
     static constexpr std::string_view kClassName = "TDocumentoTeste";
     static void DeclareProperties(PropertyTable<TDocumentoTeste>& p) {
-        p.Add("Id", &TDocumentoTeste::FId);
-        p.Add("Numero", &TDocumentoTeste::FNumero);
-        p.Add("Nome", &TDocumentoTeste::GetNome, &TDocumentoTeste::SetNome);
-        p.Add("Observacao", &TDocumentoTeste::FObservacao);
-        p.Add("Total", &TDocumentoTeste::FTotal);
-        p.Add("Peso", &TDocumentoTeste::FPeso);
-        p.Add("Emissao", &TDocumentoTeste::FEmissao);
-        p.Add("Vencimento", &TDocumentoTeste::FVencimento).AsDate();
-        p.Add("Ativo", &TDocumentoTeste::FAtivo);
-        p.Add("Situacao", &TDocumentoTeste::FSituacao);
-        p.Add("Cor", &TDocumentoTeste::FCor);
+        p.Add("Id", &TDocumentoTeste::FId).Coluna("id");
+        p.Add("Numero", &TDocumentoTeste::FNumero).Coluna("numero");
+        p.Add("Nome", &TDocumentoTeste::GetNome, &TDocumentoTeste::SetNome).Coluna("nome");
+        p.Add("Observacao", &TDocumentoTeste::FObservacao).ColunaEmbaralhada("obs_cifrada");
+        p.Add("Total", &TDocumentoTeste::FTotal).Coluna("total");
+        p.Add("Peso", &TDocumentoTeste::FPeso).Coluna("peso");
+        p.Add("Emissao", &TDocumentoTeste::FEmissao).Coluna("emissao");
+        p.Add("Vencimento", &TDocumentoTeste::FVencimento).AsDate().Coluna("vencimento");
+        p.Add("Ativo", &TDocumentoTeste::FAtivo).ColunaFlagSN("ativo");
+        p.Add("Situacao", &TDocumentoTeste::FSituacao)
+            .ColunaCom("situacao", [](const std::optional<std::string>& c) {
+                return c && !c->empty() ? (*c)[0] : '?';  // NULL reads as "unknown"
+            });
+        p.Add("Cor", &TDocumentoTeste::FCor).ColunaOrdinal("cor");
         p.Add("Anotacao", &TDocumentoTeste::FAnotacao);
         p.Add("Principal", &TDocumentoTeste::FPrincipal);
         p.ReadOnly("Itens", &TDocumentoTeste::GetItens);

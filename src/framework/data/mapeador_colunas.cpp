@@ -1,0 +1,131 @@
+#include "framework/data/mapeador_colunas.h"
+
+#include "framework/core/errors.h"
+#include "framework/settings/config_sistema_zel.h"
+#include "framework/util/util.h"
+
+namespace zel {
+namespace {
+
+PropertyValue ValorDaCelula(const Property& p, const TDataSet& dados, std::size_t numeroLinha,
+                            std::size_t indice) {
+    const ColunaMapeada& c = *p.coluna;
+    const TLinha linha = dados.Linha(numeroLinha);
+    const auto& celula = dados.CelulasDaLinha(numeroLinha)[indice];
+    switch (c.leitura) {
+        case LeituraColuna::Conversor:
+            return c.converter(celula);
+        case LeituraColuna::FlagSN:
+            return EnumOrdinal{celula && *celula == "S" ? 1 : 0};
+        case LeituraColuna::Embaralhado:
+            if (!celula || celula->empty()) return std::string();
+            return Embaralhar("D", *celula, TConfigSistemaZEL::ChaveEmbaralhar());
+        case LeituraColuna::Ordinal: {
+            if (!celula) return EnumOrdinal{0};
+            const int v = linha.Valor(indice).AsInteger();
+            if (v < 0 || static_cast<std::size_t>(v) >= p.enumNames.names.size())
+                throw Exception("Valor " + std::to_string(v) + " fora de " +
+                                std::string(p.enumNames.typeName) + " na coluna \"" + c.nome +
+                                "\"");
+            return EnumOrdinal{v};
+        }
+        case LeituraColuna::Natural:
+            break;
+    }
+    const Variant v = linha.Valor(indice);
+    switch (p.valueType) {
+        case ValueType::Int:
+            return v.IsNull() ? 0 : v.AsInteger();
+        case ValueType::Int64:
+            return v.IsNull() ? std::int64_t{0} : v.AsInt64();
+        case ValueType::Double:
+            return v.IsNull() ? 0.0 : v.AsFloat();
+        case ValueType::Currency:
+            return linha.AsCurrency(c.nome);
+        case ValueType::DateTime:
+            return v.IsNull() ? TDateTime() : v.AsDateTime();
+        case ValueType::String:
+            return celula.value_or(std::string());
+        case ValueType::Char:
+            return celula && !celula->empty() ? (*celula)[0] : '\0';
+        case ValueType::Variant:
+            return v;
+        case ValueType::Enum:
+        case ValueType::Interface:
+            break;
+    }
+    throw Exception("Propriedade \"" + p.name + "\" sem regra de leitura da coluna \"" + c.nome +
+                    "\"");
+}
+
+}  // namespace
+
+MapeadorDeLinhas::MapeadorDeLinhas(const PropertyList& propriedades, std::string_view classe,
+                                   const TDataSet& dados)
+    : dados_(dados), classe_(classe) {
+    for (const Property& p : propriedades) {
+        if (!p.coluna) continue;
+        const auto indice = dados.IndiceCampo(p.coluna->nome);
+        if (!indice)
+            throw Exception("Coluna \"" + p.coluna->nome + "\" ausente do resultado (propriedade \"" +
+                            p.name + "\" de " + classe_ + ")");
+        campos_.push_back({&p, *indice});
+    }
+}
+
+void MapeadorDeLinhas::Ler(TBaseClass& entidade, std::size_t linha) const {
+    for (const Campo& c : campos_) {
+        try {
+            c.propriedade->set(entidade, ValorDaCelula(*c.propriedade, dados_, linha, c.indice));
+        } catch (const Exception& e) {
+            throw Exception("Coluna \"" + c.propriedade->coluna->nome + "\" (propriedade \"" +
+                            c.propriedade->name + "\" de " + classe_ + "): " + e.what());
+        }
+    }
+}
+
+void LerColunas(IBaseIntf& entidade, const TDataSet& dados) {
+    TBaseClass& e = detail::ComoEntidade(entidade);
+    MapeadorDeLinhas(e.Properties(), e.ClassName(), dados)
+        .Ler(e, static_cast<std::size_t>(dados.RecNo() - 1));
+}
+
+std::string ColunasMapeadas(const PropertyList& propriedades) {
+    std::string s;
+    for (const Property& p : propriedades) {
+        if (!p.coluna) continue;
+        if (!s.empty()) s += ", ";
+        s += p.coluna->nome;
+    }
+    return s;
+}
+
+void AcrescentarEntidades(IBaseList& lista, std::string_view nomeRegistrado,
+                          const TDataSet& dados) {
+    for (auto& e : CarregarEntidades<IBaseIntf>(nomeRegistrado, dados)) lista.Add(e);
+}
+
+namespace detail {
+
+TBaseClass& ComoEntidade(IBaseIntf& entidade) {
+    auto* e = dynamic_cast<TBaseClass*>(&entidade);
+    if (e == nullptr) throw Exception("Objeto sem tabela de propriedades: " + entidade.ClassName());
+    return *e;
+}
+
+std::shared_ptr<IBaseIntf> NovaEntidadeDaLinha(std::string_view nomeRegistrado,
+                                               const TDataSet& dados, std::size_t linha,
+                                               const MapeadorDeLinhas* mapeador) {
+    auto entidade = TFactory::CreateEntity(nomeRegistrado);
+    TBaseClass& e = ComoEntidade(*entidade);
+    if (mapeador != nullptr) {
+        mapeador->Ler(e, linha);
+    } else {
+        MapeadorDeLinhas(e.Properties(), e.ClassName(), dados).Ler(e, linha);
+    }
+    e.SetIsPersistent(true);
+    return entidade;
+}
+
+}  // namespace detail
+}  // namespace zel
