@@ -12,19 +12,13 @@ namespace zel {
 
 void RegistrarEntidadesRetorno() {
     static const bool feito = [] {
-        TFactory::RegisterEntity<TProvedorRetornoEnvioNFCeSEFAZ>("ProvedorRetornoEnvioNFCeSEFAZ");
-        TFactory::RegisterEntity<TProvedorRetornoEnvioNFCeComponente>(
-            "ProvedorRetornoEnvioNFCeComponente");
-        TFactory::RegisterEntity<TProvedorRetornoCancNFCeComponente>(
-            "ProvedorRetornoCancNFCeComponente");
-        TFactory::RegisterEntity<TProvedorRetornoInutNFCeComponente>(
-            "ProvedorRetornoInutNFCeComponente");
-        TFactory::RegisterEntity<TProvedorRetornoAssinaturaXMLComponente>(
-            "ProvedorRetornoAssinaturaXMLComponente");
-        TFactory::RegisterEntity<TProvedorRetornoGeracaoChaveAcessoComponente>(
-            "ProvedorRetornoGeracaoChaveAcessoComponente");
-        TFactory::RegisterEntity<TRetornoEmissaoFiscalProviderComponenteService>(
-            "RetornoEmissaoFiscalProviderComponenteService");
+        TFactory::RegisterEntity<TProvedorRetornoEnvioNFCeSEFAZ>();
+        TFactory::RegisterEntity<TProvedorRetornoEnvioNFCeComponente>();
+        TFactory::RegisterEntity<TProvedorRetornoCancNFCeComponente>();
+        TFactory::RegisterEntity<TProvedorRetornoInutNFCeComponente>();
+        TFactory::RegisterEntity<TProvedorRetornoAssinaturaXMLComponente>();
+        TFactory::RegisterEntity<TProvedorRetornoGeracaoChaveAcessoComponente>();
+        TFactory::RegisterEntity<TRetornoEmissaoFiscalProviderComponenteService>();
         return true;
     }();
     (void)feito;
