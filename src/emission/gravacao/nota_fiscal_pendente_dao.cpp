@@ -1,0 +1,18 @@
+#include "emission/gravacao/nota_fiscal_pendente_dao.h"
+
+#include "framework/data/dm_gerente.h"
+#include "framework/sql/sql_mount.h"
+
+namespace zel {
+
+void TNotaFiscalPendenteDao::Salvar(const INotaFiscalPendente& pendente) {
+    TSqlMount sql(TSqlMount::Update, "nota_fiscal_status_envio");
+    sql.AddInteger("cod_retorno_sefaz", pendente.GetCodRetornoSefaz());
+    sql.AddString("msg_retorno_sefaz", pendente.GetMsgRetornoSefaz());
+    sql.AddInteger("cod_retorno_zel", pendente.GetCodRetornoZel());
+    sql.SetSqlWhere("where nota_fiscal_id = " + std::to_string(pendente.GetNotaFiscalId()) +
+                    " and filial_id = " + std::to_string(pendente.GetFilialId()));
+    dmGerente().ExecSqlMountLocal(sql);
+}
+
+}  // namespace zel
