@@ -20,8 +20,9 @@ TSqlMount TAtualizarNotafiscalInfoRetSefazDao::MontarUpdate(
     if (info.DigestValueAlterado()) sql.AddString("digest_value", info.DigestValue());
     if (info.ConferidaAlterada()) sql.AddString("conferida", info.Conferida() ? "S" : "N");
     sql.AddString("lojas_leram", TConfigSistemaZEL::LojasLeram());
-    sql.SetSqlWhere("where nota_fiscal_id = " + std::to_string(info.NotaFiscalId()) +
-                    "  and filial_id = " + std::to_string(info.FilialId()));
+    sql.SetSqlWhere("where nota_fiscal_id = :nota_fiscal_id  and filial_id = :filial_id");
+    sql.AddWhereValue("nota_fiscal_id", info.NotaFiscalId());
+    sql.AddWhereValue("filial_id", info.FilialId());
     return sql;
 }
 

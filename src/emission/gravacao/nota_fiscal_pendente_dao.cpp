@@ -10,8 +10,9 @@ void TNotaFiscalPendenteDao::Salvar(const INotaFiscalPendente& pendente) {
     sql.AddInteger("cod_retorno_sefaz", pendente.GetCodRetornoSefaz());
     sql.AddString("msg_retorno_sefaz", pendente.GetMsgRetornoSefaz());
     sql.AddInteger("cod_retorno_zel", pendente.GetCodRetornoZel());
-    sql.SetSqlWhere("where nota_fiscal_id = " + std::to_string(pendente.GetNotaFiscalId()) +
-                    " and filial_id = " + std::to_string(pendente.GetFilialId()));
+    sql.SetSqlWhere("where nota_fiscal_id = :nota_fiscal_id and filial_id = :filial_id");
+    sql.AddWhereValue("nota_fiscal_id", pendente.GetNotaFiscalId());
+    sql.AddWhereValue("filial_id", pendente.GetFilialId());
     dmGerente().ExecSqlMountLocal(sql);
 }
 

@@ -1,7 +1,7 @@
 #include "emission/retorno/retorno_emissao_fiscal_cons_documento.h"
 
 #include "emission/retorno/leitura_xml.h"
-#include "framework/util/util.h"
+#include "framework/util/xml.h"
 
 namespace zel {
 

@@ -2,7 +2,8 @@
 
 #include "emission/retorno/leitura_xml.h"
 #include "framework/core/numeros.h"
-#include "framework/util/util.h"
+#include "framework/util/texto.h"
+#include "framework/util/xml.h"
 
 namespace zel {
 

@@ -61,8 +61,12 @@ class AtualizarRetorno : public teste::BancoGravacao {};
 TEST_F(AtualizarRetorno, MontarUpdateSoComColunasAlteradasELojasLeramSempre) {
     TAtualizarNotafiscalInfoRetSefaz nada(10, 3);
     EXPECT_EQ(Nomes(Dao::MontarUpdate(nada)), std::vector<std::string>{"lojas_leram"});
-    EXPECT_EQ(Dao::MontarUpdate(nada).GetSqlWhere(),
-              "where nota_fiscal_id = 10  and filial_id = 3");
+    const auto sqlNada = Dao::MontarUpdate(nada);
+    EXPECT_EQ(sqlNada.GetSqlWhere(),
+              "where nota_fiscal_id = :nota_fiscal_id  and filial_id = :filial_id");
+    ASSERT_EQ(sqlNada.WhereParams().size(), 2u);
+    EXPECT_EQ(sqlNada.WhereParams()[0].Valor, Variant(10));
+    EXPECT_EQ(sqlNada.WhereParams()[1].Valor, Variant(3));
 
     TAtualizarNotafiscalInfoRetSefaz tudo(10, 3);
     tudo.ComConferida(true)
