@@ -1,6 +1,5 @@
 #include "emission/servicos/servicos_nfce_helper.h"
 
-#include <array>
 #include <cmath>
 
 #include "emission/retorno/leitura_xml.h"
@@ -8,6 +7,7 @@
 #include "framework/core/errors.h"
 #include "framework/core/numeros.h"
 #include "framework/util/xml.h"
+#include "registers/uf.h"
 
 namespace zel {
 namespace {
@@ -63,16 +63,6 @@ std::string Zeros(std::string_view digitos, std::size_t largura) {
     return r;
 }
 
-struct UfIbge {
-    int codigo;
-    const char* sigla;
-};
-constexpr std::array<UfIbge, 27> kUfs{{
-    {11, "RO"}, {12, "AC"}, {13, "AM"}, {14, "RR"}, {15, "PA"}, {16, "AP"}, {17, "TO"},
-    {21, "MA"}, {22, "PI"}, {23, "CE"}, {24, "RN"}, {25, "PB"}, {26, "PE"}, {27, "AL"},
-    {28, "SE"}, {29, "BA"}, {31, "MG"}, {32, "ES"}, {33, "RJ"}, {35, "SP"}, {41, "PR"},
-    {42, "SC"}, {43, "RS"}, {50, "MS"}, {51, "MT"}, {52, "GO"}, {53, "DF"},
-}};
 
 }  // namespace
 
@@ -135,9 +125,7 @@ ParametrosStatusServico TServicosNFCeHelper::ParametrosStatus(std::string_view c
                                                               bool homologacao) {
     ParametrosStatusServico p;
     p.ambiente = homologacao ? 2 : 1;
-    if (const auto codigo = LerNumero<int>(codigoUf))
-        for (const auto& uf : kUfs)
-            if (uf.codigo == *codigo) p.uf = uf.sigla;
+    if (const auto codigo = LerNumero<int>(codigoUf)) p.uf = TUf::SiglaUF(*codigo);
     return p;
 }
 
