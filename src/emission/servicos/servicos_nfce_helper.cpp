@@ -63,7 +63,6 @@ std::string Zeros(std::string_view digitos, std::size_t largura) {
     return r;
 }
 
-
 }  // namespace
 
 DadosInutilizacao TServicosNFCeHelper::LerInutilizacao(std::string_view xml) {
