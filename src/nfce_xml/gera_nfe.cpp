@@ -1,5 +1,6 @@
 #include "nfce_xml/gera_nfe.h"
 
+#include <algorithm>
 #include <fstream>
 #include <system_error>
 
@@ -140,9 +141,18 @@ void TGeraNFe::GravarCopiaDebug(const std::string& texto) {
         char nome[32];
         std::snprintf(nome, sizeof nome, "%04d%02d%02d_%02d%02d%02d.xml", p.year, p.month, p.day,
                       p.hour, p.minute, p.second);
-        std::ofstream arquivo(pasta / nome, std::ios::binary | std::ios::trunc);
-        const std::string bytes = Utf8ParaCp1252(texto);
-        arquivo.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        // Removing first instead of truncating: a file truncated and written
+        // again is flushed to disk at once by ext4 (its replace heuristic),
+        // which made the copy cost many times the generation itself.
+        const auto caminho = pasta / nome;
+        std::filesystem::remove(caminho, ec);
+        std::ofstream arquivo(caminho, std::ios::binary | std::ios::trunc);
+        if (!arquivo) return;
+        const bool ascii = std::all_of(texto.begin(), texto.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        const std::string bytes = ascii ? std::string() : Utf8ParaCp1252(texto);
+        const std::string& saida = ascii ? texto : bytes;
+        arquivo.write(saida.data(), static_cast<std::streamsize>(saida.size()));
     } catch (...) {
     }
 }

@@ -23,10 +23,49 @@ std::string_view AparaTexto(std::string_view texto) {
     return AparaDireita(texto);
 }
 
+namespace {
+
+bool SoAscii(std::string_view texto) {
+    for (char c : texto)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+// The same rules for a text without accented letters or symbols (most
+// names and codes): no decoding needed, and the suite's invalid-character
+// cleaning only deletes "^" and "~" there.
+std::string LimparAscii(std::string_view texto) {
+    std::string r;
+    r.reserve(texto.size());
+    for (char c : texto) {
+        switch (c) {
+            case '&':
+                r.push_back('e');
+                break;
+            case '"':
+            case '<':
+            case '>':
+            case '`':
+            case '\'':
+            case '^':
+            case '~':
+                break;
+            default:
+                r.push_back(c);
+        }
+    }
+    r.resize(AparaDireita(r).size());
+    return r;
+}
+
+}  // namespace
+
 std::string LimparTexto(std::string_view texto) {
+    texto = AparaTexto(texto);
+    if (SoAscii(texto)) return LimparAscii(texto);
     std::string passo;
     passo.reserve(texto.size());
-    for (char32_t cp : DecodificarUtf8(AparaTexto(texto))) {
+    for (char32_t cp : DecodificarUtf8(texto)) {
         switch (cp) {
             case U'&':
                 passo.push_back('e');
