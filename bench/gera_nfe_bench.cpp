@@ -10,12 +10,12 @@ namespace {
 
 // The real thing writes a debug copy per document; the folder is a fresh
 // temporary one so the figure includes that write.
-void BM_GerarNfceDezItens(benchmark::State& state) {
+void BM_GerarVendaDezItens(benchmark::State& state) {
     auto servicos = std::make_shared<zel::teste::ServicosDeTeste>();
     servicos->pastaDebug = state.range(0)
                                ? std::filesystem::temp_directory_path() / "zel_bench_nfe_debug"
                                : std::filesystem::path("/proc/nao_existe");
-    const zel::DocumentoNFe modelo = zel::teste::NfceDezItens();
+    const zel::DocumentoNFe modelo = zel::teste::VendaDezItens();
     std::size_t bytes = 0;
     for (auto _ : state) {
         zel::DocumentoNFe doc = modelo;
@@ -29,7 +29,7 @@ void BM_GerarNfceDezItens(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(bytes);
     std::filesystem::remove_all(servicos->pastaDebug);
 }
-BENCHMARK(BM_GerarNfceDezItens)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GerarVendaDezItens)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -197,7 +197,7 @@ DocumentoNFe NfceConsumidorEntrega() {
     return d;
 }
 
-DocumentoNFe NfceDezItens() {
+DocumentoNFe VendaDezItens() {
     DocumentoNFe d = NfceConsumidorEntrega();
     d.Itens.clear();
     for (int n = 0; n < 10; ++n) {

@@ -40,7 +40,7 @@ DocumentoNFe NfceSimples();
 // cash and credit card, in production.
 DocumentoNFe NfceConsumidorEntrega();
 // A ten-item consumer sale (the benchmark's and the schema tests' base).
-DocumentoNFe NfceDezItens();
+DocumentoNFe VendaDezItens();
 // An item of the plain NFC-e's shape with the given tax codes.
 ItemNFe ItemBasico(const std::string& cst, const std::string& csosn);
 // Recomputes the document's totals as the model sums them over the items.
