@@ -1,5 +1,7 @@
 #include "nfce_xml/csc_nfce_factory.h"
 
+#include "branch/filial_nfce_dao.h"
+#include "framework/core/errors.h"
 #include "framework/entity/entity.h"
 #include "nfce_xml/gera_nfe.h"
 
@@ -17,6 +19,17 @@ std::shared_ptr<ICSCNFCe> TCSCNFCeFactory::DoPar(bool homologacao, int identCsc,
     r->SetIdentificador(homologacao ? identCscHomolog : identCsc);
     r->SetCSC(homologacao ? cscHomolog : csc);
     return r;
+}
+
+std::shared_ptr<ICSCNFCe> TCSCNFCeFactory::DoFilialNFCe(const IFilialNFCe& f, bool homologacao) {
+    return DoPar(homologacao, f.GetIdentCsc(), f.GetCsc(), f.GetIdentCscHomolog(),
+                 f.GetCscHomolog());
+}
+
+std::shared_ptr<ICSCNFCe> TCSCNFCeFactory::ObterPorFilial(int filialId, std::uint8_t ambiente) {
+    const auto filialNFCe = TFilialNFCeDao::Carregar(filialId);
+    if (!filialNFCe) throw Exception("Filial sem configurações de NFC-e definidas.");
+    return DoFilialNFCe(*filialNFCe, Homologacao(ambiente));
 }
 
 }  // namespace zel

@@ -126,6 +126,7 @@ struct DocumentoNFe {
     std::string InscrMunicipalFilial;
     TRegimeTributarioNFe RegimeTrib = TRegimeTributarioNFe::rtNormal;
     int FilialId = 0;
+    int SeriesId = 0;  // the document's series (numbering source)
     // recipient of the model-55 kinds
     std::string CnpjDest, RazaoDest, EnderDest, BairroDest, CepDest, InscrDest;
     int NumDest = 0;

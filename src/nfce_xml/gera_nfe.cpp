@@ -4,9 +4,11 @@
 #include <fstream>
 #include <system_error>
 
+#include "branch/registrar_filial.h"
 #include "framework/core/clock.h"
 #include "framework/core/encoding.h"
 #include "nfce_xml/csc_nfce.h"
+#include "registers/registrar_registers.h"
 
 namespace zel {
 
@@ -178,6 +180,8 @@ void TGeraNFe::DevolverNumero() {
 
 void RegistrarEntidadesNFeXml() {
     static const bool feito = [] {
+        RegistrarEntidadesRegisters();
+        RegistrarEntidadesFilial();
         TFactory::RegisterEntity<TGeraNFe>();
         TFactory::RegisterEntity<TCSCNFCe>();
         return true;
