@@ -133,7 +133,7 @@ class EsquemaEAssinatura : public ::testing::Test {
 
 TEST_F(EsquemaEAssinatura, DocumentosValidosEAssinaturasVerificadas) {
     const auto& certs = teste::CertificadosDeTeste::Obter();
-    const std::string certificado = certs.Texto(certs.pfxModerno);
+    const CertificadoA1 certificado = certs.A1(certs.pfxModerno);
     auto componente = CriarNFeUtilComponente();
     for (const auto& d : Documentos()) {
         SCOPED_TRACE(d.nome);
