@@ -496,3 +496,16 @@ CREATE TABLE nfe_periodo_conting (
   finalizado CHAR(1) CHARACTER SET latin1 NOT NULL DEFAULT 'N',
   KEY nfe_periodo_conting_aberto (finalizado, inicio)
 ) ENGINE=InnoDB;
+
+-- ---------------------------------------------------------------------------
+-- NFC-e XML generator.
+-- The branch's numbering row for SCAN contingency: the generator gives a
+-- failed first generation's number back to it.
+CREATE TABLE nfe_conting (
+  filial_id INT NOT NULL PRIMARY KEY,
+  ultimo_numero INT NOT NULL DEFAULT 0,
+  lojas_leram VARCHAR(100) NULL,
+  apagado CHAR(1) NOT NULL DEFAULT 'N'
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+-- End of the NFC-e XML generator.
+-- ---------------------------------------------------------------------------
