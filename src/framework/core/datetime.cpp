@@ -139,7 +139,14 @@ std::string TDateTime::FormatXsdLocal() const {
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", p.year, p.month, p.day,
                   p.hour, p.minute, p.second, p.millisecond);
     std::string out = buf;
-    const int off = LocalUtcOffsetMinutes();
+    const std::time_t secs = system_clock::to_time_t(LocalToSysTime());
+    std::tm tm{};
+    localtime_r(&secs, &tm);
+    // Local mean time (before 1914 here) has seconds in its offset, which the
+    // hh:mm form would drop; without a zone the text reads back as this very
+    // local time.
+    if (tm.tm_gmtoff % 60 != 0) return out;
+    const int off = static_cast<int>(tm.tm_gmtoff / 60);
     if (off == 0) return out + "Z";
     const int a = off < 0 ? -off : off;
     std::snprintf(buf, sizeof buf, "%c%02d:%02d", off < 0 ? '-' : '+', a / 60, a % 60);
