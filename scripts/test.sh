@@ -38,8 +38,10 @@ fi
 
 if [ "${ZEL_TEST_SANITIZERS:-1}" != 0 ]; then
   # -O1 keeps the sanitized build and run short; benchmarks are left out.
+  # Warnings are the plain build's business: with the sanitizers GCC warns
+  # falsely (maybe-uninitialized) inside the standard headers.
   SAN="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-  cmake -S . -B "$ASAN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE= -DZEL_WARNINGS_AS_ERRORS=$WERROR \
+  cmake -S . -B "$ASAN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE= -DZEL_WARNINGS_AS_ERRORS=OFF \
     -DZEL_BUILD_BENCHMARKS=OFF -DZEL_TEST_DB_PORT="${ZEL_DB_PORT:-3306}" \
     -DCMAKE_CXX_FLAGS="-O1 -g $SAN" -DCMAKE_EXE_LINKER_FLAGS="$SAN"
   cmake --build "$ASAN_BUILD" -j "$JOBS"

@@ -1,6 +1,7 @@
 #include "framework/core/datetime.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -16,6 +17,14 @@ constexpr double kMsPerDay = 86400000.0;
 // Years whose instants the system clock can hold, with a margin for the zone.
 constexpr int kMenorAnoComZona = 1678;
 constexpr int kMaiorAnoComZona = 2261;
+
+// Whether an instant (seconds since 1970, UTC) lies in those years.
+bool InstanteNoRelogio(std::int64_t segundos) {
+    const auto inicio = sys_seconds{sys_days{year{kMenorAnoComZona} / January / 1}};
+    const auto fim = sys_seconds{sys_days{year{kMaiorAnoComZona + 1} / January / 1}};
+    return segundos >= inicio.time_since_epoch().count() &&
+           segundos < fim.time_since_epoch().count();
+}
 const sys_days kEpoch = sys_days{year{1899} / December / 30};
 
 bool ValidTime(int h, int mi, int s, int ms) {
@@ -97,8 +106,11 @@ TDateTime TDateTime::FromSysTime(system_clock::time_point tp, bool local) {
                   static_cast<int>(msPart));
 }
 
-system_clock::time_point TDateTime::LocalToSysTime() const {
-    const Parts p = Decode();
+namespace {
+
+// The local wall time as seconds since 1970 (time_t has room for every year
+// the suite writes; the nanosecond system clock does not).
+std::time_t SegundosLocais(const TDateTime::Parts& p) {
     std::tm tm{};
     tm.tm_year = p.year - 1900;
     tm.tm_mon = p.month - 1;
@@ -107,15 +119,29 @@ system_clock::time_point TDateTime::LocalToSysTime() const {
     tm.tm_min = p.minute;
     tm.tm_sec = p.second;
     tm.tm_isdst = -1;
-    const std::time_t secs = mktime(&tm);
+    return mktime(&tm);
+}
+
+// Offset from UTC of the local zone at `segundos`, in seconds.
+long DeslocamentoEm(std::time_t segundos) {
+    std::tm tm{};
+    localtime_r(&segundos, &tm);
+    return tm.tm_gmtoff;
+}
+
+}  // namespace
+
+system_clock::time_point TDateTime::LocalToSysTime() const {
+    const Parts p = Decode();
+    const std::time_t secs = SegundosLocais(p);
+    const auto limite = duration_cast<seconds>(system_clock::duration::max()).count() - 1;
+    if (secs > limite || secs < -limite)
+        throw Exception(FormatIsoDateTime() + ": data fora do intervalo do relógio do sistema");
     return system_clock::from_time_t(secs) + milliseconds(p.millisecond);
 }
 
 int TDateTime::LocalUtcOffsetMinutes() const {
-    const std::time_t secs = system_clock::to_time_t(LocalToSysTime());
-    std::tm tm{};
-    localtime_r(&secs, &tm);
-    return static_cast<int>(tm.tm_gmtoff / 60);
+    return static_cast<int>(DeslocamentoEm(SegundosLocais(Decode())) / 60);
 }
 
 std::string TDateTime::FormatIsoDate() const {
@@ -139,7 +165,14 @@ std::string TDateTime::FormatXsdLocal() const {
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", p.year, p.month, p.day,
                   p.hour, p.minute, p.second, p.millisecond);
     std::string out = buf;
-    const int off = LocalUtcOffsetMinutes();
+    const std::time_t segundos = SegundosLocais(p);
+    const long deslocamento = DeslocamentoEm(segundos);
+    // Without a zone the text reads back as this very local time: so it is
+    // written for local mean time (before 1914 here), whose offset has
+    // seconds that hh:mm would drop, and for instants a zoned text may not
+    // name (ParseXsdToLocal).
+    if (deslocamento % 60 != 0 || !InstanteNoRelogio(segundos)) return out;
+    const int off = static_cast<int>(deslocamento / 60);
     if (off == 0) return out + "Z";
     const int a = off < 0 ? -off : off;
     std::snprintf(buf, sizeof buf, "%c%02d:%02d", off < 0 ? '-' : '+', a / 60, a % 60);
@@ -192,8 +225,7 @@ TDateTime TDateTime::ParseXsdToLocal(const std::string& text) {
         utcDays + hours{h} + minutes{mi} + seconds{s} + milliseconds{ms} - minutes{offset};
     // The system clock counts nanoseconds in 64 bits: outside these years the
     // conversion would wrap around to another century.
-    if (instant < sys_days{year{kMenorAnoComZona} / January / 1} ||
-        instant >= sys_days{year{kMaiorAnoComZona + 1} / January / 1}) {
+    if (!InstanteNoRelogio(floor<seconds>(instant).time_since_epoch().count())) {
         throw Exception("\"" + text + "\": data fora do intervalo aceito (anos " +
                         std::to_string(kMenorAnoComZona) + " a " +
                         std::to_string(kMaiorAnoComZona) + ")");

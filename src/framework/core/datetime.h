@@ -40,7 +40,9 @@ public:
     // "yyyy-mm-dd hh:nn:ss" style helpers used across the system.
     std::string FormatIsoDate() const;          // yyyy-mm-dd
     std::string FormatIsoDateTime() const;      // yyyy-mm-dd hh:nn:ss
-    std::string FormatXsdLocal() const;         // yyyy-mm-ddThh:nn:ss.zzz+hh:mm (or Z)
+    // yyyy-mm-ddThh:nn:ss.zzz+hh:mm (or Z); no zone when the local offset has
+    // seconds (local mean time), which hh:mm cannot carry.
+    std::string FormatXsdLocal() const;
     // Parses an XML Schema dateTime (with or without offset / fraction) and
     // converts it to local time. Throws zel::Exception on malformed text, on a
     // zone beyond +-14:00, and, when a zone is given, on an instant outside

@@ -51,6 +51,29 @@ TEST(TDateTime, XsdParsingConvertsToLocalTime) {
         EXPECT_THROW(TDateTime::ParseXsdToLocal(t), Exception) << t;
 }
 
+// The XML form reads back to the same local time, also before 1914, when
+// São Paulo kept local mean time (offset -03:06:28, which hh:mm cannot
+// carry, so the text has no zone and reads as local time), and
+// across the daylight-saving changes.
+TEST(TDateTime, XsdFormReadsBackToTheSameLocalTime) {
+    for (const TDateTime t :
+         {TDateTime::Encode(1898, 12, 30), TDateTime::Encode(1913, 12, 31, 12, 59, 59, 999),
+          TDateTime::Encode(1914, 1, 1, 0, 10), TDateTime::Encode(2016, 1, 15, 10, 20, 30, 456),
+          TDateTime::Encode(2016, 2, 20, 23, 30), TDateTime::Encode(2015, 10, 18, 1, 30),
+          TDateTime::Encode(2261, 12, 31, 12), TDateTime::Encode(2261, 12, 31, 23),
+          TDateTime::Encode(3798, 12, 30), TDateTime::Encode(1, 1, 1)}) {
+        const std::string xsd = t.FormatXsdLocal();
+        EXPECT_EQ(TDateTime::ParseXsdToLocal(xsd), t) << xsd;
+    }
+    EXPECT_EQ(TDateTime::Encode(1898, 12, 30).FormatXsdLocal(), "1898-12-30T00:00:00.000");
+    // Beyond the years a zoned text may name, none is written (finding the
+    // offset used to overflow the system clock).
+    EXPECT_EQ(TDateTime::Encode(3798, 12, 30).FormatXsdLocal(), "3798-12-30T00:00:00.000");
+    EXPECT_EQ(TDateTime::Encode(2261, 12, 31, 22).FormatXsdLocal(), "2261-12-31T22:00:00.000");
+    EXPECT_EQ(TDateTime::Encode(2261, 12, 31, 20, 59).FormatXsdLocal(),
+              "2261-12-31T20:59:00.000-03:00");
+}
+
 // With a zone the instant goes through the system clock, which holds only
 // about 1678 to 2262: beyond that it used to wrap into another century.
 TEST(TDateTime, XsdParsingWithAZoneRefusesInstantsTheClockCannotHold) {

@@ -76,7 +76,10 @@ class TDocumentoTeste : public Entity<TDocumentoTeste>, public virtual IDocument
         p.Add("Principal", &TDocumentoTeste::FPrincipal);
         p.ReadOnly("Itens", &TDocumentoTeste::GetItens);
         p.Add("Extras", &TDocumentoTeste::FExtras);
-        p.ReadOnly("Dobro", [](const TDocumentoTeste& d) { return d.FId * 2; });
+        // Wraps instead of overflowing (undefined) for an Id read from outside.
+        p.ReadOnly("Dobro", [](const TDocumentoTeste& d) {
+            return static_cast<int>(static_cast<unsigned>(d.FId) * 2U);
+        });
     }
     std::string GetNome() const override { return FNome; }
     void SetNome(std::string value) override { FNome = std::move(value); }
