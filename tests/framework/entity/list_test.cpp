@@ -124,7 +124,7 @@ TEST_F(ListTest, AddAllAppendsTheSameReferences) {
     EXPECT_EQ(Quantidades(a), (std::vector<int>{1, 2, 3, 1, 2, 3}));
 }
 
-// The suite's iterator is one cursor per list: AddAll used to walk its
+// A list has one iterator, one cursor: AddAll used to walk its
 // argument with it and so ended any loop the caller had open on that list.
 TEST_F(ListTest, AddAllLeavesALoopOverItsArgumentWhereItWas) {
     const auto origem = ListaDe({1, 2, 3});
@@ -161,7 +161,7 @@ TEST_F(ListTest, TypedWalksNestAndLeaveTheCursorAlone) {
     EXPECT_EQ(pares.size(), 9u);
     EXPECT_EQ(pares.front(), std::make_pair(1, 1));
     EXPECT_EQ(pares.back(), std::make_pair(3, 3));
-    EXPECT_EQ(it->Index(), 0);  // the cursor loop goes on from where it was
+    EXPECT_EQ(it->Index(), 0);  // the iterator's loop goes on from where it was
 
     // Elements added inside the loop belong to later walks.
     int voltas = 0;

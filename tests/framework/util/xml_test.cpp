@@ -51,6 +51,7 @@ TEST(CarregarXml, DeclaracaoSoNoInicio) {
         {"<?xml version=\"1.0\"?><?xml-stylesheet href=\"a.xsl\"?><a>estilo</a>", "estilo"},
         {"<?xml-stylesheet href=\"a.xsl\"?><a>sem declaracao</a>", "sem declaracao"},
         {"<a>1<?xml-instrucao?>2</a>", "12"},
+        {"\xEF\xBB\xBF \r\n<?xml version=\"1.0\"?>\n<a>bom e linhas</a>", "bom e linhas"},
     };
     for (const auto& [texto, esperado] : aceitos) {
         const XmlDocPtr doc = CarregarXml(texto);
