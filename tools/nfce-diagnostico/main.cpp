@@ -18,7 +18,7 @@
 namespace {
 
 // Pads by characters, not bytes, so accented labels line up.
-void Linha(const std::string& rotulo, const std::string& valor) {
+void Mostrar(const std::string& rotulo, const std::string& valor) {
     const std::size_t largura = zel::DecodificarUtf8(rotulo).size();
     std::printf("%s%s %s\n", rotulo.c_str(),
                 std::string(largura < 24 ? 24 - largura : 0, ' ').c_str(), valor.c_str());
@@ -29,10 +29,10 @@ void Linha(const std::string& rotulo, const std::string& valor) {
 int main() {
     using namespace zel;
     try {
-        Linha("Pasta da aplicação:", PastaAplicacao().string());
+        Mostrar("Pasta da aplicação:", PastaAplicacao().string());
         const auto& conexao = TConnectionInfo::Instance();
-        Linha("Servidor:", conexao.GetHost());
-        Linha("Banco de dados:", conexao.GetDatabaseName());
+        Mostrar("Servidor:", conexao.GetHost());
+        Mostrar("Banco de dados:", conexao.GetDatabaseName());
 
         auto& dm = dmGerente();
         dm.ConfigurarBancodeDados(conexao.GetHost(), conexao.GetDatabaseName(), conexao.GetSenha());
@@ -40,19 +40,19 @@ int main() {
             std::fprintf(stderr, "Erro ao conectar ao banco de dados.\n");
             return 1;
         }
-        Linha("Versão do servidor:", dm.ExecuteScalar("select version()").AsString());
-        Linha("Filial da instalação:", TConfigSistemaZEL::FilialId());
-        Linha("Marca lojas_leram:", TConfigSistemaZEL::LojasLeram());
-        Linha("Caixa:", TConfigSistemaZEL::NumCaixa());
+        Mostrar("Versão do servidor:", dm.ExecuteScalar("select version()").AsString());
+        Mostrar("Filial da instalação:", TConfigSistemaZEL::FilialId());
+        Mostrar("Marca lojas_leram:", TConfigSistemaZEL::LojasLeram());
+        Mostrar("Caixa:", TConfigSistemaZEL::NumCaixa());
 
         // The run asks the time server once and keeps its offset.
         const auto relogio = TDateTimeUTC::CriarRelogioDeRede();
         DefinirRelogio(relogio);
-        Linha("Hora:",
+        Mostrar("Hora:",
               Agora().FormatIsoDateTime() +
                   (relogio->Sincronizado() ? " (rede, " + TConfigSistemaZEL::ServidorSNTP() + ")"
                                            : " (relógio local)"));
-        Linha("NT 2015.002 vigente:", TConfigSistemaZEL::NT2015002Vigente() ? "sim" : "não");
+        Mostrar("NT 2015.002 vigente:", TConfigSistemaZEL::NT2015002Vigente() ? "sim" : "não");
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "Erro: %s\n", e.what());

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "emission/componente/codigos.h"
-#include "framework/util/util.h"
+#include "framework/util/validacao.h"
 
 namespace zel::componente {
 

@@ -3,26 +3,19 @@
 #include <memory>
 
 #include "framework/core/datetime.h"
+#include "framework/core/relogio.h"
 
 namespace zel {
-
-// The one source of "now" for the whole system (certificate validity, the
-// technical-note date, access keys, file names). Tests install their own.
-class IRelogio {
-public:
-    virtual ~IRelogio() = default;
-    virtual TDateTime Agora() const = 0;  // local wall-clock time
-};
 
 // The machine's clock, optionally shifted by a fixed offset (in days), so a
 // run can hold the network time's offset instead of asking a server per read.
 class RelogioSistema : public IRelogio {
-public:
+  public:
     explicit RelogioSistema(double deslocamentoDias = 0.0) : deslocamento_(deslocamentoDias) {}
     TDateTime Agora() const override;
     double DeslocamentoDias() const { return deslocamento_; }
 
-private:
+  private:
     double deslocamento_;
 };
 

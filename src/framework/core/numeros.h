@@ -14,7 +14,7 @@ namespace zel {
 // type T: nullopt for anything else, out-of-range values included. Reads
 // "." as the decimal mark whatever the process locale.
 template <class T>
-std::optional<T> LerNumero(std::string_view texto) {
+[[nodiscard]] std::optional<T> LerNumero(std::string_view texto) {
     const std::string_view t = Aparar(texto);
     const char* inicio = t.data();
     const char* fim = t.data() + t.size();

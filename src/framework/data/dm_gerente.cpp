@@ -5,7 +5,7 @@
 #include "framework/core/interaction.h"
 #include "framework/db/connection_info.h"
 #include "framework/settings/config_sistema_zel.h"
-#include "framework/util/util.h"
+#include "framework/util/sql_texto.h"
 
 namespace zel {
 namespace {

@@ -41,11 +41,11 @@ class TdmGerente {
     // Connects BancodeDados with the values of connection.conf (and DBLocal
     // after it), then stores this installation's replication mark. A failure
     // asks whether to try again; No answers false.
-    bool Conectar();
+    [[nodiscard]] bool Conectar();
     bool Conectado() const { return bancodeDados_.Conectado() && dbLocal_.Conectado(); }
 
-    TConexao& BancodeDados() { return bancodeDados_; }
-    TConexao& DBLocal() { return dbLocal_; }
+    Conexao& BancodeDados() { return bancodeDados_; }
+    Conexao& DBLocal() { return dbLocal_; }
 
     // --- Main connection ------------------------------------------------------
     std::int64_t ExecSQL(const std::string& sql);
@@ -57,38 +57,39 @@ class TdmGerente {
     Variant ExecuteScalarParamsDef(const std::string& sql, const Variant& padrao,
                                    const ListaParametros& parametros);
     // Raises "Erro ao abrir dataset. Erro: " + the failure's message.
-    std::unique_ptr<TDataSet> AbreDataSet(const std::string& sql);
+    std::unique_ptr<DataSet> AbreDataSet(const std::string& sql);
     // A failure shows its message in a box and is then raised again.
-    std::unique_ptr<TDataSet> AbreDataSetParams(const std::string& sql,
-                                                const ListaParametros& parametros);
-    std::unique_ptr<TDataSet> AbreQuery(const std::string& sql);
-    std::unique_ptr<TDataSet> AbreQueryParams(const std::string& sql,
-                                              const ListaParametros& parametros);
+    std::unique_ptr<DataSet> AbreDataSetParams(const std::string& sql,
+                                               const ListaParametros& parametros);
+    std::unique_ptr<DataSet> AbreQuery(const std::string& sql);
+    std::unique_ptr<DataSet> AbreQueryParams(const std::string& sql,
+                                             const ListaParametros& parametros);
 
     // --- Local connection -----------------------------------------------------
-    std::unique_ptr<TDataSet> AbreDataSetLocal(const std::string& sql,
-                                               const ListaParametros& parametros = {});
-    bool ExisteRegistro(const std::string& sql, const ListaParametros& parametros = {});
+    std::unique_ptr<DataSet> AbreDataSetLocal(const std::string& sql,
+                                              const ListaParametros& parametros = {});
+    [[nodiscard]] bool ExisteRegistro(const std::string& sql,
+                                      const ListaParametros& parametros = {});
     // The first column of the first row; the default when there is no row,
     // the value is null or the statement fails.
     Variant ExecuteScalarLocal(const std::string& sql, const Variant& padrao,
                                const ListaParametros& parametros);
     Variant ExecuteScalarLocalDef(const std::string& sql, const Variant& padrao);
     std::int64_t ExecSqlMountLocal(const TSqlMount& sql);
-    std::unique_ptr<TDataSet> AbreQueryLocal(const std::string& sql);
-    std::unique_ptr<TDataSet> AbreQueryLocalParams(const std::string& sql,
-                                                   const ListaParametros& parametros);
+    std::unique_ptr<DataSet> AbreQueryLocal(const std::string& sql);
+    std::unique_ptr<DataSet> AbreQueryLocalParams(const std::string& sql,
+                                                  const ListaParametros& parametros);
 
     // Releases a dataset; kept for the suite's convention (the owner frees it anyway).
-    static void FechaDataSet(std::unique_ptr<TDataSet>& dados) noexcept { dados.reset(); }
+    static void FechaDataSet(std::unique_ptr<DataSet>& dados) noexcept { dados.reset(); }
 
   private:
     void AposConectar();
     Variant Escalar(const std::string& sql, const ListaParametros& parametros);
 
     DadosConexao configuracao_;
-    TConexao bancodeDados_;
-    TConexao dbLocal_;
+    Conexao bancodeDados_;
+    Conexao dbLocal_;
 };
 
 // The process's data module, created on first use.

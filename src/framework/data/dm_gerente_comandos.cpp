@@ -1,21 +1,20 @@
 #include "framework/core/errors.h"
 #include "framework/core/interaction.h"
 #include "framework/data/dm_gerente.h"
-#include "framework/db/parametros_sql.h"
-#include "framework/util/util.h"
+#include "framework/util/mensagens.h"
 
 namespace zel {
 namespace {
 
 // The server's own words when there are some; the statement is shown apart.
 std::string MensagemSemComando(const std::exception& e) {
-    if (const auto* banco = dynamic_cast<const EErroBanco*>(&e)) return banco->MensagemServidor();
+    if (const auto* banco = dynamic_cast<const ErroBanco*>(&e)) return banco->MensagemServidor();
     return e.what();
 }
 
-Variant PrimeiroValor(const TDataSet& dados) {
+Variant PrimeiroValor(const DataSet& dados) {
     if (dados.IsEmpty() || dados.FieldCount() == 0) return Variant::Null();
-    return dados.Linha(0).Valor(std::size_t{0});
+    return dados.LinhaNa(0).Valor(std::size_t{0});
 }
 
 Variant OuPadrao(Variant valor, const Variant& padrao) {
@@ -35,12 +34,11 @@ std::int64_t TdmGerente::ExecSQL(const std::string& sql) {
 }
 
 std::int64_t TdmGerente::ExecSqlMount(const TSqlMount& sql) {
-    const std::string texto = sql.GetSQLText();
-    return Contagem(bancodeDados_.Executar(texto, ParametrosPorNome(texto, sql.Params())));
+    return Contagem(bancodeDados_.Executar(sql.Comando()));
 }
 
 Variant TdmGerente::Escalar(const std::string& sql, const ListaParametros& parametros) {
-    std::unique_ptr<TDataSet> dados;
+    std::unique_ptr<DataSet> dados;
     try {
         dados = bancodeDados_.Abrir(sql, ParametrosDe(parametros));
     } catch (const std::exception& e) {
@@ -68,7 +66,7 @@ Variant TdmGerente::ExecuteScalarParamsDef(const std::string& sql, const Variant
     return OuPadrao(Escalar(sql, parametros), padrao);
 }
 
-std::unique_ptr<TDataSet> TdmGerente::AbreDataSet(const std::string& sql) {
+std::unique_ptr<DataSet> TdmGerente::AbreDataSet(const std::string& sql) {
     try {
         return bancodeDados_.Abrir(sql);
     } catch (const std::exception& e) {
@@ -76,8 +74,8 @@ std::unique_ptr<TDataSet> TdmGerente::AbreDataSet(const std::string& sql) {
     }
 }
 
-std::unique_ptr<TDataSet> TdmGerente::AbreDataSetParams(const std::string& sql,
-                                                        const ListaParametros& parametros) {
+std::unique_ptr<DataSet> TdmGerente::AbreDataSetParams(const std::string& sql,
+                                                       const ListaParametros& parametros) {
     try {
         return bancodeDados_.Abrir(sql, ParametrosDe(parametros));
     } catch (const std::exception& e) {
@@ -88,19 +86,19 @@ std::unique_ptr<TDataSet> TdmGerente::AbreDataSetParams(const std::string& sql,
     }
 }
 
-std::unique_ptr<TDataSet> TdmGerente::AbreQuery(const std::string& sql) {
+std::unique_ptr<DataSet> TdmGerente::AbreQuery(const std::string& sql) {
     return bancodeDados_.Abrir(sql);
 }
 
-std::unique_ptr<TDataSet> TdmGerente::AbreQueryParams(const std::string& sql,
-                                                      const ListaParametros& parametros) {
+std::unique_ptr<DataSet> TdmGerente::AbreQueryParams(const std::string& sql,
+                                                     const ListaParametros& parametros) {
     return bancodeDados_.Abrir(sql, ParametrosDe(parametros));
 }
 
 // --- Local connection -------------------------------------------------------
 
-std::unique_ptr<TDataSet> TdmGerente::AbreDataSetLocal(const std::string& sql,
-                                                       const ListaParametros& parametros) {
+std::unique_ptr<DataSet> TdmGerente::AbreDataSetLocal(const std::string& sql,
+                                                      const ListaParametros& parametros) {
     return dbLocal_.Abrir(sql, ParametrosDe(parametros));
 }
 
@@ -123,16 +121,15 @@ Variant TdmGerente::ExecuteScalarLocalDef(const std::string& sql, const Variant&
 }
 
 std::int64_t TdmGerente::ExecSqlMountLocal(const TSqlMount& sql) {
-    const std::string texto = sql.GetSQLText();
-    return Contagem(dbLocal_.Executar(texto, ParametrosPorNome(texto, sql.LocalParams())));
+    return Contagem(dbLocal_.Executar(sql.Comando()));
 }
 
-std::unique_ptr<TDataSet> TdmGerente::AbreQueryLocal(const std::string& sql) {
+std::unique_ptr<DataSet> TdmGerente::AbreQueryLocal(const std::string& sql) {
     return dbLocal_.Abrir(sql);
 }
 
-std::unique_ptr<TDataSet> TdmGerente::AbreQueryLocalParams(const std::string& sql,
-                                                           const ListaParametros& parametros) {
+std::unique_ptr<DataSet> TdmGerente::AbreQueryLocalParams(const std::string& sql,
+                                                          const ListaParametros& parametros) {
     return dbLocal_.Abrir(sql, ParametrosDe(parametros));
 }
 

@@ -2,15 +2,15 @@
 
 #include "framework/core/errors.h"
 #include "framework/settings/config_sistema_zel.h"
-#include "framework/util/util.h"
+#include "framework/util/embaralhar.h"
 
 namespace zel {
 namespace {
 
-PropertyValue ValorDaCelula(const Property& p, const TDataSet& dados, std::size_t numeroLinha,
+PropertyValue ValorDaCelula(const Property& p, const DataSet& dados, std::size_t numeroLinha,
                             std::size_t indice) {
     const ColunaMapeada& c = *p.coluna;
-    const TLinha linha = dados.Linha(numeroLinha);
+    const Linha linha = dados.LinhaNa(numeroLinha);
     const auto& celula = dados.CelulasDaLinha(numeroLinha)[indice];
     switch (c.leitura) {
         case LeituraColuna::Conversor:
@@ -61,7 +61,7 @@ PropertyValue ValorDaCelula(const Property& p, const TDataSet& dados, std::size_
 }  // namespace
 
 MapeadorDeLinhas::MapeadorDeLinhas(const PropertyList& propriedades, std::string_view classe,
-                                   const TDataSet& dados)
+                                   const DataSet& dados)
     : dados_(dados), classe_(classe) {
     for (const Property& p : propriedades) {
         if (!p.coluna) continue;
@@ -84,7 +84,7 @@ void MapeadorDeLinhas::Ler(TBaseClass& entidade, std::size_t linha) const {
     }
 }
 
-void LerColunas(IBaseIntf& entidade, const TDataSet& dados) {
+void LerColunas(IBaseIntf& entidade, const DataSet& dados) {
     TBaseClass& e = detail::ComoEntidade(entidade);
     MapeadorDeLinhas(e.Properties(), e.ClassName(), dados)
         .Ler(e, static_cast<std::size_t>(dados.RecNo() - 1));
@@ -101,7 +101,7 @@ std::string ColunasMapeadas(const PropertyList& propriedades) {
 }
 
 void AcrescentarEntidades(IBaseList& lista, std::string_view nomeRegistrado,
-                          const TDataSet& dados) {
+                          const DataSet& dados) {
     for (auto& e : CarregarEntidades<IBaseIntf>(nomeRegistrado, dados)) lista.Add(e);
 }
 
@@ -114,7 +114,7 @@ TBaseClass& ComoEntidade(IBaseIntf& entidade) {
 }
 
 std::shared_ptr<IBaseIntf> NovaEntidadeDaLinha(std::string_view nomeRegistrado,
-                                               const TDataSet& dados, std::size_t linha,
+                                               const DataSet& dados, std::size_t linha,
                                                const MapeadorDeLinhas* mapeador) {
     auto entidade = TFactory::CreateEntity(nomeRegistrado);
     TBaseClass& e = ComoEntidade(*entidade);

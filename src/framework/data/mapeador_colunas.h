@@ -28,7 +28,7 @@ namespace zel {
 class MapeadorDeLinhas {
   public:
     MapeadorDeLinhas(const PropertyList& propriedades, std::string_view classe,
-                     const TDataSet& dados);
+                     const DataSet& dados);
 
     // Sets every mapped property of the entity from row `linha`.
     void Ler(TBaseClass& entidade, std::size_t linha) const;
@@ -38,13 +38,13 @@ class MapeadorDeLinhas {
         const Property* propriedade;
         std::size_t indice;
     };
-    const TDataSet& dados_;
+    const DataSet& dados_;
     std::string classe_;
     std::vector<Campo> campos_;
 };
 
 // Sets the mapped properties of an entity from the current row of the result.
-void LerColunas(IBaseIntf& entidade, const TDataSet& dados);
+void LerColunas(IBaseIntf& entidade, const DataSet& dados);
 
 // "col1, col2, ..." of a class's mapped properties, in declaration order, for
 // loaders whose statement text is ours to write.
@@ -52,7 +52,7 @@ std::string ColunasMapeadas(const PropertyList& propriedades);
 
 namespace detail {
 std::shared_ptr<IBaseIntf> NovaEntidadeDaLinha(std::string_view nomeRegistrado,
-                                               const TDataSet& dados, std::size_t linha,
+                                               const DataSet& dados, std::size_t linha,
                                                const MapeadorDeLinhas* mapeador);
 TBaseClass& ComoEntidade(IBaseIntf& entidade);
 }  // namespace detail
@@ -60,7 +60,7 @@ TBaseClass& ComoEntidade(IBaseIntf& entidade);
 // A new entity of the registered name, read from the current row and marked
 // persistent; nullptr when the result has no row at the cursor.
 template <class I>
-std::shared_ptr<I> CarregarEntidade(std::string_view nomeRegistrado, const TDataSet& dados) {
+std::shared_ptr<I> CarregarEntidade(std::string_view nomeRegistrado, const DataSet& dados) {
     if (dados.Eof()) return nullptr;
     return Cast<I>(detail::NovaEntidadeDaLinha(nomeRegistrado, dados,
                                                static_cast<std::size_t>(dados.RecNo() - 1),
@@ -71,7 +71,7 @@ std::shared_ptr<I> CarregarEntidade(std::string_view nomeRegistrado, const TData
 // persistent.
 template <class I>
 std::vector<std::shared_ptr<I>> CarregarEntidades(std::string_view nomeRegistrado,
-                                                  const TDataSet& dados) {
+                                                  const DataSet& dados) {
     std::vector<std::shared_ptr<I>> saida;
     if (dados.IsEmpty()) return saida;
     auto primeira = detail::NovaEntidadeDaLinha(nomeRegistrado, dados, 0, nullptr);
@@ -86,6 +86,6 @@ std::vector<std::shared_ptr<I>> CarregarEntidades(std::string_view nomeRegistrad
 
 // Appends one new entity per row to the list.
 void AcrescentarEntidades(IBaseList& lista, std::string_view nomeRegistrado,
-                          const TDataSet& dados);
+                          const DataSet& dados);
 
 }  // namespace zel

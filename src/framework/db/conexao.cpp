@@ -6,7 +6,7 @@
 #include <cstring>
 #include <utility>
 
-#include "framework/db/parametros_sql.h"
+#include "framework/sql/sql_traduzido.h"
 
 namespace zel {
 namespace {
@@ -16,13 +16,6 @@ constexpr std::size_t kTamanhoComando = 2000;  // statement text kept in error m
 std::string Resumo(std::string_view sql) {
     if (sql.size() <= kTamanhoComando) return std::string(sql);
     return std::string(sql.substr(0, kTamanhoComando)) + "...";
-}
-
-std::string TextoDoErro(const std::string& mensagem, const std::string& operacao,
-                        const std::string& comando) {
-    std::string t = mensagem + " (" + operacao + ")";
-    if (!comando.empty()) t += "\r\nComando: " + comando;
-    return t;
 }
 
 struct FechaStmt {
@@ -68,13 +61,13 @@ TipoCampo TipoDaColuna(const MYSQL_FIELD& f) {
     }
 }
 
-std::vector<TColuna> ColunasDe(MYSQL_RES* meta) {
-    std::vector<TColuna> colunas;
+std::vector<Coluna> ColunasDe(MYSQL_RES* meta) {
+    std::vector<Coluna> colunas;
     const unsigned n = mysql_num_fields(meta);
     const MYSQL_FIELD* campos = mysql_fetch_fields(meta);
     for (unsigned i = 0; i < n; ++i) {
-        colunas.push_back(TColuna{std::string(campos[i].name, campos[i].name_length),
-                                  TipoDaColuna(campos[i]), campos[i].decimals});
+        colunas.push_back(Coluna{std::string(campos[i].name, campos[i].name_length),
+                                 TipoDaColuna(campos[i]), campos[i].decimals});
     }
     return colunas;
 }
@@ -113,7 +106,7 @@ struct Vinculos {
         binds[i].buffer_length = static_cast<unsigned long>(textos[i].size());
     }
 
-    void Vincular(std::size_t i, const TParametro& p) {
+    void Vincular(std::size_t i, const Parametro& p) {
         MYSQL_BIND& b = binds[i];
         std::memset(&b, 0, sizeof b);
         if (p.Valor.IsNull()) {
@@ -160,81 +153,80 @@ struct Vinculos {
 
 }  // namespace
 
-EErroBanco::EErroBanco(std::string mensagemServidor, unsigned codigo, std::string operacao,
-                       std::string comando)
-    : Exception(TextoDoErro(mensagemServidor, operacao, comando)),
-      mensagem_(std::move(mensagemServidor)),
-      codigo_(codigo),
-      operacao_(std::move(operacao)),
-      comando_(std::move(comando)) {}
-
-struct TConexao::Resultado {
+struct Conexao::Resultado {
     std::uint64_t afetadas = 0;
-    std::unique_ptr<TDataSet> dados;
+    std::unique_ptr<DataSet> dados;
 };
 
-TConexao::TConexao() = default;
+Conexao::Conexao() = default;
 
-TConexao::~TConexao() {
+Conexao::~Conexao() {
     Desconectar();
 }
 
-void TConexao::Desconectar() {
+void Conexao::Desconectar() {
     if (mysql_ != nullptr) {
         mysql_close(mysql_);
         mysql_ = nullptr;
     }
 }
 
-void TConexao::Conectar(const DadosConexao& dados) {
+void Conexao::Conectar(const DadosConexao& dados) {
     Desconectar();
     dados_ = dados;
     MYSQL* m = mysql_init(nullptr);
-    if (m == nullptr) throw EErroBanco("Sem memória para a conexão.", 0, "conectar", "");
+    if (m == nullptr) throw ErroBanco("Sem memória para a conexão.", 0, "conectar", "");
     mysql_options(m, MYSQL_SET_CHARSET_NAME, "utf8mb4");
     if (mysql_real_connect(m, dados.Host.c_str(), dados.Usuario.c_str(), dados.Senha.c_str(),
                            dados.Banco.empty() ? nullptr : dados.Banco.c_str(), dados.Porta,
                            nullptr, CLIENT_FOUND_ROWS) == nullptr) {
-        EErroBanco erro(mysql_error(m), mysql_errno(m), "conectar", "");
+        ErroBanco erro(mysql_error(m), mysql_errno(m), "conectar", "");
         mysql_close(m);
         throw erro;
     }
     mysql_ = m;
 }
 
-MYSQL* TConexao::Sessao(std::string_view sql) {
+MYSQL* Conexao::Sessao(std::string_view sql) {
     if (mysql_ == nullptr) {
-        throw EErroBanco("Não conectado ao banco de dados.", 0, "executar", Resumo(sql));
+        throw ErroBanco("Não conectado ao banco de dados.", 0, "executar", Resumo(sql));
     }
     return mysql_;
 }
 
-std::uint64_t TConexao::Executar(std::string_view sql, const TParametros& parametros) {
-    return Rodar(sql, parametros, false).afetadas;
+std::uint64_t Conexao::Executar(std::string_view sql, const Parametros& parametros) {
+    return Rodar(sql, TraduzirParametros(sql), parametros, false).afetadas;
 }
 
-std::unique_ptr<TDataSet> TConexao::Abrir(std::string_view sql, const TParametros& parametros) {
-    return std::move(Rodar(sql, parametros, true).dados);
+std::unique_ptr<DataSet> Conexao::Abrir(std::string_view sql, const Parametros& parametros) {
+    return std::move(Rodar(sql, TraduzirParametros(sql), parametros, true).dados);
 }
 
-TConexao::Resultado TConexao::Rodar(std::string_view sql, const TParametros& parametros,
-                                    bool lerLinhas) {
+std::uint64_t Conexao::Executar(const ComandoSql& comando) {
+    return Rodar(comando.Original, comando.Traducao, comando.Valores, false).afetadas;
+}
+
+std::unique_ptr<DataSet> Conexao::Abrir(const ComandoSql& comando) {
+    return std::move(Rodar(comando.Original, comando.Traducao, comando.Valores, true).dados);
+}
+
+Conexao::Resultado Conexao::Rodar(std::string_view sql, const SqlTraduzido& t,
+                                  const Parametros& parametros, bool lerLinhas) {
     Sessao(sql);
-    const SqlTraduzido t = TraduzirParametros(sql);
     if (t.Nomes.size() != parametros.size()) {
-        throw EErroBanco("A instrução tem " + std::to_string(t.Nomes.size()) +
-                             " parâmetro(s) e foram informados " +
-                             std::to_string(parametros.size()) + " valor(es).",
-                         0, "associar parâmetros", Resumo(sql));
+        throw ErroBanco("A instrução tem " + std::to_string(t.Nomes.size()) +
+                            " parâmetro(s) e foram informados " +
+                            std::to_string(parametros.size()) + " valor(es).",
+                        0, "associar parâmetros", Resumo(sql));
     }
     if (t.Nomes.empty()) return RodarTexto(t.Texto, lerLinhas);
     return RodarPreparado(t, sql, parametros, lerLinhas);
 }
 
-TConexao::Resultado TConexao::RodarTexto(const std::string& sql, bool lerLinhas) {
+Conexao::Resultado Conexao::RodarTexto(const std::string& sql, bool lerLinhas) {
     MYSQL* m = mysql_;
     auto falha = [&](const char* operacao) {
-        return EErroBanco(mysql_error(m), mysql_errno(m), operacao, Resumo(sql));
+        return ErroBanco(mysql_error(m), mysql_errno(m), operacao, Resumo(sql));
     };
     if (mysql_real_query(m, sql.data(), static_cast<unsigned long>(sql.size())) != 0) {
         throw falha("executar");
@@ -244,16 +236,16 @@ TConexao::Resultado TConexao::RodarTexto(const std::string& sql, bool lerLinhas)
     if (!res) {
         if (mysql_field_count(m) != 0) throw falha("ler resultado");
         r.afetadas = mysql_affected_rows(m);
-        r.dados = std::make_unique<TDataSet>();
+        r.dados = std::make_unique<DataSet>();
     } else {
         r.afetadas = mysql_affected_rows(m);
-        r.dados = std::make_unique<TDataSet>(ColunasDe(res.get()));
+        r.dados = std::make_unique<DataSet>(ColunasDe(res.get()));
         const unsigned n = mysql_num_fields(res.get());
         while (lerLinhas) {
             MYSQL_ROW row = mysql_fetch_row(res.get());
             if (row == nullptr) break;
             const unsigned long* comp = mysql_fetch_lengths(res.get());
-            TDataSet::Celulas celulas(n);
+            DataSet::Celulas celulas(n);
             for (unsigned i = 0; i < n; ++i) {
                 if (row[i] != nullptr) celulas[i] = std::string(row[i], comp[i]);
             }
@@ -268,24 +260,24 @@ TConexao::Resultado TConexao::RodarTexto(const std::string& sql, bool lerLinhas)
     return r;
 }
 
-TConexao::Resultado TConexao::RodarPreparado(const SqlTraduzido& t, std::string_view original,
-                                             const TParametros& parametros, bool lerLinhas) {
+Conexao::Resultado Conexao::RodarPreparado(const SqlTraduzido& t, std::string_view original,
+                                           const Parametros& parametros, bool lerLinhas) {
     MYSQL* m = mysql_;
     Stmt stmt(mysql_stmt_init(m));
-    if (!stmt) throw EErroBanco(mysql_error(m), mysql_errno(m), "preparar", Resumo(original));
+    if (!stmt) throw ErroBanco(mysql_error(m), mysql_errno(m), "preparar", Resumo(original));
     auto falha = [&](const char* operacao) {
-        return EErroBanco(mysql_stmt_error(stmt.get()), mysql_stmt_errno(stmt.get()), operacao,
-                          Resumo(original));
+        return ErroBanco(mysql_stmt_error(stmt.get()), mysql_stmt_errno(stmt.get()), operacao,
+                         Resumo(original));
     };
     if (mysql_stmt_prepare(stmt.get(), t.Texto.data(),
                            static_cast<unsigned long>(t.Texto.size())) != 0) {
         throw falha("preparar");
     }
     if (mysql_stmt_param_count(stmt.get()) != t.Marcas.size()) {
-        throw EErroBanco("O servidor viu " + std::to_string(mysql_stmt_param_count(stmt.get())) +
-                             " marcador(es) \"?\" e a instrução tem " +
-                             std::to_string(t.Marcas.size()) + " parâmetro(s).",
-                         0, "associar parâmetros", Resumo(original));
+        throw ErroBanco("O servidor viu " + std::to_string(mysql_stmt_param_count(stmt.get())) +
+                            " marcador(es) \"?\" e a instrução tem " +
+                            std::to_string(t.Marcas.size()) + " parâmetro(s).",
+                        0, "associar parâmetros", Resumo(original));
     }
     Vinculos v(t.Marcas.size());
     for (std::size_t i = 0; i < t.Marcas.size(); ++i) v.Vincular(i, parametros[t.Marcas[i]]);
@@ -293,7 +285,7 @@ TConexao::Resultado TConexao::RodarPreparado(const SqlTraduzido& t, std::string_
     if (mysql_stmt_execute(stmt.get()) != 0) throw falha("executar");
 
     Resultado r;
-    r.dados = std::make_unique<TDataSet>();
+    r.dados = std::make_unique<DataSet>();
     Res meta(mysql_stmt_result_metadata(stmt.get()));
     if (!meta) {
         r.afetadas = mysql_stmt_affected_rows(stmt.get());
@@ -301,7 +293,7 @@ TConexao::Resultado TConexao::RodarPreparado(const SqlTraduzido& t, std::string_
     }
     if (mysql_stmt_store_result(stmt.get()) != 0) throw falha("ler resultado");
     r.afetadas = mysql_stmt_affected_rows(stmt.get());
-    r.dados = std::make_unique<TDataSet>(ColunasDe(meta.get()));
+    r.dados = std::make_unique<DataSet>(ColunasDe(meta.get()));
     if (!lerLinhas) return r;
 
     // Every column is fetched as text so decimals and dates come back exact.
@@ -325,7 +317,7 @@ TConexao::Resultado TConexao::RodarPreparado(const SqlTraduzido& t, std::string_
         const int st = mysql_stmt_fetch(stmt.get());
         if (st == MYSQL_NO_DATA) break;
         if (st == 1) throw falha("ler resultado");
-        TDataSet::Celulas celulas(n);
+        DataSet::Celulas celulas(n);
         for (std::size_t i = 0; i < n; ++i) {
             if (nulos[i]) continue;
             if (comprimentos[i] <= kBuffer) {
@@ -350,13 +342,6 @@ TConexao::Resultado TConexao::RodarPreparado(const SqlTraduzido& t, std::string_
         r.dados->AcrescentarLinha(std::move(celulas));
     }
     return r;
-}
-
-TParametros ParametrosDe(const std::vector<Variant>& valores) {
-    TParametros p;
-    p.reserve(valores.size());
-    for (const auto& v : valores) p.push_back(TParametro{"", v.Tipo(), v});
-    return p;
 }
 
 }  // namespace zel

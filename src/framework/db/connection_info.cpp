@@ -86,9 +86,9 @@ std::string TConnectionInfo::GetHost() const {
     return databaseIp_;
 }
 
-TConexao& TConnectionInfo::GetConnection() {
+Conexao& TConnectionInfo::GetConnection() {
     if (!conexao_) {
-        auto nova = std::make_unique<TConexao>();
+        auto nova = std::make_unique<Conexao>();
         nova->Conectar(DadosConexao{GetHost(), GetDatabaseName(), GetUsuario(), GetSenha(), 3306});
         conexao_ = std::move(nova);
     }

@@ -41,7 +41,7 @@ class TConnectionInfo {
     // The direct connection (user = Usuario, the only place that uses it),
     // opened on the first call and kept. A failed opening leaves none, raises
     // the server's message, and the next call tries again.
-    TConexao& GetConnection();
+    Conexao& GetConnection();
 
   private:
     std::string macAdress_;
@@ -52,7 +52,7 @@ class TConnectionInfo {
     std::string senha_;
     std::string name_;
     std::string cnpj_;
-    std::unique_ptr<TConexao> conexao_;
+    std::unique_ptr<Conexao> conexao_;
 };
 
 // Two hex digits per byte, left to right; an odd last digit is ignored and

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "framework/core/errors.h"
-#include "framework/util/util.h"
+#include "framework/util/xml.h"
 
 namespace zel::detail {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/util/util.h"
+#include "framework/util/xml.h"
 
 namespace zel::detail {
 

@@ -14,7 +14,7 @@
 #include "framework/core/texto_ascii.h"
 #include "framework/db/identificacao_servidor.h"
 #include "framework/settings/data_hora_utc.h"
-#include "framework/util/util.h"
+#include "framework/util/sql_texto.h"
 
 namespace zel {
 namespace {

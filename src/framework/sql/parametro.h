@@ -9,7 +9,7 @@ namespace zel {
 
 // One input parameter of a statement: its name (without ":"), the data type
 // it is bound with and its value (null binds SQL NULL).
-struct TParametro {
+struct Parametro {
     std::string Nome;
     TipoCampo Tipo = TipoCampo::Desconhecido;
     Variant Valor;
@@ -17,6 +17,9 @@ struct TParametro {
 
 // Parameters in the order they are bound: the i-th goes to the i-th distinct
 // name of the statement text, whatever the names are.
-using TParametros = std::vector<TParametro>;
+using Parametros = std::vector<Parametro>;
+
+// Plain values as parameters: each bound with the natural type of its kind.
+Parametros ParametrosDe(const std::vector<Variant>& valores);
 
 }  // namespace zel

@@ -1,8 +1,10 @@
 #include "framework/sql/sql_mount.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "framework/core/errors.h"
+#include "framework/core/texto_ascii.h"
 
 namespace zel {
 
@@ -11,7 +13,7 @@ TSqlMount::TSqlMount(int sqlMountType, std::string tableName)
 
 void TSqlMount::AddField(const std::string& name, const Variant& value, TipoCampo dataType) {
     campos_.push_back(name);
-    params_.push_back(TParametro{name, dataType, value});
+    params_.push_back(Parametro{name, dataType, value});
 }
 
 void TSqlMount::AddString(const std::string& name, const std::string& value) {
@@ -57,6 +59,11 @@ const std::string& TSqlMount::GetSqlWhere() const {
     return sqlWhere_;
 }
 
+void TSqlMount::AddWhereValue(const std::string& name, const Variant& value, TipoCampo dataType) {
+    ExigirNaoInsert();
+    whereParams_.push_back(Parametro{name, dataType, value});
+}
+
 std::string TSqlMount::ValorCampo(const std::string& name) const {
     const auto it = expressoes_.find(name);
     if (it != expressoes_.end() && !it->second.empty()) return it->second;
@@ -97,6 +104,31 @@ std::string TSqlMount::GetSQLText() const {
         texto += linha;
     }
     return texto;
+}
+
+ComandoSql TSqlMount::Comando() const {
+    auto mesmoNome = [](const std::string& nome) {
+        return [&nome](const Parametro& p) { return IguaisSemCaixaAscii(p.Nome, nome); };
+    };
+    for (const auto& w : whereParams_) {
+        if (std::any_of(params_.begin(), params_.end(), mesmoNome(w.Nome))) {
+            throw Exception("Parâmetro do where com o nome de uma coluna: " + w.Nome);
+        }
+    }
+    Parametros todos = params_;
+    todos.insert(todos.end(), whereParams_.begin(), whereParams_.end());
+    ComandoSql comando = ComandoPorNome(GetSQLText(), todos);
+    if (tipo_ == Update) {
+        const auto& nomes = comando.Traducao.Nomes;
+        for (const auto& w : whereParams_) {
+            if (std::none_of(nomes.begin(), nomes.end(), [&](const std::string& n) {
+                    return IguaisSemCaixaAscii(n, w.Nome);
+                })) {
+                throw Exception("Parâmetro do where ausente do texto: " + w.Nome);
+            }
+        }
+    }
+    return comando;
 }
 
 void TSqlMount::Clear() {

@@ -8,6 +8,7 @@
 #include "framework/core/currency.h"
 #include "framework/core/datetime.h"
 #include "framework/core/variant.h"
+#include "framework/sql/comando_sql.h"
 #include "framework/sql/parametro.h"
 
 namespace zel {
@@ -16,6 +17,8 @@ namespace zel {
 // text: each column is written as ":" + its name and its value travels in
 // Params(), bound by the data module. A column added with AddExpression is
 // written with that raw SQL instead (the caller answers for its content).
+// The WHERE text of an update takes its values the same way: write
+// ":name" in it and give the value with AddWhereValue.
 class TSqlMount {
   public:
     static constexpr int Update = 0;
@@ -37,16 +40,29 @@ class TSqlMount {
     // Only updates use it; an insert refuses it, a replace ignores it.
     void SetSqlWhere(const std::string& sqlWhere);
     const std::string& GetSqlWhere() const;
+    // The value of ":name" in the WHERE text, bound like the columns' (with
+    // the value's own type unless one is given). An insert refuses it.
+    void AddWhereValue(const std::string& name, const Variant& value,
+                       TipoCampo dataType = TipoCampo::Desconhecido);
+    const Parametros& WhereParams() const { return whereParams_; }
 
     std::vector<std::string> GetSQL() const;
     // The lines of GetSQL joined with line breaks.
     std::string GetSQLText() const;
 
-    const TParametros& Params() const { return params_; }
+    const Parametros& Params() const { return params_; }
     // A copy of the values for the local connection.
-    TParametros LocalParams() const { return params_; }
+    Parametros LocalParams() const { return params_; }
 
-    // Drops values, expressions and fields; table, type and SqlWhere stay.
+    // The statement read once for its parameters, with the column and WHERE
+    // values in the order its text names them: what the data module runs.
+    // Throws zel::Exception when a name has no value, when a WHERE value
+    // shares a column's name, or when an update's WHERE text does not use a
+    // WHERE value (a misspelt name would otherwise widen the update).
+    ComandoSql Comando() const;
+
+    // Drops values, expressions and fields; table, type, SqlWhere and its
+    // values stay.
     void Clear();
 
     int SQLMountType() const { return tipo_; }
@@ -59,9 +75,10 @@ class TSqlMount {
     int tipo_;
     std::string tabela_;
     std::vector<std::string> campos_;
-    TParametros params_;
+    Parametros params_;
     std::map<std::string, std::string> expressoes_;
     std::string sqlWhere_;
+    Parametros whereParams_;
 };
 
 }  // namespace zel

@@ -1,8 +1,9 @@
+#include "framework/util/arquivos.h"
+
 #include <system_error>
 #include <vector>
 
 #include "framework/core/errors.h"
-#include "framework/util/util.h"
 
 namespace fs = std::filesystem;
 

@@ -1,9 +1,10 @@
+#include "framework/util/embaralhar.h"
+
 #include <random>
 
 #include "framework/core/encoding.h"
 #include "framework/core/errors.h"
 #include "framework/core/hex.h"
-#include "framework/util/util.h"
 
 namespace zel {
 namespace {

@@ -1,5 +1,6 @@
+#include "framework/util/mensagens.h"
+
 #include "framework/core/interaction.h"
-#include "framework/util/util.h"
 
 namespace zel {
 

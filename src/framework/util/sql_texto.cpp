@@ -1,10 +1,11 @@
+#include "framework/util/sql_texto.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "framework/core/errors.h"
-#include "framework/util/util.h"
 
 namespace zel {
 namespace {

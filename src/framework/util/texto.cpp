@@ -1,10 +1,11 @@
+#include "framework/util/texto.h"
+
 #include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "framework/core/encoding.h"
 #include "framework/util/texto_interno.h"
-#include "framework/util/util.h"
 
 namespace zel {
 

@@ -1,8 +1,10 @@
+#include "framework/util/validacao.h"
+
 #include <array>
 
 #include "framework/core/encoding.h"
 #include "framework/core/errors.h"
-#include "framework/util/util.h"
+#include "framework/util/texto.h"
 
 namespace zel {
 namespace {

@@ -1,10 +1,12 @@
+#include "framework/util/xml.h"
+
 #include <libxml/parser.h>
 
 #include <memory>
 
 #include "framework/core/errors.h"
 #include "framework/core/texto_ascii.h"
-#include "framework/util/util.h"
+
 
 namespace zel {
 namespace {

@@ -66,8 +66,8 @@ TEST_F(Comandos, ScalarsOfTheMainConnectionWithDefaults) {
 
 TEST_F(Comandos, ExecuteScalarShowsTheErrorAndRaises) {
     const std::string sql = "select nada from nao_existe";
-    EXPECT_THROW(dm().ExecuteScalar(sql), EErroBanco);
-    EXPECT_THROW(dm().ExecuteScalarParamsDef("select :a from nao_existe", 0, {1}), EErroBanco);
+    EXPECT_THROW(dm().ExecuteScalar(sql), ErroBanco);
+    EXPECT_THROW(dm().ExecuteScalarParamsDef("select :a from nao_existe", 0, {1}), ErroBanco);
     ASSERT_EQ(caixas().size(), 2u);
     EXPECT_EQ(caixas()[0].titulo, "Erro...");
     EXPECT_EQ(caixas()[0].icone, Icone::Erro);
@@ -105,13 +105,12 @@ TEST_F(Comandos, DataSetsOfTheMainConnection) {
                   0u)
             << m;
     }
-    EXPECT_THROW(dm().AbreQueryParams("select * from nao_existe where id = :id", {1}), EErroBanco);
+    EXPECT_THROW(dm().AbreQueryParams("select * from nao_existe where id = :id", {1}), ErroBanco);
     EXPECT_TRUE(caixas().empty());
 }
 
 TEST_F(Comandos, AbreDataSetParamsShowsTheFailureAndDoesNotPassItOffAsEmpty) {
-    EXPECT_THROW(dm().AbreDataSetParams("select * from nao_existe where id = :id", {1}),
-                 EErroBanco);
+    EXPECT_THROW(dm().AbreDataSetParams("select * from nao_existe where id = :id", {1}), ErroBanco);
     ASSERT_EQ(caixas().size(), 1u);
     EXPECT_FALSE(caixas()[0].pergunta);
     EXPECT_NE(caixas()[0].texto.find("nao_existe' doesn't exist"), std::string::npos);
@@ -122,7 +121,7 @@ TEST_F(Comandos, HelpersOfTheLocalConnection) {
         dm().AbreDataSetLocal("select nome from produto where id in (:a, :b) order by id", {3, 1});
     ASSERT_EQ(d->RecordCount(), 2);
     EXPECT_EQ(d->AsString("nome"), "Dipirona");
-    EXPECT_THROW(dm().AbreDataSetLocal("select * from nao_existe"), EErroBanco);
+    EXPECT_THROW(dm().AbreDataSetLocal("select * from nao_existe"), ErroBanco);
     EXPECT_EQ(dm().AbreQueryLocal("select * from produto")->RecordCount(), 3);
     EXPECT_EQ(
         dm().AbreQueryLocalParams("select * from produto where obs = :o", {"x"})->RecordCount(), 2);
@@ -205,13 +204,33 @@ TEST_F(Comandos, BuilderStatementsReachTheDatabaseWithExactValues) {
     EXPECT_TRUE(dm().ExecuteScalarParams("select preco from produto where id = :id", {2}).IsNull());
 }
 
+TEST_F(Comandos, BuilderUpdateFindsItsRowThroughABoundWhereValue) {
+    const std::string chave = "O'Brien \"Ação\" C:\\dir\\ \\' -- :x";
+    ASSERT_EQ(dm().DBLocal().Executar("update produto set obs = :o where id = 2",
+                                      ParametrosDe({Variant(chave)})),
+              1u);
+    ASSERT_EQ(banco_->Escalar("select obs from produto where id = 2"), chave);
+
+    TSqlMount update(TSqlMount::Update, "produto");
+    update.AddString("nome", chave);
+    update.SetSqlWhere("where obs = :obs and id <> :id");
+    update.AddWhereValue("obs", Variant(chave));
+    update.AddWhereValue("id", Variant(99));
+    EXPECT_EQ(dm().ExecSqlMountLocal(update), 1);
+    EXPECT_EQ(banco_->Escalar("select nome from produto where id = 2"), chave);
+    EXPECT_EQ(dm().ExecSqlMount(update), 1);
+    // The other rows kept their names: the value matched only its own row.
+    EXPECT_EQ(banco_->Escalar("select group_concat(nome order by id) from produto"),
+              "Dipirona," + chave + ",Gaze");
+}
+
 TEST_F(Comandos, FailingBuilderStatementsCarryTheServersMessage) {
     TSqlMount duplicado(TSqlMount::Insert, "produto");
     duplicado.AddInteger("id", 1);
     try {
         dm().ExecSqlMount(duplicado);
         FAIL() << "esperava erro";
-    } catch (const EErroBanco& e) {
+    } catch (const ErroBanco& e) {
         EXPECT_EQ(e.Codigo(), 1062u);
         EXPECT_NE(e.MensagemServidor().find("Duplicate entry '1'"), std::string::npos);
     }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ambiente_dados.h"
-#include "framework/util/util.h"
+#include "framework/util/sql_texto.h"
 
 namespace zel {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "ambiente_dados.h"
 #include "framework/entity/entidades_teste.h"  // the framework's test entities
-#include "framework/util/util.h"
+#include "framework/util/embaralhar.h"
 
 namespace zel {
 namespace {

@@ -29,7 +29,7 @@ class TConexaoTeste : public ::testing::Test {
     }
 
     static std::unique_ptr<BancoDeTeste> banco_;
-    TConexao conexao_;
+    Conexao conexao_;
 };
 std::unique_ptr<BancoDeTeste> TConexaoTeste::banco_;
 
@@ -82,13 +82,13 @@ TEST_F(TConexaoTeste, DatesMoneyAndNullsRoundTripExactly) {
     const TDateTime dia = TDateTime::Encode(2024, 2, 29);
     const TDateTime momento = TDateTime::Encode(1999, 12, 31, 23, 59, 58);
     const Currency valor = Currency::Parse("-922337203685477.5807");
-    TParametros p{{"id", TipoCampo::Integer, Variant(1)},
-                  {"valor", TipoCampo::Currency, Variant(valor)},
-                  {"dia", TipoCampo::Date, Variant(dia)},
-                  {"momento", TipoCampo::DateTime, Variant(momento)},
-                  {"real_", TipoCampo::Float, Variant(0.1)},
-                  {"texto", TipoCampo::String, Variant::Null()},
-                  {"bytes", TipoCampo::Blob, Variant(std::string("\0\xff\x01", 3))}};
+    Parametros p{{"id", TipoCampo::Integer, Variant(1)},
+                 {"valor", TipoCampo::Currency, Variant(valor)},
+                 {"dia", TipoCampo::Date, Variant(dia)},
+                 {"momento", TipoCampo::DateTime, Variant(momento)},
+                 {"real_", TipoCampo::Float, Variant(0.1)},
+                 {"texto", TipoCampo::String, Variant::Null()},
+                 {"bytes", TipoCampo::Blob, Variant(std::string("\0\xff\x01", 3))}};
     conexao_.Executar(
         "insert into valores (id, valor, dia, momento, real_, texto, bytes) values "
         "(:id, :valor, :dia, :momento, :real_, :texto, :bytes)",
@@ -131,7 +131,7 @@ TEST_F(TConexaoTeste, ErrorsCarryTheServersMessageAndTheStatementButNoValues) {
         conexao_.Abrir("select * from nao_existe where id = :id",
                        ParametrosDe({Variant("segredo")}));
         FAIL() << "esperava erro";
-    } catch (const EErroBanco& e) {
+    } catch (const ErroBanco& e) {
         EXPECT_EQ(e.Codigo(), 1146u);
         EXPECT_NE(e.MensagemServidor().find("nao_existe"), std::string::npos);
         EXPECT_NE(std::string(e.what()).find("Comando: select * from nao_existe where id = :id"),
@@ -141,25 +141,25 @@ TEST_F(TConexaoTeste, ErrorsCarryTheServersMessageAndTheStatementButNoValues) {
     // One value short or one too many is refused before anything runs.
     EXPECT_THROW(conexao_.Executar("insert into valores (id, texto) values (:a, :b)",
                                    ParametrosDe({Variant(1)})),
-                 EErroBanco);
-    EXPECT_THROW(conexao_.Executar("delete from valores", ParametrosDe({Variant(1)})), EErroBanco);
+                 ErroBanco);
+    EXPECT_THROW(conexao_.Executar("delete from valores", ParametrosDe({Variant(1)})), ErroBanco);
     EXPECT_EQ(banco_->Escalar("select count(*) from valores"), "0");
 }
 
 TEST_F(TConexaoTeste, ConnectionFailuresAndClosedConnections) {
     DadosConexao errado = DadosDe(*banco_);
     errado.Senha = "errada";
-    TConexao outra;
+    Conexao outra;
     try {
         outra.Conectar(errado);
         FAIL() << "esperava erro";
-    } catch (const EErroBanco& e) {
+    } catch (const ErroBanco& e) {
         EXPECT_EQ(e.Codigo(), 1045u);
         EXPECT_NE(e.MensagemServidor().find("Access denied"), std::string::npos);
         EXPECT_EQ(std::string(e.what()).find("errada"), std::string::npos);
     }
     EXPECT_FALSE(outra.Conectado());
-    EXPECT_THROW(outra.Executar("select 1"), EErroBanco);
+    EXPECT_THROW(outra.Executar("select 1"), ErroBanco);
     conexao_.Desconectar();
     EXPECT_FALSE(conexao_.Conectado());
 }

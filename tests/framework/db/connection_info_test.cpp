@@ -94,7 +94,7 @@ TEST_F(TConnectionInfoNoBanco, DirectConnectionUsesTheFilesUserAndRetriesAfterAF
     try {
         TConnectionInfo::Instance().GetConnection();
         FAIL() << "esperava erro";
-    } catch (const EErroBanco& e) {
+    } catch (const ErroBanco& e) {
         EXPECT_NE(e.MensagemServidor().find("'ninguem'"), std::string::npos) << e.what();
     }
 
@@ -107,9 +107,9 @@ TEST_F(TConnectionInfoNoBanco, DirectConnectionUsesTheFilesUserAndRetriesAfterAF
                    {"Senha", s.senha}});
     TConnectionInfo::Reiniciar();
     auto& info = TConnectionInfo::Instance();
-    EXPECT_THROW(info.GetConnection(), EErroBanco);
+    EXPECT_THROW(info.GetConnection(), ErroBanco);
     banco_->Executar("create database " + depois);
-    TConexao& c = info.GetConnection();
+    Conexao& c = info.GetConnection();
     EXPECT_EQ(&c, &info.GetConnection());
     EXPECT_EQ(c.Abrir("select database() as d")->AsString("d"), depois);
     banco_->Executar("drop database " + depois);

@@ -7,18 +7,18 @@
 namespace zel {
 namespace {
 
-TDataSet Exemplo() {
-    TDataSet d({{"Id", TipoCampo::Integer, 0},
-                {"valor", TipoCampo::Currency, 4},
-                {"emissao", TipoCampo::DateTime, 0},
-                {"nome", TipoCampo::String, 0}});
+DataSet Exemplo() {
+    DataSet d({{"Id", TipoCampo::Integer, 0},
+               {"valor", TipoCampo::Currency, 4},
+               {"emissao", TipoCampo::DateTime, 0},
+               {"nome", TipoCampo::String, 0}});
     d.AcrescentarLinha({"1", "1234567.8912", "2024-02-29 13:05:07", "Ação"});
     d.AcrescentarLinha({"2", std::nullopt, std::nullopt, std::nullopt});
     return d;
 }
 
-TEST(TDataSet, CursorAndTypedReadsByNameInAnyCase) {
-    TDataSet d = Exemplo();
+TEST(DataSet, CursorAndTypedReadsByNameInAnyCase) {
+    DataSet d = Exemplo();
     EXPECT_EQ(d.RecordCount(), 2);
     EXPECT_FALSE(d.IsEmpty());
     EXPECT_EQ(d.AsInteger("ID"), 1);
@@ -41,12 +41,12 @@ TEST(TDataSet, CursorAndTypedReadsByNameInAnyCase) {
     EXPECT_THROW((void)d.AsInteger("nao_existe"), Exception);
 }
 
-TEST(TDataSet, RowIterationVisitsEveryRowInOrder) {
-    const TDataSet d = Exemplo();
+TEST(DataSet, RowIterationVisitsEveryRowInOrder) {
+    const DataSet d = Exemplo();
     std::vector<int> ids;
-    for (const TLinha linha : d) ids.push_back(linha.AsInteger("id"));
+    for (const Linha linha : d) ids.push_back(linha.AsInteger("id"));
     EXPECT_EQ(ids, (std::vector<int>{1, 2}));
-    EXPECT_TRUE(TDataSet({{"a", TipoCampo::String, 0}}).IsEmpty());
+    EXPECT_TRUE(DataSet({{"a", TipoCampo::String, 0}}).IsEmpty());
 }
 
 }  // namespace

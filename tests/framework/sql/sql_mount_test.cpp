@@ -73,7 +73,7 @@ TEST(TSqlMount, TypedShortcutsRecordTheirDataTypes) {
     EXPECT_EQ(sql.Params()[2].Valor.AsInt64(), 5'000'000'000);
     EXPECT_TRUE(sql.Params()[6].Valor.IsNull());
     // The local copy carries the same names, types and values.
-    const TParametros local = sql.LocalParams();
+    const Parametros local = sql.LocalParams();
     ASSERT_EQ(local.size(), sql.Params().size());
     for (std::size_t i = 0; i < local.size(); ++i) {
         EXPECT_EQ(local[i].Nome, sql.Params()[i].Nome);
@@ -134,6 +134,76 @@ TEST(TSqlMount, EmptyWhereUpdatesEveryRow) {
     TSqlMount sql(TSqlMount::Update, "t");
     sql.AddInteger("a", 1);
     EXPECT_EQ(sql.GetSQL(), (Linhas{" update t set ", "a = :a", ""}));
+}
+
+TEST(TSqlMount, WhereValuesBindLikeColumnsInTheOrderTheTextNamesThem) {
+    TSqlMount sql(TSqlMount::Update, "nota_fiscal");
+    sql.AddString("chave", "3515");
+    sql.AddExpression("alterado", "now()");
+    sql.AddString("lojas_leram", "*");
+    // Given out of order and in another case: the text decides the order.
+    sql.SetSqlWhere("where filial_id = :Filial and nota_fiscal_id = :nota and obs <> ':x'");
+    sql.AddWhereValue("nota", Variant(10));
+    sql.AddWhereValue("filial", Variant("O'Brien \\"), TipoCampo::String);
+    EXPECT_EQ(sql.GetSQL().back(),
+              "where filial_id = :Filial and nota_fiscal_id = :nota and obs <> ':x'");
+
+    const ComandoSql c = sql.Comando();
+    EXPECT_EQ(c.Original, sql.GetSQLText());
+    EXPECT_EQ(c.Traducao.Texto,
+              " update nota_fiscal set \nchave = ?\n,alterado = now()\n,lojas_leram = ?\n"
+              "where filial_id = ? and nota_fiscal_id = ? and obs <> ':x'");
+    ASSERT_EQ(c.Valores.size(), 4u);
+    const std::vector<std::string> nomes{"chave", "lojas_leram", "filial", "nota"};
+    for (std::size_t i = 0; i < nomes.size(); ++i) EXPECT_EQ(c.Valores[i].Nome, nomes[i]);
+    EXPECT_EQ(c.Valores[2].Valor, Variant("O'Brien \\"));
+    EXPECT_EQ(c.Valores[2].Tipo, TipoCampo::String);
+    EXPECT_EQ(c.Valores[3].Tipo, TipoCampo::Desconhecido);  // bound with the value's own type
+    // The column values stay apart from the WHERE's.
+    EXPECT_EQ(sql.Params().size(), 2u);
+    EXPECT_EQ(sql.WhereParams().size(), 2u);
+    // Clear keeps the WHERE with its values.
+    sql.Clear();
+    sql.AddInteger("x", 1);
+    EXPECT_EQ(sql.Comando().Valores.size(), 3u);
+}
+
+TEST(TSqlMount, WhereValuesThatCannotBindAsMeantAreRefused) {
+    EsperarErro([] { TSqlMount(TSqlMount::Insert, "t").AddWhereValue("id", Variant(1)); },
+                "SqlWhere nao permitido para insert.");
+    EsperarErro(
+        [] {
+            TSqlMount sql(TSqlMount::Update, "t");
+            sql.AddInteger("id", 2);
+            sql.SetSqlWhere("where id = :ID");
+            sql.AddWhereValue("ID", Variant(1));
+            (void)sql.Comando();
+        },
+        "Parâmetro do where com o nome de uma coluna: ID");
+    EsperarErro(
+        [] {
+            TSqlMount sql(TSqlMount::Update, "t");
+            sql.AddInteger("a", 2);
+            sql.SetSqlWhere("where id = :id");
+            (void)sql.Comando();
+        },
+        "Parâmetro sem valor: id");
+    // A misspelt name must not leave an update without its condition.
+    EsperarErro(
+        [] {
+            TSqlMount sql(TSqlMount::Update, "t");
+            sql.AddInteger("a", 2);
+            sql.SetSqlWhere("where 1 = 1");
+            sql.AddWhereValue("id", Variant(1));
+            (void)sql.Comando();
+        },
+        "Parâmetro do where ausente do texto: id");
+    // A replace ignores the WHERE, values included.
+    TSqlMount replace(TSqlMount::Replace, "t");
+    replace.AddInteger("a", 2);
+    replace.SetSqlWhere("where id = :id");
+    replace.AddWhereValue("id", Variant(1));
+    EXPECT_EQ(replace.Comando().Valores.size(), 1u);
 }
 
 }  // namespace

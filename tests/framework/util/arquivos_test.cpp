@@ -1,6 +1,8 @@
+#include "framework/util/arquivos.h"
+
 #include <gtest/gtest.h>
 
-#include "framework/util/util.h"
+#include "framework/core/errors.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;

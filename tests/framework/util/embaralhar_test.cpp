@@ -1,10 +1,12 @@
+#include "framework/util/embaralhar.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 #include <set>
 
 #include "framework/core/encoding.h"
-#include "framework/util/util.h"
+#include "framework/core/errors.h"
 
 namespace zel {
 namespace {

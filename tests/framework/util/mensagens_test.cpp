@@ -1,6 +1,7 @@
+#include "framework/util/mensagens.h"
+
 #include <gtest/gtest.h>
 
-#include "framework/util/util.h"
 #include "support/scripted_interaction.h"
 
 namespace zel {

@@ -1,8 +1,10 @@
+#include "framework/util/sql_texto.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "framework/util/util.h"
+#include "framework/core/errors.h"
 #include "support/locale_pt_br.h"
 
 namespace zel {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
+#include "framework/util/texto.h"
 
-#include "framework/util/util.h"
+#include <gtest/gtest.h>
 
 namespace zel {
 namespace {

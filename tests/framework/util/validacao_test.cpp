@@ -1,6 +1,8 @@
+#include "framework/util/validacao.h"
+
 #include <gtest/gtest.h>
 
-#include "framework/util/util.h"
+#include "framework/core/errors.h"
 
 namespace zel {
 namespace {

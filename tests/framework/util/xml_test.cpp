@@ -1,7 +1,7 @@
+#include "framework/util/xml.h"
+
 #include <gtest/gtest.h>
 #include <libxml/tree.h>
-
-#include "framework/util/util.h"
 
 namespace zel {
 namespace {

@@ -1,4 +1,4 @@
-#include "framework/db/parametros_sql.h"
+#include "framework/sql/sql_traduzido.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,8 @@
-#include "framework/db/parametros_sql.h"
+#include "framework/sql/sql_traduzido.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "framework/core/errors.h"
 #include "framework/core/texto_ascii.h"
 
 namespace zel {
@@ -78,18 +77,6 @@ SqlTraduzido TraduzirParametros(std::string_view sql) {
         i = fim;
     }
     return r;
-}
-
-TParametros ParametrosPorNome(std::string_view sql, const TParametros& nomeados) {
-    TParametros posicionais;
-    for (const auto& nome : TraduzirParametros(sql).Nomes) {
-        const auto it = std::find_if(nomeados.begin(), nomeados.end(), [&](const TParametro& p) {
-            return IguaisSemCaixaAscii(p.Nome, nome);
-        });
-        if (it == nomeados.end()) throw Exception("Parâmetro sem valor: " + nome);
-        posicionais.push_back(*it);
-    }
-    return posicionais;
 }
 
 }  // namespace zel

@@ -5,8 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/sql/parametro.h"
-
 namespace zel {
 
 // A statement written with the suite's ":name" parameters, rewritten for the
@@ -20,11 +18,5 @@ struct SqlTraduzido {
 // Finds ":name" (letters, digits, "_") outside quoted texts, quoted
 // identifiers and comments; "::" and ":=" stay as they are.
 SqlTraduzido TraduzirParametros(std::string_view sql);
-
-// Named parameters (a statement builder's) put in the positional order of
-// the statement's distinct names: each name takes the first parameter of
-// that name (any case). Throws zel::Exception when a name has none;
-// parameters the text does not use are left out.
-TParametros ParametrosPorNome(std::string_view sql, const TParametros& nomeados);
 
 }  // namespace zel

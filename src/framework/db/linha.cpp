@@ -1,0 +1,81 @@
+#include "framework/db/linha.h"
+
+#include "framework/core/errors.h"
+#include "framework/db/dataset.h"
+
+namespace zel {
+namespace {
+
+Variant ValorTipado(const std::optional<std::string>& celula, const Coluna& coluna) {
+    if (!celula) return Variant::Null();
+    const std::string& t = *celula;
+    switch (coluna.Tipo) {
+        case TipoCampo::Integer:
+        case TipoCampo::LargeInt:
+        case TipoCampo::Boolean:
+            return Variant(Variant(t).AsInt64());
+        case TipoCampo::Float:
+            return Variant(Variant(t).AsFloat());
+        case TipoCampo::Currency:
+            return Variant(Currency::Parse(t));
+        case TipoCampo::Date:
+        case TipoCampo::DateTime:
+            return Variant(Variant(t).AsDateTime());
+        default:
+            return Variant(t);
+    }
+}
+
+}  // namespace
+
+const std::optional<std::string>& Linha::Celula(std::string_view campo) const {
+    const auto i = dados_->IndiceCampo(campo);
+    if (!i) throw Exception("Campo não encontrado: " + std::string(campo));
+    return dados_->CelulasDaLinha(indice_)[*i];
+}
+
+bool Linha::IsNull(std::string_view campo) const {
+    return !Celula(campo).has_value();
+}
+
+std::string Linha::AsString(std::string_view campo) const {
+    return Celula(campo).value_or(std::string());
+}
+
+int Linha::AsInteger(std::string_view campo) const {
+    return Valor(campo).AsInteger();
+}
+std::int64_t Linha::AsInt64(std::string_view campo) const {
+    return Valor(campo).AsInt64();
+}
+double Linha::AsFloat(std::string_view campo) const {
+    return Valor(campo).AsFloat();
+}
+TDateTime Linha::AsDateTime(std::string_view campo) const {
+    return Valor(campo).AsDateTime();
+}
+bool Linha::AsBoolean(std::string_view campo) const {
+    return Valor(campo).AsBoolean();
+}
+
+Currency Linha::AsCurrency(std::string_view campo) const {
+    const auto& c = Celula(campo);
+    if (!c) return Currency();
+    const auto tipo = dados_->Colunas()[*dados_->IndiceCampo(campo)].Tipo;
+    if (tipo == TipoCampo::Float || tipo == TipoCampo::Date || tipo == TipoCampo::DateTime) {
+        return Valor(campo).AsCurrency();
+    }
+    return Currency::Parse(*c);
+}
+
+Variant Linha::Valor(std::string_view campo) const {
+    const auto i = dados_->IndiceCampo(campo);
+    if (!i) throw Exception("Campo não encontrado: " + std::string(campo));
+    return Valor(*i);
+}
+
+Variant Linha::Valor(std::size_t coluna) const {
+    return ValorTipado(dados_->CelulasDaLinha(indice_).at(coluna), dados_->Colunas().at(coluna));
+}
+
+}  // namespace zel
