@@ -3,7 +3,8 @@
 #include <string>
 
 #include "framework/core/errors.h"
-#include "framework/util/util.h"
+#include "framework/util/texto.h"
+#include "framework/util/validacao.h"
 
 namespace zel {
 

@@ -15,7 +15,7 @@ const std::string kSelect =
     ":filial_id AND nota_fiscal_id = :nota_fiscal_id";
 
 // The card of the current row, with its accrediting company from the same row.
-std::shared_ptr<INotaFiscalPagamentoCartao> CartaoDaLinha(const TDataSet& dados) {
+std::shared_ptr<INotaFiscalPagamentoCartao> CartaoDaLinha(const DataSet& dados) {
     auto cartao = CarregarEntidade<INotaFiscalPagamentoCartao>("NotaFiscalPagamentoCartao", dados);
     if (cartao)
         cartao->SetCredenciadora(CarregarEntidade<ICredenciadoraTEF>("CredenciadoraTEF", dados));
