@@ -26,7 +26,7 @@ TNFeChave TChave::Gerar(int versaoLayout, int tipoEmissao, const std::string& fr
         std::to_string(TUf::CodigoUF(filial->GetUf())), DoisDigitos(data.year),
         DoisDigitos(data.month), ApenasNumeros(filial->GetCgc()), nota.GetModelo(), nota.GetSerie(),
         std::to_string(nota.GetNumNota()), std::to_string(tipoEmissao), frase);
-    if (r.codigo != 0 && r.codigo != 5601)
+    if (r.codigo != 0 && r.codigo != kChaveGerada)
         throw Exception("Processo de geração falhou. " + std::to_string(r.codigo) + " - " +
                         r.mensagem);
     return TNFeChave{r.codigoNumerico, r.digitoVerificador, r.chave};

@@ -136,6 +136,7 @@ std::string TNotaFiscalEx::GetTelefoneEmit() const {
     return FilialObrigatoria().GetTelefone();
 }
 std::shared_ptr<ICidadeIBGE> TNotaFiscalEx::GetCodMunIBGEEmit() const {
+    if (FCodMunIBGEEmitResolvido) return FCodMunIBGEEmitResolvido;
     return FilialObrigatoria().GetCidadeIBGE();
 }
 

@@ -225,6 +225,7 @@ class TNotaFiscalEx : public Entity<TNotaFiscalEx>,
     int AdicionarItem(const std::shared_ptr<INotaFiscalItemEx>& item) override;
     int AdicionarDuplicata(const std::shared_ptr<INotaFiscalDuplicataEx>& duplicata) override;
     int AdicionarNotaRef(const std::shared_ptr<IBaseIntf>& notaRef) override;
+    bool Validar(std::shared_ptr<IBaseList>& mensagens) const override;
 
     void Validate() const override {}
     bool IsValid() const override { return true; }
@@ -345,6 +346,14 @@ class TNotaFiscalEx : public Entity<TNotaFiscalEx>,
     }
 
   protected:
+    // The steps of Validar, in order; each may append messages.
+    virtual void ValidarIdentificacao(IBaseList& m) const;
+    virtual void ValidarEmitente(IBaseList& m) const;
+    virtual void ValidarDestinatario(IBaseList& m) const;
+    virtual void ValidarItens(IBaseList& m) const;
+    virtual void ValidarOutros(IBaseList&) const {}
+    virtual void ValidarTransporte(IBaseList& m) const;
+    virtual void ValidarQuantidadeItens(IBaseList& m) const;
     // The stored emitter name override ("" when none).
     const std::string& RazaoEmitArmazenada() const { return FRazaoEmit; }
     // Sum of one item value over Itens, in order, exactly.
@@ -365,6 +374,8 @@ class TNotaFiscalEx : public Entity<TNotaFiscalEx>,
     std::string FCnpjEmit, FInscrEmit, FRazaoEmit, FCnpjDest, FInscrDest, FRazaoDest;
     Currency FValorFreteNota, FValorSeguroNota, FValorOutrasNota;
     TNFeChave FChave;
+    // The emitter city the emitter check resolved, if any.
+    mutable std::shared_ptr<ICidadeIBGE> FCodMunIBGEEmitResolvido;
     int FNotaFiscalId{}, FNumNota{}, FIndPresenca{}, FTipoEmissao{}, FAmbienteNFe{}, FTipoDanfe{},
         FTipoDACTE{}, FTipoPagto{}, FModalidadeFrete{}, FQuant{};
     std::string FSerie{}, FSubserie{}, FModelo{}, FRazaoTransp{}, FCnpjTransp{}, FInscrTransp{},

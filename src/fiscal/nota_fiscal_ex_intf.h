@@ -126,6 +126,11 @@ class INotaFiscalEx : public virtual IBaseIntf {
     virtual int AdicionarDuplicata(const std::shared_ptr<INotaFiscalDuplicataEx>& duplicata) = 0;
     virtual int AdicionarNotaRef(const std::shared_ptr<IBaseIntf>& notaRef) = 0;
 
+    // Collects every validation message (IValidation) instead of stopping at
+    // the first; true when there is none, and only then `mensagens` is left
+    // empty.
+    virtual bool Validar(std::shared_ptr<IBaseList>& mensagens) const = 0;
+
     virtual int GetNotaFiscalId() const = 0;
     virtual void SetNotaFiscalId(int value) = 0;
     virtual std::string GetSerie() const = 0;

@@ -157,6 +157,7 @@ class TNotaFiscalItemEx : public Entity<TNotaFiscalItemEx>,
     std::shared_ptr<IBaseList> GetLotes() const override { return FLotes; }
     int AdicionarLote(const std::shared_ptr<INotaFiscalItemLoteEx>& lote) override;
     bool PossuiSubstituicaoTributaria() const override;
+    bool ValidarItem(std::shared_ptr<IBaseList>& mensagens) const override;
     bool GetIsItemICMS() const override;
     Currency GetTotal() const override { return FValorTotal; }
     bool AcrescentarValor(Currency valor) override;

@@ -111,6 +111,10 @@ class INotaFiscalItemEx : public virtual IItemRateavel {
     // Points the lot back to this line and appends it to Lotes.
     virtual int AdicionarLote(const std::shared_ptr<INotaFiscalItemLoteEx>& lote) = 0;
     virtual bool PossuiSubstituicaoTributaria() const = 0;
+    // The line's validation messages (group 3, or 5 for a fixed operation
+    // without CFOP); raises "Item sem associação com uma nota fiscal!" for a
+    // line without document.
+    virtual bool ValidarItem(std::shared_ptr<IBaseList>& mensagens) const = 0;
     virtual int GetNotaFiscalItemId() const = 0;
     virtual void SetNotaFiscalItemId(int value) = 0;
     virtual int GetQuant() const = 0;

@@ -82,6 +82,9 @@ class TNotaFiscalVendaConsumidor : public Entity<TNotaFiscalVendaConsumidor, TNo
     void Validate() const override;
     bool IsValid() const override { return true; }
 
+  protected:
+    void ValidarDestinatario(IBaseList& m) const override;
+
   private:
     std::shared_ptr<ICliente> FCliente;
     std::shared_ptr<INotaFiscalLocalEntrega> FLocalEntrega;

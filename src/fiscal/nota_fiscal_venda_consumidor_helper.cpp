@@ -35,7 +35,9 @@ std::string TextoDoFilho(const xmlNode* pai, const char* nome) {
     for (const xmlNode* n = pai->children; n; n = n->next) {
         if (!Nome(n, nome)) continue;
         xmlChar* c = xmlNodeGetContent(n);
-        std::string t = c ? reinterpret_cast<const char*>(c) : "";
+        // Blanks around a document are not a document: a dest holding only
+        // blanks must not become an identification without one.
+        std::string t(Aparar(c ? reinterpret_cast<const char*>(c) : ""));
         xmlFree(c);
         return t;
     }

@@ -18,6 +18,7 @@
 #include "fiscal/produto_barras.h"
 #include "fiscal/tipos_pgto_nfe.h"
 #include "fiscal/total_fisc.h"
+#include "fiscal/validation.h"
 #include "framework/entity/factory.h"
 #include "registers/registrar_registers.h"
 
@@ -35,6 +36,7 @@ void RegistrarEntidadesFiscal() {
         TFactory::RegisterEntity<TNotaFiscalVendaConsumidor>();
         TFactory::RegisterEntity<TNotaFiscalLocalEntrega>();
         TFactory::RegisterEntity<TCliente>();
+        TFactory::RegisterEntity<TValidation>();
         TFactory::RegisterEntity(
             std::string(TLoteEx::kClassName), std::string(TLoteEx::kNomeRegistrado),
             [] { return std::shared_ptr<IBaseIntf>(std::make_shared<TLoteEx>()); });

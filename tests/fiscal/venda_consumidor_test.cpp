@@ -12,7 +12,10 @@
 #include "fiscal/nota_fiscal_venda_consumidor_helper.h"
 #include "fiscal/produto.h"
 #include "fiscal/registrar_fiscal.h"
+#include "fiscal/validation_intf.h"
 #include "framework/db/arquivo_conexao_teste.h"
+#include "registers/cfop.h"
+#include "registers/cidade_ibge.h"
 #include "support/temp_dir.h"
 
 namespace zel {
@@ -39,6 +42,8 @@ std::shared_ptr<TNotaFiscalItemEx> Item(int quant, const char* unit, const char*
     i->SetProduto(p);
     i->SetQuant(quant);
     i->SetValorUnit(Currency::Parse(unit));
+    // A line with its CFOP: adding it asks no register for a default.
+    i->SetCfop(TCFOP::CreateWithValues({{"Codigo", "5.102"}}));
     return i;
 }
 
@@ -218,6 +223,97 @@ TEST(Chave, GeradaPeloComponente) {
     } catch (const Exception& e) {
         EXPECT_EQ(std::string(e.what()).rfind("Processo de geração falhou. ", 0), 0u) << e.what();
     }
+}
+
+}  // namespace
+}  // namespace zel
+
+namespace zel {
+namespace {
+
+// A consumer sale whose emitter passes every check, so that a test sees
+// only the messages of the rule it breaks.
+std::shared_ptr<TNotaFiscalVendaConsumidor> VendaValida() {
+    auto n = NovaVenda();
+    auto f = std::dynamic_pointer_cast<TFilial>(n->GetFilial());
+    f->SetCgc("11222333000181");
+    f->SetInscr("110042490114");
+    f->SetEnder("Rua A");
+    f->SetBairro("Centro");
+    f->SetCidade("São Paulo");
+    f->SetCep("01001-000");
+    f->SetRegimeTrib(TRegimeTrib::rtLucroPresumido);
+    auto cidade = std::make_shared<TCidadeIBGE>();
+    cidade->SetCidadeId(1);
+    f->SetCidadeIBGE(cidade);
+    n->SetCfop(TCFOP::CreateWithValues({{"Codigo", "5.102"}}));
+    return n;
+}
+
+std::vector<std::string> Mensagens(const INotaFiscalEx& n) {
+    std::shared_ptr<IBaseList> lista;
+    std::vector<std::string> saida;
+    if (n.Validar(lista)) return saida;
+    for (int i = 0; i < lista->GetCount(); ++i)
+        saida.push_back(Cast<IValidation>(lista->Get(i))->GetDescricao());
+    return saida;
+}
+
+TEST(Validar, DocumentoSemErrosNaoDeixaMensagens) {
+    auto n = VendaValida();
+    std::shared_ptr<IBaseList> lista;
+    EXPECT_TRUE(n->Validar(lista));
+    EXPECT_FALSE(lista);
+}
+
+TEST(Validar, TransporteEQuantidadeDeItens) {
+    auto n = VendaValida();
+    n->SetEnderTransp("Rua B");
+    EXPECT_EQ(Mensagens(*n), std::vector<std::string>{"CNPJ do transportador inválido"});
+    n->SetEnderTransp("");
+    for (int i = 0; i < 990; ++i) {
+        auto item = Item(1, "1.00", "000");
+        item->SetValorTotal(Currency::Parse("1"));
+        n->AdicionarItem(item);
+    }
+    EXPECT_EQ(Mensagens(*n), std::vector<std::string>{});
+    auto item = Item(1, "1.00", "000");
+    item->SetValorTotal(Currency::Parse("1"));
+    n->AdicionarItem(item);
+    EXPECT_EQ(Mensagens(*n), std::vector<std::string>{"A quantidade de itens está superior a 990"});
+}
+
+TEST(Validar, EmitenteECfop) {
+    auto n = VendaValida();
+    n->SetCnpjEmit("11222333000182");
+    n->SetCfop(TCFOP::CreateWithValues({{"Codigo", "1.102"}}));
+    EXPECT_EQ(Mensagens(*n), (std::vector<std::string>{"CFOP de entrada para NF de saída",
+                                                       "CNPJ do emitente inválido"}));
+}
+
+TEST(ValidarItem, SemDocumentoLevantaEValoresNegativosViramMensagens) {
+    auto sem = Item(1, "1.00");
+    std::shared_ptr<IBaseList> lista;
+    try {
+        sem->ValidarItem(lista);
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_STREQ(e.what(), "Item sem associação com uma nota fiscal!");
+    }
+    auto n = VendaValida();
+    auto i = Item(0, "0", "000");
+    i->SetCfop(TCFOP::CreateWithValues({{"Codigo", "5.102"}}));
+    i->SetValorTotal(Currency::Parse("1"));
+    i->SetAliqPis(Currency::Parse("-1"));
+    n->AdicionarItem(i);
+    ASSERT_FALSE(i->ValidarItem(lista));
+    std::vector<std::string> textos;
+    for (int k = 0; k < lista->GetCount(); ++k)
+        textos.push_back(Cast<IValidation>(lista->Get(k))->GetDescricao());
+    EXPECT_EQ(textos,
+              (std::vector<std::string>{"\"Valor Unitário\" não pode ser menor ou igual a zero.",
+                                        "\"Quant.\" não pode ser menor ou igual a zero.",
+                                        "\"(%) PIS\" não pode ser menor que zero."}));
 }
 
 }  // namespace
