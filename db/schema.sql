@@ -509,3 +509,266 @@ CREATE TABLE nfe_conting (
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 -- End of the NFC-e XML generator.
 -- ---------------------------------------------------------------------------
+-- ---------------------------------------------------------------------------
+-- Fiscal document model: items, lots, products, payments, delivery place,
+-- customers.
+CREATE TABLE principio_ativo (
+  principio_ativo_id INT NOT NULL PRIMARY KEY,
+  descricao VARCHAR(100) CHARACTER SET latin1 NULL
+) ENGINE=InnoDB;
+
+CREATE TABLE cest (
+  cest_id INT NOT NULL PRIMARY KEY,
+  codigo VARCHAR(10) CHARACTER SET latin1 NULL,
+  apagado CHAR(1) CHARACTER SET latin1 NOT NULL DEFAULT 'N'
+) ENGINE=InnoDB;
+
+CREATE TABLE totalfisc (
+  totalfisc_id INT NOT NULL PRIMARY KEY,
+  totalizador VARCHAR(10) CHARACTER SET latin1 NOT NULL,
+  icms DECIMAL(15,4) NULL,
+  tipo VARCHAR(2) CHARACTER SET latin1 NULL,
+  situacao_tributaria VARCHAR(3) CHARACTER SET latin1 NULL,
+  KEY totalfisc_totalizador (totalizador)
+) ENGINE=InnoDB;
+
+CREATE TABLE produto (
+  produto_id INT NOT NULL PRIMARY KEY,
+  descricao VARCHAR(120) CHARACTER SET latin1 NULL,
+  barras VARCHAR(20) CHARACTER SET latin1 NULL,
+  qt_fr INT NULL,
+  controla_validade CHAR(1) CHARACTER SET latin1 NULL,
+  preco_vnd DECIMAL(15,4) NULL,
+  sittr VARCHAR(3) CHARACTER SET latin1 NULL,
+  unidade VARCHAR(6) CHARACTER SET latin1 NULL,
+  lista VARCHAR(1) CHARACTER SET latin1 NULL,
+  ncm VARCHAR(10) CHARACTER SET latin1 NULL,
+  cstpis VARCHAR(2) CHARACTER SET latin1 NULL,
+  cstcofins VARCHAR(2) CHARACTER SET latin1 NULL,
+  totfisc VARCHAR(10) CHARACTER SET latin1 NULL,
+  tipo VARCHAR(1) CHARACTER SET latin1 NULL,
+  classe_produto VARCHAR(20) CHARACTER SET latin1 NULL,
+  grupo_id INT NULL,
+  preco_cmp_un DECIMAL(15,4) NULL,
+  preco_cmp DECIMAL(15,4) NULL,
+  margem DOUBLE NULL,
+  margem2 DOUBLE NULL,
+  preco2 DECIMAL(15,4) NULL,
+  margem3 DOUBLE NULL,
+  preco3 DECIMAL(15,4) NULL,
+  inativo VARCHAR(1) CHARACTER SET latin1 NULL,
+  desconto DECIMAL(15,4) NULL,
+  csosn VARCHAR(3) CHARACTER SET latin1 NULL,
+  principio_ativo_id INT NULL,
+  gtin14 VARCHAR(14) CHARACTER SET latin1 NULL,
+  cstpis_ent VARCHAR(2) CHARACTER SET latin1 NULL,
+  cstcofins_ent VARCHAR(2) CHARACTER SET latin1 NULL,
+  tipo_preco VARCHAR(1) CHARACTER SET latin1 NULL,
+  ipi DECIMAL(15,4) NULL,
+  dt_ult_agendamento_preco DATETIME NULL,
+  grupo_precos_id INT NULL,
+  cest_id INT NULL,
+  apagado CHAR(1) CHARACTER SET latin1 NOT NULL DEFAULT 'N'
+) ENGINE=InnoDB;
+
+CREATE TABLE barras (
+  barras_id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  produto_id INT NOT NULL,
+  barras VARCHAR(20) CHARACTER SET latin1 NOT NULL,
+  apagado CHAR(1) CHARACTER SET latin1 NOT NULL DEFAULT 'N',
+  KEY barras_produto (produto_id)
+) ENGINE=InnoDB;
+
+CREATE TABLE tipospgto_nfe (
+  tipospgto_nfe_id INT NOT NULL PRIMARY KEY,
+  cod_meio_pgto VARCHAR(2) CHARACTER SET latin1 NULL,
+  descricao VARCHAR(60) CHARACTER SET latin1 NULL
+) ENGINE=InnoDB;
+
+CREATE TABLE nota_fiscal_pgtos (
+  filial_id INT NOT NULL,
+  nota_fiscal_id INT NOT NULL,
+  nota_fiscal_pgtos_id INT NOT NULL,
+  tipospgto_nfe_id INT NULL,
+  valor DECIMAL(15,4) NULL,
+  valor_pago DECIMAL(15,4) NULL,
+  compoe_total_diario CHAR(1) CHARACTER SET latin1 NULL,
+  apagado CHAR(1) CHARACTER SET latin1 NOT NULL DEFAULT 'N',
+  lojas_leram VARCHAR(80) CHARACTER SET latin1 NULL,
+  PRIMARY KEY (filial_id, nota_fiscal_id, nota_fiscal_pgtos_id)
+) ENGINE=InnoDB;
+
+-- nota_fiscal_pgtos_id holds the key the card writer stores: the payment
+-- means' id (see TNotaFiscalPgtosExDao).
+CREATE TABLE nota_fiscal_pgtos_cartao (
+  nota_fiscal_pgtos_cartao_id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  filial_id INT NOT NULL,
+  nota_fiscal_id INT NOT NULL,
+  nota_fiscal_pgtos_id INT NOT NULL,
+  tipospgto_nfe_id INT NULL,
+  tipo_integracao INT NULL,
+  nsu VARCHAR(20) CHARACTER SET latin1 NULL,
+  bandeira INT NULL,
+  cnpj_credenciadora VARCHAR(14) CHARACTER SET latin1 NULL,
+  solucao_tef_id INT NULL,
+  credenc_tef_id INT NULL,
+  status_credenc_tef INT NULL,
+  apagado CHAR(1) CHARACTER SET latin1 NOT NULL DEFAULT 'N',
+  KEY pgtos_cartao_nota (filial_id, nota_fiscal_id, nota_fiscal_pgtos_id)
+) ENGINE=InnoDB;
+
+CREATE TABLE nota_fiscal_item (
+  nota_fiscal_item_id INT NOT NULL,
+  nota_fiscal_id INT NOT NULL,
+  filial_id INT NOT NULL,
+  produto_id INT NULL,
+  cod_produto VARCHAR(20) CHARACTER SET latin1 NULL,
+  st VARCHAR(3) CHARACTER SET latin1 NULL,
+  csosn VARCHAR(3) CHARACTER SET latin1 NULL,
+  origem VARCHAR(1) CHARACTER SET latin1 NULL,
+  unid VARCHAR(6) CHARACTER SET latin1 NULL,
+  quant INT NULL,
+  valor_unit DECIMAL(15,4) NULL,
+  valor_total DECIMAL(15,4) NULL,
+  aliq_icms DECIMAL(15,4) NULL,
+  desc_val DECIMAL(15,4) NULL,
+  desc_per1 DECIMAL(15,4) NULL,
+  desc_per2 DECIMAL(15,4) NULL,
+  base_calc_icms DECIMAL(15,4) NULL,
+  base_calc_icms_sub DECIMAL(15,4) NULL,
+  repasse DECIMAL(15,4) NULL,
+  substituicao_tributaria DECIMAL(15,4) NULL,
+  iva DECIMAL(15,4) NULL,
+  cfop VARCHAR(10) CHARACTER SET latin1 NULL,
+  aliq_icms_sub DECIMAL(15,4) NULL,
+  valor_icms DECIMAL(15,4) NULL,
+  valor_icms_sub DECIMAL(15,4) NULL,
+  valor_ipi DECIMAL(15,4) NULL,
+  perc_reducao_icms DECIMAL(15,4) NULL,
+  perc_reducao_icms_st DECIMAL(15,4) NULL,
+  perc_desc DECIMAL(15,4) NULL,
+  aliq_ipi DECIMAL(15,4) NULL,
+  cstcofins VARCHAR(2) CHARACTER SET latin1 NULL,
+  base_calc_cofins DECIMAL(15,4) NULL,
+  aliq_cofins DECIMAL(15,4) NULL,
+  valor_cofins DECIMAL(15,4) NULL,
+  cstpis VARCHAR(2) CHARACTER SET latin1 NULL,
+  base_calc_pis DECIMAL(15,4) NULL,
+  aliq_pis DECIMAL(15,4) NULL,
+  valor_pis DECIMAL(15,4) NULL,
+  ncm VARCHAR(10) CHARACTER SET latin1 NULL,
+  base_calc_icms_sub_ret DECIMAL(15,4) NULL,
+  valor_icms_sub_ret DECIMAL(15,4) NULL,
+  descricao VARCHAR(120) CHARACTER SET latin1 NULL,
+  gtin14 VARCHAR(14) CHARACTER SET latin1 NULL,
+  valor_frete DECIMAL(15,4) NULL,
+  valor_seguro DECIMAL(15,4) NULL,
+  valor_outras DECIMAL(15,4) NULL,
+  num_item INT NULL,
+  tot_trib DECIMAL(15,4) NULL,
+  perc_aplic_calc_credito DECIMAL(15,4) NULL,
+  valor_cred_icms DECIMAL(15,4) NULL,
+  perc_devolucao DECIMAL(15,4) NULL,
+  base_calc_issqn DECIMAL(15,4) NULL,
+  aliq_issqn DECIMAL(15,4) NULL,
+  valor_issqn DECIMAL(15,4) NULL,
+  cod_lista_servicos_issqn VARCHAR(10) CHARACTER SET latin1 NULL,
+  cod_trib_municipio_issqn VARCHAR(20) CHARACTER SET latin1 NULL,
+  ind_exigibilidade_issqn INT NULL,
+  ind_inc_fiscal_issqn CHAR(1) CHARACTER SET latin1 NULL,
+  cest VARCHAR(10) CHARACTER SET latin1 NULL,
+  deducao_issqn DECIMAL(15,4) NULL,
+  servico CHAR(1) CHARACTER SET latin1 NULL,
+  apagado CHAR(1) CHARACTER SET latin1 NOT NULL DEFAULT 'N',
+  PRIMARY KEY (nota_fiscal_item_id, filial_id),
+  KEY nota_fiscal_item_nota (nota_fiscal_id, filial_id)
+) ENGINE=InnoDB;
+
+CREATE TABLE nota_fiscal_item_lote (
+  nota_fiscal_item_lote_id INT NOT NULL,
+  nota_fiscal_item_id INT NOT NULL,
+  nota_fiscal_id INT NOT NULL,
+  filial_id INT NOT NULL,
+  lote_novo_id INT NULL,
+  qtde INT NULL,
+  apagado CHAR(1) CHARACTER SET latin1 NOT NULL DEFAULT 'N',
+  PRIMARY KEY (nota_fiscal_item_lote_id, filial_id),
+  KEY nota_fiscal_item_lote_nota (nota_fiscal_id, filial_id, nota_fiscal_item_id)
+) ENGINE=InnoDB;
+
+CREATE TABLE lote_novo (
+  lote_novo_id INT NOT NULL,
+  fillogica_id INT NOT NULL,
+  produto_id INT NULL,
+  lote VARCHAR(30) CHARACTER SET latin1 NULL,
+  validade DATE NULL,
+  fabricacao DATE NULL,
+  estoque INT NULL,
+  dtalteracao DATETIME NULL,
+  apagado CHAR(1) CHARACTER SET latin1 NOT NULL DEFAULT 'N',
+  PRIMARY KEY (lote_novo_id, fillogica_id)
+) ENGINE=InnoDB;
+
+CREATE TABLE nota_fiscal_local_entrega (
+  nota_fiscal_id INT NOT NULL,
+  filial_id INT NOT NULL,
+  logradouro VARCHAR(60) CHARACTER SET latin1 NULL,
+  numero VARCHAR(10) CHARACTER SET latin1 NULL,
+  complemento VARCHAR(60) CHARACTER SET latin1 NULL,
+  bairro VARCHAR(60) CHARACTER SET latin1 NULL,
+  cod_municipio_ibge VARCHAR(7) CHARACTER SET latin1 NULL,
+  municipio VARCHAR(60) CHARACTER SET latin1 NULL,
+  UF VARCHAR(2) CHARACTER SET latin1 NULL,
+  apagado CHAR(1) CHARACTER SET latin1 NOT NULL DEFAULT 'N',
+  KEY nota_fiscal_local_entrega_nota (nota_fiscal_id, filial_id)
+) ENGINE=InnoDB;
+
+CREATE TABLE clientes (
+  clientes_id INT NOT NULL PRIMARY KEY,
+  nome VARCHAR(60) CHARACTER SET latin1 NULL,
+  fis_jur CHAR(1) CHARACTER SET latin1 NULL,
+  cpf VARCHAR(14) CHARACTER SET latin1 NULL,
+  cgc VARCHAR(18) CHARACTER SET latin1 NULL,
+  inscr VARCHAR(20) CHARACTER SET latin1 NULL,
+  id_estrangeiro VARCHAR(20) CHARACTER SET latin1 NULL,
+  endereco VARCHAR(60) CHARACTER SET latin1 NULL,
+  numero1 INT NULL,
+  complemento VARCHAR(60) CHARACTER SET latin1 NULL,
+  bairro VARCHAR(60) CHARACTER SET latin1 NULL,
+  cidade VARCHAR(60) CHARACTER SET latin1 NULL,
+  cep VARCHAR(9) CHARACTER SET latin1 NULL,
+  uf VARCHAR(2) CHARACTER SET latin1 NULL,
+  cidade_id INT NULL,
+  telefone1 VARCHAR(20) CHARACTER SET latin1 NULL,
+  email VARCHAR(100) CHARACTER SET latin1 NULL,
+  tipo_cliente VARCHAR(2) CHARACTER SET latin1 NULL,
+  status CHAR(1) CHARACTER SET latin1 NULL,
+  produtor_rural CHAR(1) CHARACTER SET latin1 NULL,
+  tipo_contribuinte_icms INT NULL,
+  apagado CHAR(1) CHARACTER SET latin1 NOT NULL DEFAULT 'N',
+  lojas_leram VARCHAR(100) CHARACTER SET latin1 NULL
+) ENGINE=InnoDB;
+
+CREATE TABLE serie_st_cfop (
+  serie_st_cfop_id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  serie_id INT NOT NULL,
+  st VARCHAR(3) CHARACTER SET latin1 NOT NULL,
+  cfop VARCHAR(10) CHARACTER SET latin1 NULL,
+  apagado CHAR(1) CHARACTER SET latin1 NOT NULL DEFAULT 'N',
+  KEY serie_st_cfop_serie (serie_id, st)
+) ENGINE=InnoDB;
+
+CREATE TABLE cfop_configuracao (
+  cfop_configuracao_id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  sittr VARCHAR(2) CHARACTER SET latin1 NOT NULL,
+  operacao VARCHAR(30) CHARACTER SET latin1 NOT NULL,
+  E_S CHAR(1) CHARACTER SET latin1 NOT NULL,
+  cfop_dentro_estado VARCHAR(10) CHARACTER SET latin1 NULL,
+  cfop_fora_estado VARCHAR(10) CHARACTER SET latin1 NULL,
+  KEY cfop_configuracao_busca (sittr, operacao, E_S)
+) ENGINE=InnoDB;
+
+-- The sale limits of a branch's consumer sales.
+ALTER TABLE filial_config_fiscais
+  ADD COLUMN val_max_nfce_cons_identif DECIMAL(15,2) NULL,
+  ADD COLUMN val_max_cons_nfce_nao_identif DECIMAL(15,2) NULL;

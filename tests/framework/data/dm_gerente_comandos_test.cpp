@@ -12,7 +12,9 @@ class ComandosTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         banco_ = std::make_unique<BancoDeTeste>();
+        // A scratch table of its own shape, in place of the schema's product table.
         banco_->Executar(
+            "drop table if exists produto;"
             "create table produto (id int primary key, nome varchar(100), preco decimal(15,4),"
             " validade date, alterado datetime, estoque bigint, obs varchar(100) null)");
     }

@@ -1,0 +1,47 @@
+// The fiscal model's readers of stored text: the consumer identification
+// read from a note's stored XML, an access key read from the database and
+// the exit time of a header. None may raise or overflow; what they keep
+// must be what the input said.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "achado.h"
+#include "fiscal/chave_nfe.h"
+#include "fiscal/nfe_chave.h"
+#include "fiscal/nota_fiscal_ex.h"
+#include "fiscal/nota_fiscal_venda_consumidor.h"
+#include "fiscal/nota_fiscal_venda_consumidor_helper.h"
+#include "fiscal/registrar_fiscal.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
+    static const bool registrado = (zel::RegistrarEntidadesFiscal(), true);
+    (void)registrado;
+    const std::string texto(reinterpret_cast<const char*>(dados), tamanho);
+
+    auto venda = std::make_shared<zel::TNotaFiscalVendaConsumidor>();
+    zel::TNotaFiscalVendaConsumidorHelper::CarregarIdentificacaoDoXml(*venda, texto);
+    if (auto id = venda->GetIdentificacaoDestinatarioNFe()) {
+        ZEL_ACHADO_SE(
+            id->GetCPF().empty() && id->GetCNPJ().empty() && id->GetIdEstrangeiro().empty(),
+            "identificação sem documento");
+        const int documentos =
+            !id->GetCPF().empty() + !id->GetCNPJ().empty() + !id->GetIdEstrangeiro().empty();
+        ZEL_ACHADO_SE(documentos != 1, "%d documentos numa identificação", documentos);
+    }
+
+    if (zel::TChaveNFe::ChaveValida(texto)) {
+        const zel::TChaveNFe chave(texto);
+        ZEL_ACHADO_SE(chave.ChaveNFe().size() < 44, "chave válida com %zu dígitos",
+                      chave.ChaveNFe().size());
+        ZEL_ACHADO_SE(chave.Formatada().size() != 59, "formatada com %zu caracteres",
+                      chave.Formatada().size());
+    }
+    const zel::TNFeChave r = zel::NFeChaveDoTexto(texto);
+    ZEL_ACHADO_SE(r.Chave != texto || r.CodigoNumerico.size() > 8 || r.DigitoVerificador.size() > 1,
+                  "registro da chave incoerente");
+
+    const zel::TDateTime hora = zel::HoraDoTexto(texto);
+    ZEL_ACHADO_SE(hora.Value() < 0 || hora.Value() >= 1, "hora fora do dia: %f", hora.Value());
+    return 0;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "fiscal/nota_fiscal_ex_intf.h"
+
+namespace zel {
+
+class CargaDocumento;
+
+class TNotaFiscalExDao {
+  public:
+    TNotaFiscalExDao() = delete;
+    // The document of the branch with its items and their lots; none when no
+    // header row. Payments and delivery place are separate calls. The
+    // statements of one load do not grow with repeated data: items, lots,
+    // stock lots and products are one statement each, a CFOP code is read
+    // once.
+    static std::shared_ptr<INotaFiscalEx> Carregar(int notaFiscalId, int filialId);
+    // The XML stored for the document; "" when there is no live row.
+    static std::string ObterXml(const INotaFiscalEx& nota);
+};
+
+class TNotaFiscalItemExDao {
+  public:
+    TNotaFiscalItemExDao() = delete;
+    // Appends the document's live items, each with its product, CFOP and lots.
+    static void Carregar(INotaFiscalEx& nota);
+    static void Carregar(INotaFiscalEx& nota, CargaDocumento& carga);
+};
+
+class TNotaFiscalItemLoteExDao {
+  public:
+    TNotaFiscalItemLoteExDao() = delete;
+    // Appends the item's lots (whatever their apagado), each with its stock lot.
+    static void Carregar(INotaFiscalItemEx& item);
+};
+
+class TNotaFiscalExLocalEntregaDao {
+  public:
+    TNotaFiscalExLocalEntregaDao() = delete;
+    // Sets the document's delivery place to the live row found, or to none.
+    static void Carregar(INotaFiscalEx& nota);
+};
+
+}  // namespace zel

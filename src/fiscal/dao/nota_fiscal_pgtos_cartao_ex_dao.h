@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "fiscal/nota_fiscal_pagamento_cartao_intf.h"
+
+namespace zel {
+
+class TNotaFiscalPgtosCartaoExDao {
+  public:
+    TNotaFiscalPgtosCartaoExDao() = delete;
+    // The card data stored under (branch, document, payment key), or none.
+    // The key is what the payment loader passes (see TNotaFiscalPgtosExDao).
+    static std::shared_ptr<INotaFiscalPagamentoCartao> Carregar(int filialId, int notaFiscalId,
+                                                                int chavePagamento);
+    // Every live card row of the document, in the server's order: one round
+    // trip for all the payments of a document.
+    static std::vector<std::shared_ptr<INotaFiscalPagamentoCartao>> CarregarDaNota(
+        int filialId, int notaFiscalId);
+};
+
+}  // namespace zel

@@ -1,0 +1,320 @@
+#include "fiscal/nota_fiscal_ex.h"
+
+#include "branch/filial_config_nfe_helper.h"
+#include "fiscal/nota_fiscal_item_ex_helper.h"
+#include "framework/codemaps/map_types_nota_fiscal_ex.h"
+#include "framework/core/errors.h"
+#include "framework/core/numeros.h"
+#include "framework/core/texto_ascii.h"
+#include "framework/util/validacao.h"
+
+namespace zel {
+
+namespace {
+
+[[noreturn]] void Abstrato() {
+    throw Exception("Abstract Error");
+}
+
+std::string Maiusculas(std::string_view t) {
+    std::string r(t);
+    for (char& c : r)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return r;
+}
+
+}  // namespace
+
+TDateTime HoraDoTexto(const std::optional<std::string>& texto) {
+    if (!texto) return TDateTime();
+    // "hh:mm" or "hh:mm:ss", each part one or two digits and in range.
+    std::string_view t = Aparar(*texto);
+    int partes[3] = {0, 0, 0};
+    int n = 0;
+    while (true) {
+        if (n == 3) return TDateTime();
+        const std::size_t fim = t.find(':');
+        const std::string_view parte = t.substr(0, fim);
+        const auto v = LerNumero<int>(parte);
+        if (parte.empty() || parte.size() > 2 || !v || parte[0] == '+') return TDateTime();
+        partes[n++] = *v;
+        if (fim == std::string_view::npos) break;
+        t.remove_prefix(fim + 1);
+    }
+    if (n < 2 || partes[0] > 23 || partes[1] > 59 || partes[2] > 59) return TDateTime();
+    return TDateTime((partes[0] * 3600.0 + partes[1] * 60.0 + partes[2]) / 86400.0);
+}
+
+int AmbienteDoCodigo(const std::optional<std::string>& texto) {
+    const auto v = texto ? LerNumero<int>(*texto) : std::nullopt;
+    return TMapTypesNotaFiscalEx::AmbienteNFe(v.value_or(0));
+}
+
+int TipoPagtoDoTexto(const std::optional<std::string>& texto) {
+    const auto v = texto ? LerNumero<int>(*texto) : std::nullopt;
+    return v.value_or(2);
+}
+
+int ModalidadeFreteDoTexto(const std::optional<std::string>& texto) {
+    if (!texto || texto->empty()) return 9;
+    switch ((*texto)[0]) {
+        case '0':
+            return 0;
+        case '1':
+            return 1;
+        case '2':
+            return 2;
+        default:
+            return 9;
+    }
+}
+
+TStatusNfe StatusNfeDaLetra(const std::optional<std::string>& texto) {
+    return TMapTypesNotaFiscalEx::LetraParaStatusNfe(texto.value_or(""));
+}
+
+TNotaFiscalEx::TNotaFiscalEx() {
+    FIndPresenca = 9;
+}
+
+TTipoOperacao TNotaFiscalEx::GetTipoOperacao() const {
+    switch (FTipoNota) {
+        case TTipoNota::tnEntrada:
+        case TTipoNota::tnDevolCliente:
+        case TTipoNota::tnRecTransf:
+        case TTipoNota::tnOutrasOperProdEnt:
+        case TTipoNota::tnOutrasOperBensEnt:
+            return TTipoOperacao::toEntrada;
+        default:
+            return TTipoOperacao::toSaida;
+    }
+}
+
+const IFilial& TNotaFiscalEx::FilialObrigatoria() const {
+    if (!FFilial) throw Exception("Nota fiscal sem filial.");
+    return *FFilial;
+}
+
+// --- Emitter -----------------------------------------------------------------
+
+std::string TNotaFiscalEx::GetCnpjEmit() const {
+    return FCnpjEmit.empty() ? FilialObrigatoria().GetCgc() : FCnpjEmit;
+}
+std::string TNotaFiscalEx::GetInscrEmit() const {
+    return FInscrEmit.empty() ? FilialObrigatoria().GetInscr() : FInscrEmit;
+}
+std::string TNotaFiscalEx::GetRazaoEmit() const {
+    if (!FRazaoEmit.empty()) return FRazaoEmit;
+    const IFilial& filial = FilialObrigatoria();
+    if (FSerieOp && FSerieOp->GetUtilizarNfe() &&
+        TFilialConfigNFeHelper::TipoNomeFilialLogica() == 1)
+        return filial.GetPsiNomEst();
+    return filial.GetNome();
+}
+int TNotaFiscalEx::GetIdEmit() const {
+    return FilialObrigatoria().GetFilialId();
+}
+std::string TNotaFiscalEx::GetEnderEmit() const {
+    return FilialObrigatoria().GetEnder();
+}
+int TNotaFiscalEx::GetNumEmit() const {
+    return FilialObrigatoria().GetNumero();
+}
+std::string TNotaFiscalEx::GetBairroEmit() const {
+    return FilialObrigatoria().GetBairro();
+}
+std::string TNotaFiscalEx::GetCidadeEmit() const {
+    return FilialObrigatoria().GetCidade();
+}
+std::string TNotaFiscalEx::GetUfEmit() const {
+    return FilialObrigatoria().GetUf();
+}
+std::string TNotaFiscalEx::GetCepEmit() const {
+    return FilialObrigatoria().GetCep();
+}
+std::string TNotaFiscalEx::GetTelefoneEmit() const {
+    return FilialObrigatoria().GetTelefone();
+}
+std::shared_ptr<ICidadeIBGE> TNotaFiscalEx::GetCodMunIBGEEmit() const {
+    if (FCodMunIBGEEmitResolvido) return FCodMunIBGEEmitResolvido;
+    return FilialObrigatoria().GetCidadeIBGE();
+}
+
+// --- Recipient -----------------------------------------------------------------
+
+std::string TNotaFiscalEx::GetCnpjDest() const {
+    Abstrato();
+}
+std::string TNotaFiscalEx::GetInscrDest() const {
+    Abstrato();
+}
+std::string TNotaFiscalEx::GetRazaoDest() const {
+    Abstrato();
+}
+int TNotaFiscalEx::GetIdDest() const {
+    Abstrato();
+}
+std::string TNotaFiscalEx::GetEnderDest() const {
+    Abstrato();
+}
+int TNotaFiscalEx::GetNumDest() const {
+    Abstrato();
+}
+std::string TNotaFiscalEx::GetBairroDest() const {
+    Abstrato();
+}
+std::shared_ptr<ICidadeIBGE> TNotaFiscalEx::GetCodMunIBGEDest() const {
+    Abstrato();
+}
+std::string TNotaFiscalEx::GetCidadeDest() const {
+    Abstrato();
+}
+std::string TNotaFiscalEx::GetUfDest() const {
+    Abstrato();
+}
+std::string TNotaFiscalEx::GetCepDest() const {
+    Abstrato();
+}
+std::string TNotaFiscalEx::GetTelefoneDest() const {
+    Abstrato();
+}
+
+int TNotaFiscalEx::IndIEDest() const {
+    const std::string cnpj = GetCnpjDest();
+    const bool cnpjOk = CnpjValido(cnpj, false);
+    const bool cpfOk = CpfValido(cnpj, false);
+    const std::string ie(Aparar(GetInscrDest()));
+    const bool ieSet = !ie.empty();
+    if (cpfOk && !ieSet) return 9;
+    if (ieSet && (cnpjOk || cpfOk)) return Maiusculas(ie) == "ISENTO" ? 2 : 1;
+    return 1;
+}
+
+bool TNotaFiscalEx::IsInterestadual() const {
+    if (FTipoNota == TTipoNota::tnEntrada)
+        return !IguaisSemCaixaAscii(FilialObrigatoria().GetUf(), GetUfEmit());
+    return GetUfDest() != GetUfEmit();
+}
+
+// --- Totals ----------------------------------------------------------------------
+
+Currency TNotaFiscalEx::Somar(const std::function<Currency(const INotaFiscalItemEx&)>& valor,
+                              const std::function<bool(const INotaFiscalItemEx&)>& incluir) const {
+    Currency total;
+    for (int i = 0; i < FItens->GetCount(); ++i) {
+        const auto item = Cast<INotaFiscalItemEx>(FItens->Get(i));
+        if (!item || (incluir && !incluir(*item))) continue;
+        total += valor(*item);
+    }
+    return total;
+}
+
+namespace {
+bool EhServico(const INotaFiscalItemEx& i) {
+    const auto p = i.GetProduto();
+    return p && p->GetTipo() == TTipoProduto::tpServico;
+}
+bool NaoEhServico(const INotaFiscalItemEx& i) {
+    return !EhServico(i);
+}
+Currency QuantVezesUnit(const INotaFiscalItemEx& i) {
+    return i.GetValorUnit() * i.GetQuant();
+}
+}  // namespace
+
+Currency TNotaFiscalEx::GetBaseCalcIcms() const {
+    return Somar([](auto& i) { return i.GetBaseCalcIcms(); });
+}
+Currency TNotaFiscalEx::GetValorIcms() const {
+    return Somar([](auto& i) { return i.GetValorIcms(); });
+}
+Currency TNotaFiscalEx::GetBaseCalcIcmsSubst() const {
+    return Somar([](auto& i) { return i.GetBaseCalcIcmsSub(); });
+}
+Currency TNotaFiscalEx::GetValorIcmsSubst() const {
+    return Somar([](auto& i) { return i.GetSubstituicaoTributaria(); });
+}
+Currency TNotaFiscalEx::GetTotalProdutos() const {
+    return Somar(QuantVezesUnit);
+}
+Currency TNotaFiscalEx::GetTotalIpi() const {
+    return Somar([](auto& i) { return i.GetValorIpi(); });
+}
+Currency TNotaFiscalEx::GetTotalPis() const {
+    return Somar([](auto& i) { return i.GetValorPis(); });
+}
+Currency TNotaFiscalEx::GetTotalCofins() const {
+    return Somar([](auto& i) { return i.GetValorCofins(); });
+}
+Currency TNotaFiscalEx::GetTotalDesconto() const {
+    return Somar([](auto& i) { return i.GetDescVal(); });
+}
+Currency TNotaFiscalEx::GetValorFrete() const {
+    return Somar([](auto& i) { return i.GetValorFrete(); });
+}
+Currency TNotaFiscalEx::GetValorSeguro() const {
+    return Somar([](auto& i) { return i.GetValorSeguro(); });
+}
+Currency TNotaFiscalEx::GetValorOutrasDesp() const {
+    return Somar([](auto& i) { return i.GetValorOutras(); });
+}
+Currency TNotaFiscalEx::GetTotalNota() const {
+    return GetTotalProdutos() + GetValorFrete() + GetValorSeguro() + GetValorOutrasDesp() +
+           GetTotalIpi() + GetValorIcmsSubst() - GetTotalDesconto();
+}
+Currency TNotaFiscalEx::GetBase_Calc_Icms_Sub_Ret() const {
+    return Somar([](auto& i) { return i.GetBase_Calc_Icms_Sub_Ret(); });
+}
+Currency TNotaFiscalEx::GetValor_Icms_Sub_Ret() const {
+    return Somar([](auto& i) { return i.GetValor_Icms_Sub_Ret(); });
+}
+Currency TNotaFiscalEx::GetTotTrib() const {
+    return Somar([](auto& i) { return i.GetTotTrib(); });
+}
+Currency TNotaFiscalEx::GetTotalServicos() const {
+    return Somar(QuantVezesUnit, EhServico);
+}
+Currency TNotaFiscalEx::GetBaseCalcISSQN() const {
+    return Somar([](auto& i) { return i.GetBaseCalcISSQN(); });
+}
+Currency TNotaFiscalEx::GetValorISSQN() const {
+    return Somar([](auto& i) { return i.GetValorISSQN(); });
+}
+Currency TNotaFiscalEx::GetTotalDeducoesISSQN() const {
+    return Somar([](auto& i) { return i.GetValorDeducoesISSQN(); }, EhServico);
+}
+Currency TNotaFiscalEx::GetTotalPisProd() const {
+    return Somar([](auto& i) { return i.GetValorPis(); }, NaoEhServico);
+}
+Currency TNotaFiscalEx::GetTotalPisServ() const {
+    return Somar([](auto& i) { return i.GetValorPis(); }, EhServico);
+}
+Currency TNotaFiscalEx::GetTotalCofinsProd() const {
+    return Somar([](auto& i) { return i.GetValorCofins(); }, NaoEhServico);
+}
+Currency TNotaFiscalEx::GetTotalCofinsServ() const {
+    return Somar([](auto& i) { return i.GetValorCofins(); }, EhServico);
+}
+
+// --- Lists -----------------------------------------------------------------------
+
+int TNotaFiscalEx::AdicionarItem(const std::shared_ptr<INotaFiscalItemEx>& item) {
+    auto eu = std::dynamic_pointer_cast<INotaFiscalEx>(shared_from_this());
+    item->SetNotaFiscalEx(eu);
+    if (!item->GetCfop()) {
+        item->SetCfop(TNotaFiscalItemExHelper::CfopPadrao(*item));
+        if (!item->GetCfop()) item->SetCfop(FCfop);
+    }
+    return FItens->Add(item);
+}
+
+int TNotaFiscalEx::AdicionarDuplicata(const std::shared_ptr<INotaFiscalDuplicataEx>& duplicata) {
+    duplicata->SetNotaFiscalEx(std::dynamic_pointer_cast<INotaFiscalEx>(shared_from_this()));
+    return FDuplicatas->Add(duplicata);
+}
+
+int TNotaFiscalEx::AdicionarNotaRef(const std::shared_ptr<IBaseIntf>& notaRef) {
+    return FNotasRef->Add(notaRef);
+}
+
+}  // namespace zel
