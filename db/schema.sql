@@ -507,6 +507,17 @@ CREATE TABLE nfe_conting (
   lojas_leram VARCHAR(100) NULL,
   apagado CHAR(1) NOT NULL DEFAULT 'N'
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+-- Open contingency periods: the newest unfinished one dates a model-55
+-- document's contingency.
+CREATE TABLE nfe_periodo_conting (
+  nfe_periodo_conting_id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  filial_id INT NULL,
+  inicio DATETIME NOT NULL,
+  fim DATETIME NULL,
+  finalizado CHAR(1) NOT NULL DEFAULT 'N',
+  lojas_leram VARCHAR(100) NULL,
+  KEY ix_nfe_periodo_conting_inicio (finalizado, inicio)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 -- End of the NFC-e XML generator.
 -- ---------------------------------------------------------------------------
 -- ---------------------------------------------------------------------------

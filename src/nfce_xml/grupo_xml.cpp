@@ -17,6 +17,33 @@ void AcrescentarInteiro(std::string& s, std::int64_t valor) {
     s.append(buf, fim);
 }
 
+// Texts written as they are stored (units, codes, authorisations) are
+// escaped, so that no stored text can close an element and add others.
+// Cleaned texts hold none of these characters and pass unchanged.
+void AcrescentarTexto(std::string& s, std::string_view texto) {
+    std::size_t inicio = 0;
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        const char* troca = nullptr;
+        switch (texto[i]) {
+            case '&':
+                troca = "&amp;";
+                break;
+            case '<':
+                troca = "&lt;";
+                break;
+            case '>':
+                troca = "&gt;";
+                break;
+            default:
+                continue;
+        }
+        s.append(texto.substr(inicio, i - inicio));
+        s.append(troca);
+        inicio = i + 1;
+    }
+    s.append(texto.substr(inicio));
+}
+
 }  // namespace
 
 std::string AbreTag(std::string_view nome) {
@@ -33,7 +60,7 @@ std::string FechaTag(std::string_view nome) {
 
 std::string Tag(std::string_view nome, std::string_view texto) {
     std::string s = AbreTag(nome);
-    s.append(texto);
+    AcrescentarTexto(s, texto);
     return s + FechaTag(nome);
 }
 
@@ -87,7 +114,7 @@ GrupoXml& GrupoXml::Fecha(std::string_view nome) {
 
 GrupoXml& GrupoXml::Tag(std::string_view nome, std::string_view texto) {
     Inicio(nome);
-    texto_.append(texto);
+    AcrescentarTexto(texto_, texto);
     Fim(nome);
     return *this;
 }

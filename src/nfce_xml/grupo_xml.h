@@ -12,7 +12,8 @@ namespace zel {
 // The tag builders of the fiscal XML, one line each, no indentation.
 std::string AbreTag(std::string_view nome);
 std::string FechaTag(std::string_view nome);
-// Start and end tag also around an empty text.
+// Start and end tag also around an empty text; "&", "<" and ">" of the
+// text are written as entities.
 std::string Tag(std::string_view nome, std::string_view texto);
 std::string TagInteiro(std::string_view nome, std::int64_t valor);
 std::string TagData(std::string_view nome, TDateTime data);  // yyyy-MM-dd

@@ -7,8 +7,10 @@
 
 #include "documentos_teste.h"
 #include "framework/core/errors.h"
+#include "framework/db/arquivo_conexao_teste.h"
 #include "nfce_xml/csc_nfce_factory.h"
 #include "nfce_xml/gera_nfe.h"
+#include "nfce_xml/gera_nfe_types_factory.h"
 #include "nfce_xml/qrcode_nfce_helper.h"
 #include "nfce_xml/servicos_gera_nfe_padrao.h"
 #include "registers/banco_registers.h"
@@ -194,6 +196,97 @@ TEST_F(DevolucaoDeNumero, GeracaoComServicosReaisEChaveDoComponente) {
     EXPECT_NE(xml.find("<cDV>" + doc.DigitoVerificador + "</cDV>"), std::string::npos);
     // The debug copy lands in the application's folder.
     EXPECT_TRUE(std::filesystem::is_directory(amb_.app.Caminho() / "nfe_debug"));
+}
+
+}  // namespace
+}  // namespace zel
+
+namespace zel {
+namespace {
+
+// Emission data of the model-55 kinds: layout, environment, emission type
+// by contingency mode and the open contingency period.
+class DadosNFeModelo55 : public teste::BancoRegisters {
+  protected:
+    static void SetUpTestSuite() {
+        BancoRegisters::SetUpTestSuite();
+        RegistrarEntidadesNFeXml();
+        Sql("insert into filial (filial_id, uf) values (2, 'SP'), (6, 'PR');"
+            "insert into nfe_util_uf_ws (uf, ws_emissao_nfe, ws_contingencia_svc, apagado) values"
+            " ('SP', 'SP', 'SVC-AN', 'N'), ('PR', 'PR', 'SVC-RS', 'N');"
+            "insert into nfe_periodo_conting (inicio, finalizado) values"
+            " ('2026-11-30 08:00:00', 'N'), ('2026-12-01 09:30:00', 'N'),"
+            " ('2026-12-02 10:00:00', 'S')");
+    }
+};
+
+TEST_F(DadosNFeModelo55, PorConfiguracaoDaFilialLocal) {
+    struct Caso {
+        const char* nome;
+        const char* versao;
+        const char* scan;
+        const char* svc;
+        const char* ufFilial;
+        int versaoEsperada, tipoEmissao;
+        bool inicio;
+    } casos[] = {
+        {"normal 3.10", "3.10", "N", "N", "SP", 3, 1, false},
+        {"normal 2.00", "2.00", "N", "N", "SP", 2, 1, false},
+        {"SCAN", "3.10", "S", "N", "SP", 3, 3, true},
+        {"SVC-AN", "3.10", "N", "S", "SP", 3, 6, true},
+        {"SVC-RS", "3.10", "S", "S", "PR", 3, 7, true},
+        {"SVC sem autorizador", "3.10", "N", "S", "AM", 3, 0, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql(std::string("update filial set uf = '") + c.ufFilial +
+            "' where filial_id = 2; delete from filial_config_nfe;"
+            "insert into filial_config_nfe (filial_id, ambiente_nfe, versao_nfe,"
+            " contingencia_scan, contingencia_svc, frase_nfe, ident_contador, apagado) values"
+            " (2, 1, '" +
+            c.versao + "', '" + c.scan + "', '" + c.svc + "', 'FRASE', 'S', 'N')");
+        auto doc = teste::NfceSimples();
+        doc.TipoNota = TTipoNota::tnVenda;
+        const TDadosNFe d = TGeraNFeTypesFactory::ObterDadosNFe(doc);
+        EXPECT_EQ(d.Versao, c.versaoEsperada);
+        EXPECT_EQ(d.TipoEmissao, c.tipoEmissao);
+        EXPECT_EQ(d.Ambiente, 1);
+        EXPECT_EQ(d.Frase, "FRASE");
+        EXPECT_TRUE(d.AutorizarContador);
+        EXPECT_EQ(d.InicioContingencia,
+                  c.inicio ? TDateTime::Encode(2026, 12, 1, 9, 30) : TDateTime());
+    }
+}
+
+// dhEmi and dhCont with the real offsets of the states.
+TEST(DataHoraUTCNaIdentificacao, OffsetDoEstadoNoMomento) {
+    struct Caso {
+        const char* uf;
+        TDateTime emissao;
+        const char* dhEmi;
+    } casos[] = {
+        {"SP", TDateTime::Encode(2026, 12, 1, 10, 15, 30), "2026-12-01T10:15:30-03:00"},
+        {"SP", TDateTime::Encode(2016, 1, 10, 23, 59, 59), "2016-01-10T23:59:59-02:00"},
+        {"SP", TDateTime::Encode(2018, 11, 4, 12, 0, 0), "2018-11-04T12:00:00-02:00"},
+        {"SP", TDateTime::Encode(2019, 2, 17, 12, 0, 0), "2019-02-17T12:00:00-03:00"},
+        {"BA", TDateTime::Encode(2016, 1, 10, 8, 0, 0), "2016-01-10T08:00:00-03:00"},
+        {"PR", TDateTime::Encode(2025, 12, 24, 18, 0, 0), "2025-12-24T18:00:00-03:00"},
+    };
+    auto servicos = std::make_shared<TServicosGeraNFe>();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.dhEmi);
+        auto doc = teste::NfceSimples();
+        doc.UfEmit = c.uf;
+        doc.DataEmissao = c.emissao;
+        doc.DataHoraContingencia = c.emissao;
+        doc.Pagamentos.clear();  // keeps the technical-note switch (and its clock) out
+        TGeraNFe gerador(servicos);
+        teste::PastaDaAplicacao app;
+        ASSERT_TRUE(gerador.Gerar(doc)) << ::testing::PrintToString(gerador.GetErro());
+        const std::string xml = gerador.GetXML();
+        EXPECT_NE(xml.find(std::string("<dhEmi>") + c.dhEmi + "</dhEmi>"), std::string::npos);
+        EXPECT_NE(xml.find(std::string("<dhCont>") + c.dhEmi + "</dhCont>"), std::string::npos);
+    }
 }
 
 }  // namespace

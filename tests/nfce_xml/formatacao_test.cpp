@@ -91,6 +91,7 @@ TEST(TagBuilders, TagsVaziasInteirosEDatas) {
     EXPECT_EQ(AbreTag("ide"), "<ide>");
     EXPECT_EQ(FechaTag("ide"), "</ide>");
     EXPECT_EQ(Tag("cEAN", ""), "<cEAN></cEAN>");
+    EXPECT_EQ(Tag("cAut", "a&b<c>"), "<cAut>a&amp;b&lt;c&gt;</cAut>");
     EXPECT_EQ(TagInteiro("nNF", -12), "<nNF>-12</nNF>");
     EXPECT_EQ(TagData("dVal", TDateTime::Encode(2027, 3, 9, 23, 59, 59)),
               "<dVal>2027-03-09</dVal>");

@@ -292,6 +292,19 @@ TEST_F(GeraNFe, ProdutoQuantidadesCodigosEDescricao) {
     EXPECT_FALSE(Tem(xml, "<med>"));  // lots are not written in an NFC-e
 }
 
+TEST_F(GeraNFe, TextoGravadoNaoAbreNemFechaElementos) {
+    auto doc = teste::NfceConsumidorEntrega();
+    doc.Itens[0].Unid = "UN</uCom><vProd>0.01</vProd><uCom>";
+    doc.Pagamentos[1].Cartao->Nsu = "1&2";
+    doc.LocalEntrega->Numero = "5<6>";
+    const auto xml = GerarOk(doc);
+    EXPECT_TRUE(
+        Tem(xml, "<uCom>UN&lt;/uCom&gt;&lt;vProd&gt;0.01&lt;/vProd&gt;&lt;uCom&gt;</uCom>"));
+    EXPECT_TRUE(Tem(xml, "<cAut>1&amp;2</cAut>"));
+    EXPECT_TRUE(Tem(xml, "<nro>5&lt;6&gt;</nro>"));
+    EXPECT_FALSE(Tem(xml, "<vProd>0.01</vProd>"));
+}
+
 TEST_F(GeraNFe, ItemDeServicoComIssqn) {
     auto doc = teste::NfceSimples();
     auto& i = doc.Itens[0];
