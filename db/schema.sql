@@ -133,11 +133,299 @@ CREATE TABLE nfe_periodo_conting (
   KEY nfe_periodo_conting_aberto (finalizado, inicio)
 ) ENGINE=InnoDB;
 
--- Branches as the re-sign window lists them. The branch registers define
--- the whole table; this only guarantees the columns the branch list reads.
-CREATE TABLE IF NOT EXISTS filial (
+-- ---------------------------------------------------------------------------
+-- Registers and branch configuration: states and cities, fiscal operations,
+-- CFOP and series, branch, NFC-e settings, certificate, cash register and
+-- NF-e configuration. "S"/"N" flags are CHAR(1); apagado marks soft-deleted
+-- rows.
+
+CREATE TABLE nfe_util_uf_ws (
+  uf CHAR(2) NOT NULL PRIMARY KEY,
+  ws_emissao_nfe VARCHAR(20) NULL,
+  ws_emissao_nfce VARCHAR(20) NULL,
+  ws_emissao_manif_dest VARCHAR(20) NULL,
+  ws_emissao_cce VARCHAR(20) NULL,
+  ws_contingencia_scan VARCHAR(20) NULL,
+  ws_contingencia_svc VARCHAR(20) NULL,
+  ws_inutilizacao_numero_nfe VARCHAR(20) NULL,
+  site_qrcode_nfce_producao VARCHAR(255) NULL,
+  site_qrcode_nfce_homologacao VARCHAR(255) NULL,
+  apagado CHAR(1) NOT NULL DEFAULT 'N'
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+CREATE TABLE cidade (
+  cidade_id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  nome_cidade VARCHAR(60) NULL,
+  cod_cidade_ibge VARCHAR(7) NULL,
+  uf CHAR(2) NULL,
+  apagado CHAR(1) NOT NULL DEFAULT 'N',
+  KEY ix_cidade_ibge (cod_cidade_ibge),
+  KEY ix_cidade_uf_nome (uf, nome_cidade)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+CREATE TABLE enderecos (
+  enderecos_id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  cep VARCHAR(9) NOT NULL,
+  logradouro VARCHAR(100) NULL,
+  bairro VARCHAR(60) NULL,
+  cidade_id INT NULL,
+  KEY ix_enderecos_cep (cep)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- The IBGE municipality and district table, keyed by the state's IBGE code.
+CREATE TABLE cidades (
+  cidades_id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  uf INT NOT NULL,
+  cod_mun VARCHAR(7) NOT NULL,
+  nome_mun VARCHAR(60) NULL,
+  cod_distr VARCHAR(9) NULL,
+  nome_distr VARCHAR(60) NULL,
+  KEY ix_cidades_mun (uf, nome_mun),
+  KEY ix_cidades_distr (uf, nome_distr)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+CREATE TABLE cfop (
+  cfop_id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  codigo VARCHAR(5) NOT NULL,
+  descricao VARCHAR(255) NULL,
+  aplicacao VARCHAR(1000) NULL,
+  operacao_nota CHAR(1) NULL,
+  apagado CHAR(1) NOT NULL DEFAULT 'N',
+  KEY ix_cfop_codigo (codigo)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+CREATE TABLE series (
+  series_id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  serie VARCHAR(3) NULL,
+  numnota INT NOT NULL DEFAULT 0,
+  modelo VARCHAR(2) NULL,
+  operacao_nota CHAR(1) NULL,
+  utilizar_nfe CHAR(1) NULL,
+  seriecompartilha_id INT NULL,
+  cfop_id INT NULL,
+  calc_subst_trib CHAR(1) NULL,
+  st_pmc CHAR(1) NULL,
+  cst VARCHAR(3) NULL,
+  cst_pis VARCHAR(2) NULL,
+  cst_cofins VARCHAR(2) NULL,
+  lojas_leram VARCHAR(100) NULL,
+  apagado CHAR(1) NOT NULL DEFAULT 'N',
+  KEY ix_series_operacao (operacao_nota)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+CREATE TABLE operacoes_fiscais (
+  operacoes_fiscais_id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  descricao VARCHAR(60) NULL,
+  natureza_oper VARCHAR(60) NULL,
+  tipo CHAR(1) NULL,
+  trib_icms CHAR(1) NULL,
+  trib_icms_st CHAR(1) NULL,
+  valor_nao_tributado CHAR(1) NULL,
+  obs_fiscal VARCHAR(255) NULL,
+  cst_pis VARCHAR(2) NULL,
+  cst_cofins VARCHAR(2) NULL,
+  cfop_id_dentro INT NULL,
+  cfop_id_fora INT NULL,
+  cst VARCHAR(3) NULL,
+  csosn VARCHAR(3) NULL,
+  bens_ativo CHAR(1) NULL,
+  emissao_propria CHAR(1) NULL,
+  trib_pis CHAR(1) NULL,
+  trib_cofins CHAR(1) NULL,
+  tipo_dest CHAR(1) NULL,
+  tipo_preco CHAR(1) NULL,
+  remessa_conserto CHAR(1) NULL,
+  oper_fora_estado CHAR(1) NULL,
+  apagado CHAR(1) NOT NULL DEFAULT 'N'
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+CREATE TABLE operacoes_fiscais_det (
+  operacoes_fiscais_det_id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  operacoes_fiscais_id INT NOT NULL,
+  cst VARCHAR(3) NULL,
+  csosn VARCHAR(3) NULL,
+  cfop_id_dentro INT NULL,
+  cfop_id_fora INT NULL,
+  apagado CHAR(1) NOT NULL DEFAULT 'N',
+  KEY ix_operacoes_fiscais_det_operacao (operacoes_fiscais_id)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- The operation a branch fixes per kind of document (the ordinal of TTipoNota).
+CREATE TABLE operacoes_fiscais_fixas (
+  filial_id INT NOT NULL,
+  operacao_interna_id INT NOT NULL,
+  operacoes_fiscais_id INT NOT NULL,
+  apagado CHAR(1) NOT NULL DEFAULT 'N',
+  PRIMARY KEY (filial_id, operacao_interna_id)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+CREATE TABLE filial (
   filial_id INT NOT NULL PRIMARY KEY,
-  nome VARCHAR(60) CHARACTER SET latin1 NULL,
-  escritorio CHAR(1) CHARACTER SET latin1 NOT NULL DEFAULT 'N',
-  apagado CHAR(1) CHARACTER SET latin1 NOT NULL DEFAULT 'N'
-) ENGINE=InnoDB;
+  vender_lotes_recentes CHAR(1) NULL,
+  vender_lotes_recentes_cont CHAR(1) NULL,
+  lote_manualmente CHAR(1) NULL,
+  lote_manualmente_cont CHAR(1) NULL,
+  nome VARCHAR(60) NULL,
+  ender VARCHAR(60) NULL,
+  numero INT NULL,
+  bairro VARCHAR(40) NULL,
+  cidade VARCHAR(40) NULL,
+  uf CHAR(2) NULL,
+  cep VARCHAR(9) NULL,
+  cgc VARCHAR(18) NULL,
+  inscr VARCHAR(20) NULL,
+  telefone VARCHAR(20) NULL,
+  fax VARCHAR(20) NULL,
+  cidade_id INT NOT NULL DEFAULT 0,
+  nfe_tp_amb INT NULL,
+  versao_nfe VARCHAR(5) NULL,
+  nfe_amb_conting CHAR(1) NULL,
+  aguardar_ret_nfe CHAR(1) NULL,
+  cod_regime_tribut VARCHAR(2) NULL,
+  aliq_pis DECIMAL(15,4) NULL,
+  aliq_cofins DECIMAL(15,4) NULL,
+  imp_transf VARCHAR(2) NULL,
+  tempo_aguardar_ret_nfe INT NULL,
+  imprimir_pmc_danfe CHAR(1) NULL,
+  tipo_danfe INT NULL,
+  inscr_municipal VARCHAR(20) NULL,
+  ind_perfil CHAR(1) NULL,
+  reduz VARCHAR(20) NULL,
+  nome_cont VARCHAR(60) NULL,
+  cpf_cont VARCHAR(14) NULL,
+  crc_cont VARCHAR(20) NULL,
+  cnpj_cont VARCHAR(18) NULL,
+  cep_cont VARCHAR(9) NULL,
+  ender_cont VARCHAR(60) NULL,
+  numero_cont INT NULL,
+  bairro_cont VARCHAR(40) NULL,
+  telefone_cont VARCHAR(20) NULL,
+  fax_cont VARCHAR(20) NULL,
+  email_cont VARCHAR(80) NULL,
+  cidade_cont VARCHAR(40) NULL,
+  uf_cont CHAR(2) NULL,
+  cidade_cont_id INT NOT NULL DEFAULT 0,
+  tipo_filial VARCHAR(2) NULL,
+  codigo_ims INT NULL,
+  codigo_closeup VARCHAR(20) NULL,
+  email_nfe VARCHAR(80) NULL,
+  host_email_nfe VARCHAR(80) NULL,
+  senha_email_nfe VARCHAR(100) NULL,
+  porta_email_nfe INT NULL,
+  utiliza_ssl_tls CHAR(1) NULL,
+  escritorio CHAR(1) NULL,
+  cod_inc_trib INT NULL,
+  ind_apro_cred INT NULL,
+  ind_reg_cum INT NULL,
+  financeiro CHAR(1) NULL,
+  relreceberunificado CHAR(1) NULL,
+  tipo_receber VARCHAR(20) NULL,
+  ext_juros CHAR(1) NULL,
+  salto INT NULL,
+  viasrecibo INT NULL,
+  imp_recibo VARCHAR(20) NULL,
+  psi_nomest VARCHAR(60) NULL,
+  frase_nfe VARCHAR(255) NULL,
+  imp_danfe_alfabetica CHAR(1) NULL,
+  lojas_leram VARCHAR(100) NULL,
+  apagado CHAR(1) NOT NULL DEFAULT 'N'
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+CREATE TABLE filial_config_fiscais (
+  filial_id INT NOT NULL PRIMARY KEY,
+  num_nota_homolog INT NULL,
+  habilitar_manif_dest CHAR(1) NULL,
+  nfe_nome_filial INT NULL,
+  lojas_leram VARCHAR(100) NULL,
+  apagado CHAR(1) NOT NULL DEFAULT 'N'
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+CREATE TABLE filial_config_nfe (
+  filial_id INT NOT NULL PRIMARY KEY,
+  ambiente_nfe INT NULL,
+  num_nota_homolog INT NULL,
+  versao_nfe VARCHAR(5) NULL,
+  tipo_danfe INT NULL,
+  aguardar_ret_nfe CHAR(1) NULL,
+  imprimir_pmc_danfe CHAR(1) NULL,
+  contingencia_scan CHAR(1) NULL,
+  contingencia_svc CHAR(1) NULL,
+  tempo_aguardar_ret_nfe INT NULL,
+  frase_nfe VARCHAR(255) NULL,
+  habilitar_manif_dest CHAR(1) NULL,
+  tipo_nome_filial INT NULL,
+  qtd_dias_aviso_venc_certif INT NULL,
+  enviar_nfe_modo_sincrono CHAR(1) NULL,
+  imp_danfe_alfabetica CHAR(1) NULL,
+  ident_contador CHAR(1) NULL,
+  enviar_cest CHAR(1) NULL,
+  bloq_vnd_cnpj_rem_dest_igual CHAR(1) NULL,
+  lojas_leram VARCHAR(100) NULL,
+  apagado CHAR(1) NOT NULL DEFAULT 'N'
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+CREATE TABLE filial_config_nfce (
+  filial_id INT NOT NULL PRIMARY KEY,
+  uf_perm_danfe_por_msg_eletr CHAR(1) NULL,
+  uf_perm_danfe_sem_det_venda CHAR(1) NULL,
+  opcoes_impressao_danfe INT NULL,
+  visualizar_danfe CHAR(1) NULL,
+  permite_emis_nfce_conjugada CHAR(1) NULL,
+  valor_maximo_nfce_sem_id_cons DECIMAL(15,4) NULL,
+  valor_maximo_nfce DECIMAL(15,4) NULL,
+  uf_exige_env_forma_pagamento CHAR(1) NULL,
+  ident_ambiente INT NULL,
+  ident_csc INT NULL,
+  csc VARCHAR(64) NULL,
+  ident_csc_homolog INT NULL,
+  csc_homolog VARCHAR(64) NULL,
+  senha_contingencia VARCHAR(100) NULL,
+  validacao_venda_balcao CHAR(1) NULL,
+  quantidade_dias_notificacao INT NULL,
+  caminho_copia_seguranca VARCHAR(255) NULL,
+  frase_seguranca VARCHAR(100) NULL,
+  conting_por_tempo_limite CHAR(1) NULL,
+  segundos_limite_conting INT NULL,
+  restaurar_online_automatic CHAR(1) NULL,
+  minutos_restaurar_online INT NULL,
+  reimpressao_vinculado CHAR(1) NULL,
+  uf_aceita_csosn400 CHAR(1) NULL,
+  uf_aceita_csosn900 CHAR(1) NULL,
+  imp_desconto_nfce CHAR(1) NULL,
+  lojas_leram VARCHAR(100) NULL,
+  apagado CHAR(1) NOT NULL DEFAULT 'N'
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- The branch's A1 certificate: the PKCS#12 file in Base64, its password
+-- scrambled with Embaralhar.
+CREATE TABLE filial_cert (
+  filial_id INT NOT NULL PRIMARY KEY,
+  cert_base64 MEDIUMTEXT NULL,
+  cert_pw VARCHAR(200) NULL,
+  cert_validade DATE NULL,
+  cert_nome_arquivo VARCHAR(255) NULL,
+  cert_cadastro DATETIME NULL,
+  lojas_leram VARCHAR(100) NULL,
+  apagado CHAR(1) NOT NULL DEFAULT 'N'
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+CREATE TABLE sat (
+  sat_id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  numero_serie VARCHAR(20) NULL,
+  descricao VARCHAR(60) NULL,
+  apagado CHAR(1) NOT NULL DEFAULT 'N'
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+CREATE TABLE caixa (
+  filial_id INT NOT NULL,
+  caixa_id INT NOT NULL,
+  impressora_id INT NULL,
+  sat_id INT NULL,
+  emissor_nfce INT NULL,
+  serial_hd VARCHAR(60) NULL,
+  lojas_leram VARCHAR(100) NULL,
+  apagado CHAR(1) NOT NULL DEFAULT 'N',
+  PRIMARY KEY (filial_id, caixa_id)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+-- End of registers and branch configuration.
+-- ---------------------------------------------------------------------------

@@ -50,6 +50,7 @@ bool TdmGerente::Conectar() {
             if (!Conectado()) {
                 const auto& info = TConnectionInfo::Instance();
                 ConfigurarBancodeDados(info.GetHost(), info.GetDatabaseName(), info.GetSenha());
+                configuracao_.Porta = info.GetPorta();
                 bancodeDados_.Conectar(configuracao_);
                 try {
                     AposConectar();

@@ -33,7 +33,8 @@ class TdmGerente {
     TdmGerente(const TdmGerente&) = delete;
     TdmGerente& operator=(const TdmGerente&) = delete;
 
-    // Sets host, database and password of BancodeDados (user stays "root").
+    // Sets host, database and password of BancodeDados (user stays "root";
+    // Conectar takes the port from connection.conf).
     void ConfigurarBancodeDados(const std::string& host, const std::string& banco,
                                 const std::string& senha);
     const DadosConexao& ConfiguracaoBancodeDados() const { return configuracao_; }

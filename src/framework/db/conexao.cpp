@@ -1,11 +1,14 @@
 #include "framework/db/conexao.h"
 
+#include <errmsg.h>
 #include <mysql.h>
+#include <mysqld_error.h>
 
 #include <array>
 #include <cstring>
 #include <utility>
 
+#include "framework/db/vinculos.h"
 #include "framework/sql/sql_traduzido.h"
 
 namespace zel {
@@ -18,10 +21,11 @@ std::string Resumo(std::string_view sql) {
     return std::string(sql.substr(0, kTamanhoComando)) + "...";
 }
 
-struct FechaStmt {
-    void operator()(MYSQL_STMT* s) const { mysql_stmt_close(s); }
-};
-using Stmt = std::unique_ptr<MYSQL_STMT, FechaStmt>;
+// The session itself is gone: every statement prepared in it is too.
+bool SessaoPerdida(unsigned codigo) {
+    return codigo == CR_SERVER_GONE_ERROR || codigo == CR_SERVER_LOST ||
+           codigo == ER_CONNECTION_KILLED;
+}
 
 struct LiberaRes {
     void operator()(MYSQL_RES* r) const { mysql_free_result(r); }
@@ -72,85 +76,6 @@ std::vector<Coluna> ColunasDe(MYSQL_RES* meta) {
     return colunas;
 }
 
-MYSQL_TIME TempoDe(TDateTime valor, bool comHora) {
-    const auto p = valor.Decode();
-    MYSQL_TIME t{};
-    t.year = static_cast<unsigned>(p.year);
-    t.month = static_cast<unsigned>(p.month);
-    t.day = static_cast<unsigned>(p.day);
-    if (comHora) {
-        t.hour = static_cast<unsigned>(p.hour);
-        t.minute = static_cast<unsigned>(p.minute);
-        t.second = static_cast<unsigned>(p.second);
-        t.second_part = static_cast<unsigned long>(p.millisecond) * 1000UL;
-        t.time_type = MYSQL_TIMESTAMP_DATETIME;
-    } else {
-        t.time_type = MYSQL_TIMESTAMP_DATE;
-    }
-    return t;
-}
-
-// Buffers of the bound values; they must outlive mysql_stmt_execute.
-struct Vinculos {
-    explicit Vinculos(std::size_t n) : binds(n), textos(n), inteiros(n), reais(n), tempos(n) {}
-    std::vector<MYSQL_BIND> binds;
-    std::vector<std::string> textos;
-    std::vector<long long> inteiros;
-    std::vector<double> reais;
-    std::vector<MYSQL_TIME> tempos;
-
-    void Texto(std::size_t i, std::string valor, enum_field_types tipo) {
-        textos[i] = std::move(valor);
-        binds[i].buffer_type = tipo;
-        binds[i].buffer = textos[i].data();
-        binds[i].buffer_length = static_cast<unsigned long>(textos[i].size());
-    }
-
-    void Vincular(std::size_t i, const Parametro& p) {
-        MYSQL_BIND& b = binds[i];
-        std::memset(&b, 0, sizeof b);
-        if (p.Valor.IsNull()) {
-            b.buffer_type = MYSQL_TYPE_NULL;
-            return;
-        }
-        const TipoCampo tipo = p.Tipo == TipoCampo::Desconhecido ? p.Valor.Tipo() : p.Tipo;
-        switch (tipo) {
-            case TipoCampo::Integer:
-            case TipoCampo::LargeInt:
-                inteiros[i] = p.Valor.AsInt64();
-                b.buffer_type = MYSQL_TYPE_LONGLONG;
-                b.buffer = &inteiros[i];
-                break;
-            case TipoCampo::Boolean:
-                inteiros[i] = p.Valor.AsBoolean() ? 1 : 0;
-                b.buffer_type = MYSQL_TYPE_LONGLONG;
-                b.buffer = &inteiros[i];
-                break;
-            case TipoCampo::Float:
-                reais[i] = p.Valor.AsFloat();
-                b.buffer_type = MYSQL_TYPE_DOUBLE;
-                b.buffer = &reais[i];
-                break;
-            case TipoCampo::Currency:
-                // The exact decimal text: money never passes through double.
-                Texto(i, p.Valor.AsCurrency().ToString(), MYSQL_TYPE_NEWDECIMAL);
-                break;
-            case TipoCampo::Date:
-            case TipoCampo::DateTime:
-                tempos[i] = TempoDe(p.Valor.AsDateTime(), tipo == TipoCampo::DateTime);
-                b.buffer_type = tipo == TipoCampo::Date ? MYSQL_TYPE_DATE : MYSQL_TYPE_DATETIME;
-                b.buffer = &tempos[i];
-                break;
-            case TipoCampo::Blob:
-                Texto(i, p.Valor.AsString(), MYSQL_TYPE_BLOB);
-                break;
-            default:
-                Texto(i, p.Valor.AsString(), MYSQL_TYPE_STRING);
-                break;
-        }
-    }
-};
-
 }  // namespace
 
 struct Conexao::Resultado {
@@ -165,6 +90,8 @@ Conexao::~Conexao() {
 }
 
 void Conexao::Desconectar() {
+    // Statement handles belong to the session: closed before it.
+    preparados_.Limpar();
     if (mysql_ != nullptr) {
         mysql_close(mysql_);
         mysql_ = nullptr;
@@ -195,38 +122,99 @@ MYSQL* Conexao::Sessao(std::string_view sql) {
 }
 
 std::uint64_t Conexao::Executar(std::string_view sql, const Parametros& parametros) {
-    return Rodar(sql, TraduzirParametros(sql), parametros, false).afetadas;
+    return Rodar(sql, nullptr, parametros, false).afetadas;
 }
 
 std::unique_ptr<DataSet> Conexao::Abrir(std::string_view sql, const Parametros& parametros) {
-    return std::move(Rodar(sql, TraduzirParametros(sql), parametros, true).dados);
+    return std::move(Rodar(sql, nullptr, parametros, true).dados);
 }
 
 std::uint64_t Conexao::Executar(const ComandoSql& comando) {
-    return Rodar(comando.Original, comando.Traducao, comando.Valores, false).afetadas;
+    return Rodar(comando.Original, &comando.Traducao, comando.Valores, false).afetadas;
 }
 
 std::unique_ptr<DataSet> Conexao::Abrir(const ComandoSql& comando) {
-    return std::move(Rodar(comando.Original, comando.Traducao, comando.Valores, true).dados);
+    return std::move(Rodar(comando.Original, &comando.Traducao, comando.Valores, true).dados);
 }
 
-Conexao::Resultado Conexao::Rodar(std::string_view sql, const SqlTraduzido& t,
-                                  const Parametros& parametros, bool lerLinhas) {
-    Sessao(sql);
+void Conexao::DefinirLimiteDeComandos(std::size_t limite) {
+    preparados_.DefinirLimite(limite);
+}
+
+namespace {
+
+void ConferirQuantidade(const SqlTraduzido& t, const Parametros& parametros, std::string_view sql) {
     if (t.Nomes.size() != parametros.size()) {
         throw ErroBanco("A instrução tem " + std::to_string(t.Nomes.size()) +
                             " parâmetro(s) e foram informados " +
                             std::to_string(parametros.size()) + " valor(es).",
                         0, "associar parâmetros", Resumo(sql));
     }
-    if (t.Nomes.empty()) return RodarTexto(t.Texto, lerLinhas);
-    return RodarPreparado(t, sql, parametros, lerLinhas);
+}
+
+}  // namespace
+
+Conexao::Resultado Conexao::Rodar(std::string_view sql, const SqlTraduzido* traducao,
+                                  const Parametros& parametros, bool lerLinhas) {
+    Sessao(sql);
+    // A statement seen before is neither read nor prepared again.
+    if (auto* kept = preparados_.Achar(sql)) {
+        ConferirQuantidade(kept->Traducao, parametros, sql);
+        return RodarPreparado(*kept, parametros, lerLinhas);
+    }
+    SqlTraduzido lida;
+    if (traducao == nullptr) {
+        lida = TraduzirParametros(sql);
+        traducao = &lida;
+    }
+    ConferirQuantidade(*traducao, parametros, sql);
+    if (traducao->Nomes.empty()) return RodarTexto(traducao->Texto, lerLinhas);
+    return RodarPreparado(Preparar(sql, *traducao), parametros, lerLinhas);
+}
+
+Conexao::Resultado Conexao::RodarPreparado(ComandosPreparados::Comando& comando,
+                                           const Parametros& parametros, bool lerLinhas) {
+    try {
+        return ExecutarGuardado(comando, parametros, lerLinhas);
+    } catch (const ErroBanco& e) {
+        // The table behind a kept statement changed its columns (the server
+        // re-prepared it, the client still holds the old result layout). Only
+        // statements with a result set meet this, so running it again is
+        // safe: prepare it afresh, once.
+        if (e.Codigo() != CR_NEW_STMT_METADATA) throw;
+        const std::string sql = comando.Original;
+        const SqlTraduzido t = comando.Traducao;
+        preparados_.Descartar(sql);  // closing it also drops the rows the server sent
+        return ExecutarGuardado(Preparar(sql, t), parametros, lerLinhas);
+    }
+}
+
+ComandosPreparados::Comando& Conexao::Preparar(std::string_view sql, const SqlTraduzido& t) {
+    MYSQL* m = mysql_;
+    ComandosPreparados::Stmt stmt(mysql_stmt_init(m));
+    if (!stmt) throw ErroBanco(mysql_error(m), mysql_errno(m), "preparar", Resumo(sql));
+    if (mysql_stmt_prepare(stmt.get(), t.Texto.data(),
+                           static_cast<unsigned long>(t.Texto.size())) != 0) {
+        const unsigned codigo = mysql_stmt_errno(stmt.get());
+        ErroBanco erro(mysql_stmt_error(stmt.get()), codigo, "preparar", Resumo(sql));
+        if (SessaoPerdida(codigo)) preparados_.Limpar();
+        throw erro;
+    }
+    if (mysql_stmt_param_count(stmt.get()) != t.Marcas.size()) {
+        throw ErroBanco("O servidor viu " + std::to_string(mysql_stmt_param_count(stmt.get())) +
+                            " marcador(es) \"?\" e a instrução tem " +
+                            std::to_string(t.Marcas.size()) + " parâmetro(s).",
+                        0, "associar parâmetros", Resumo(sql));
+    }
+    return preparados_.Guardar({std::string(sql), t, std::move(stmt)});
 }
 
 Conexao::Resultado Conexao::RodarTexto(const std::string& sql, bool lerLinhas) {
     MYSQL* m = mysql_;
     auto falha = [&](const char* operacao) {
-        return ErroBanco(mysql_error(m), mysql_errno(m), operacao, Resumo(sql));
+        const unsigned codigo = mysql_errno(m);
+        if (SessaoPerdida(codigo)) preparados_.Limpar();
+        return ErroBanco(mysql_error(m), codigo, operacao, Resumo(sql));
     };
     if (mysql_real_query(m, sql.data(), static_cast<unsigned long>(sql.size())) != 0) {
         throw falha("executar");
@@ -260,39 +248,51 @@ Conexao::Resultado Conexao::RodarTexto(const std::string& sql, bool lerLinhas) {
     return r;
 }
 
-Conexao::Resultado Conexao::RodarPreparado(const SqlTraduzido& t, std::string_view original,
-                                           const Parametros& parametros, bool lerLinhas) {
-    MYSQL* m = mysql_;
-    Stmt stmt(mysql_stmt_init(m));
-    if (!stmt) throw ErroBanco(mysql_error(m), mysql_errno(m), "preparar", Resumo(original));
+Conexao::Resultado Conexao::ExecutarGuardado(ComandosPreparados::Comando& comando,
+                                             const Parametros& parametros, bool lerLinhas) {
+    try {
+        return ExecutarPreparado(comando, parametros, lerLinhas);
+    } catch (const ErroBanco& e) {
+        // A statement that failed half-way is not trusted again; a lost
+        // session takes every statement with it.
+        if (SessaoPerdida(e.Codigo())) {
+            preparados_.Limpar();
+        } else if (e.Codigo() != CR_NEW_STMT_METADATA) {  // that one is prepared again
+            const std::string chave = comando.Original;
+            preparados_.Descartar(chave);
+        }
+        throw;
+    }
+}
+
+Conexao::Resultado Conexao::ExecutarPreparado(ComandosPreparados::Comando& comando,
+                                              const Parametros& parametros, bool lerLinhas) {
+    MYSQL_STMT* stmt = comando.Handle.get();
+    const SqlTraduzido& t = comando.Traducao;
     auto falha = [&](const char* operacao) {
-        return ErroBanco(mysql_stmt_error(stmt.get()), mysql_stmt_errno(stmt.get()), operacao,
-                         Resumo(original));
+        return ErroBanco(mysql_stmt_error(stmt), mysql_stmt_errno(stmt), operacao,
+                         Resumo(comando.Original));
     };
-    if (mysql_stmt_prepare(stmt.get(), t.Texto.data(),
-                           static_cast<unsigned long>(t.Texto.size())) != 0) {
-        throw falha("preparar");
-    }
-    if (mysql_stmt_param_count(stmt.get()) != t.Marcas.size()) {
-        throw ErroBanco("O servidor viu " + std::to_string(mysql_stmt_param_count(stmt.get())) +
-                            " marcador(es) \"?\" e a instrução tem " +
-                            std::to_string(t.Marcas.size()) + " parâmetro(s).",
-                        0, "associar parâmetros", Resumo(original));
-    }
     Vinculos v(t.Marcas.size());
     for (std::size_t i = 0; i < t.Marcas.size(); ++i) v.Vincular(i, parametros[t.Marcas[i]]);
-    if (mysql_stmt_bind_param(stmt.get(), v.binds.data()) != 0) throw falha("associar parâmetros");
-    if (mysql_stmt_execute(stmt.get()) != 0) throw falha("executar");
+    if (mysql_stmt_bind_param(stmt, v.Binds()) != 0) throw falha("associar parâmetros");
+    if (mysql_stmt_execute(stmt) != 0) throw falha("executar");
+    // The stored rows are released however this ends, so the statement is
+    // ready for its next execution.
+    struct LiberaResultado {
+        MYSQL_STMT* s;
+        ~LiberaResultado() { mysql_stmt_free_result(s); }
+    } liberaResultado{stmt};
 
     Resultado r;
     r.dados = std::make_unique<DataSet>();
-    Res meta(mysql_stmt_result_metadata(stmt.get()));
+    Res meta(mysql_stmt_result_metadata(stmt));
     if (!meta) {
-        r.afetadas = mysql_stmt_affected_rows(stmt.get());
+        r.afetadas = mysql_stmt_affected_rows(stmt);
         return r;
     }
-    if (mysql_stmt_store_result(stmt.get()) != 0) throw falha("ler resultado");
-    r.afetadas = mysql_stmt_affected_rows(stmt.get());
+    if (mysql_stmt_store_result(stmt) != 0) throw falha("ler resultado");
+    r.afetadas = mysql_stmt_affected_rows(stmt);
     r.dados = std::make_unique<DataSet>(ColunasDe(meta.get()));
     if (!lerLinhas) return r;
 
@@ -312,9 +312,9 @@ Conexao::Resultado Conexao::RodarPreparado(const SqlTraduzido& t, std::string_vi
         saida[i].is_null = &nulos[i];
         saida[i].error = &erros[i];
     }
-    if (mysql_stmt_bind_result(stmt.get(), saida.data()) != 0) throw falha("ler resultado");
+    if (mysql_stmt_bind_result(stmt, saida.data()) != 0) throw falha("ler resultado");
     for (;;) {
-        const int st = mysql_stmt_fetch(stmt.get());
+        const int st = mysql_stmt_fetch(stmt);
         if (st == MYSQL_NO_DATA) break;
         if (st == 1) throw falha("ler resultado");
         DataSet::Celulas celulas(n);
@@ -333,7 +333,7 @@ Conexao::Resultado Conexao::RodarPreparado(const SqlTraduzido& t, std::string_vi
             b.buffer = grande.data();
             b.buffer_length = comprimentos[i];
             b.length = &lido;
-            if (mysql_stmt_fetch_column(stmt.get(), &b, static_cast<unsigned>(i), 0) != 0) {
+            if (mysql_stmt_fetch_column(stmt, &b, static_cast<unsigned>(i), 0) != 0) {
                 throw falha("ler resultado");
             }
             grande.resize(std::min<unsigned long>(lido, comprimentos[i]));

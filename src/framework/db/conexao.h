@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/db/comandos_preparados.h"
 #include "framework/db/dados_conexao.h"
 #include "framework/db/dataset.h"
 #include "framework/db/erro_banco.h"
@@ -47,17 +48,33 @@ class Conexao {
     std::uint64_t Executar(const ComandoSql& comando);
     std::unique_ptr<DataSet> Abrir(const ComandoSql& comando);
 
+    // Statements with parameters stay prepared, by their text, up to a
+    // limit (least recently used closed first); all are closed when the
+    // session closes, is reopened or is found lost, and the next use
+    // prepares them again.
+    std::size_t ComandosPreparadosGuardados() const { return preparados_.Tamanho(); }
+    void DefinirLimiteDeComandos(std::size_t limite);
+
   private:
     struct Resultado;
-    Resultado Rodar(std::string_view original, const SqlTraduzido& t, const Parametros& parametros,
-                    bool lerLinhas);
+    // `traducao` is the statement already read, or nullptr to read it here.
+    Resultado Rodar(std::string_view sql, const SqlTraduzido* traducao,
+                    const Parametros& parametros, bool lerLinhas);
     Resultado RodarTexto(const std::string& sql, bool lerLinhas);
-    Resultado RodarPreparado(const SqlTraduzido& t, std::string_view original,
-                             const Parametros& parametros, bool lerLinhas);
+    ComandosPreparados::Comando& Preparar(std::string_view sql, const SqlTraduzido& t);
+    Resultado RodarPreparado(ComandosPreparados::Comando& comando, const Parametros& parametros,
+                             bool lerLinhas);
+    // Runs a kept statement; one that fails is closed (all of them when the
+    // session is lost).
+    Resultado ExecutarGuardado(ComandosPreparados::Comando& comando, const Parametros& parametros,
+                               bool lerLinhas);
+    Resultado ExecutarPreparado(ComandosPreparados::Comando& comando, const Parametros& parametros,
+                                bool lerLinhas);
     st_mysql* Sessao(std::string_view sql);
 
     st_mysql* mysql_ = nullptr;
     DadosConexao dados_;
+    ComandosPreparados preparados_;
 };
 
 }  // namespace zel

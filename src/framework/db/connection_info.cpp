@@ -16,6 +16,7 @@
 #include "framework/core/hex.h"
 #include "framework/core/ini_file.h"
 #include "framework/core/numeros.h"
+#include "framework/core/texto_ascii.h"
 
 namespace zel {
 namespace {
@@ -72,6 +73,7 @@ TConnectionInfo::TConnectionInfo(const std::filesystem::path& arquivo) {
     databasename_ = ler("Databasename");
     usuario_ = ler("Usuario");
     senha_ = ler("Senha");
+    porta_ = ler("Porta");
     name_ = ler("Name");
     cnpj_ = ler("Cnpj");
 }
@@ -86,10 +88,20 @@ std::string TConnectionInfo::GetHost() const {
     return databaseIp_;
 }
 
+unsigned TConnectionInfo::GetPorta() const {
+    if (Aparar(porta_).empty()) return DadosConexao{}.Porta;
+    const auto porta = LerNumero<unsigned>(porta_);
+    if (!porta || *porta == 0 || *porta > 65535) {
+        throw Exception("Porta inválida em connection.conf: \"" + porta_ + "\".");
+    }
+    return *porta;
+}
+
 Conexao& TConnectionInfo::GetConnection() {
     if (!conexao_) {
         auto nova = std::make_unique<Conexao>();
-        nova->Conectar(DadosConexao{GetHost(), GetDatabaseName(), GetUsuario(), GetSenha(), 3306});
+        nova->Conectar(
+            DadosConexao{GetHost(), GetDatabaseName(), GetUsuario(), GetSenha(), GetPorta()});
         conexao_ = std::move(nova);
     }
     return *conexao_;

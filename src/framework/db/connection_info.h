@@ -31,6 +31,11 @@ class TConnectionInfo {
     const std::string& GetDatabaseName() const { return databasename_; }
     const std::string& GetUsuario() const { return usuario_; }
     const std::string& GetSenha() const { return senha_; }
+    // Port of the server for every connection: the optional key Porta
+    // (decimal digits, hex-encoded like the rest), 3306 when missing or
+    // empty. Any other value throws zel::Exception, so that a mistyped port
+    // never quietly reaches whatever listens on the default one.
+    unsigned GetPorta() const;
 
     const std::string& MacAdress() const { return macAdress_; }
     int CodFisica() const { return codFisica_; }
@@ -50,6 +55,7 @@ class TConnectionInfo {
     std::string databasename_;
     std::string usuario_;
     std::string senha_;
+    std::string porta_;
     std::string name_;
     std::string cnpj_;
     std::unique_ptr<Conexao> conexao_;

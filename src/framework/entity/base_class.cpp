@@ -7,6 +7,7 @@
 #include "framework/core/numeros.h"
 #include "framework/core/texto_ascii.h"
 #include "framework/entity/base_helper.h"
+#include "framework/entity/base_list.h"
 #include "framework/entity/factory.h"
 #include "framework/entity/xml_documento.h"
 
@@ -93,6 +94,27 @@ PropertyValue ValorDeVariant(const Property& p, const Variant& v) {
     throw Exception("tipo de propriedade não configurável");
 }
 
+// Text in the entity XML form. A CR written as itself would come back as LF
+// (XML normalises line ends), so it goes as a character reference.
+std::string TextoXml(std::string_view texto) {
+    std::string escapado = TBaseHelper::EscapeXML(texto);
+    if (escapado.find('\r') == std::string::npos) return escapado;
+    std::string out;
+    out.reserve(escapado.size() + 8);
+    for (const char c : escapado) {
+        if (c == '\r') {
+            out += "&#13;";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+bool EhLista(std::string_view tipo) {
+    return IguaisSemCaixaAscii(tipo, "TBaseList");
+}
+
 }  // namespace
 
 void TBaseClass::DeclareProperties(PropertyTable<TBaseClass>& p) {
@@ -162,15 +184,15 @@ TBaseClass::InterfaceXml TBaseClass::PropertyToXML(const Property& p) const {
         case ValueType::Currency:
             return {std::get<Currency>(v).ToString(), p.typeName};
         case ValueType::String:
-            return {TBaseHelper::EscapeXML(std::get<std::string>(v)), p.typeName};
+            return {TextoXml(std::get<std::string>(v)), p.typeName};
         case ValueType::Char: {
             const char c = std::get<char>(v);
-            return {c == '\0' ? "" : TBaseHelper::EscapeXML(std::string(1, c)), p.typeName};
+            return {c == '\0' ? "" : TextoXml(std::string_view(&c, 1)), p.typeName};
         }
         case ValueType::Enum:
             return {NomeDoOrdinal(p, std::get<EnumOrdinal>(v).value), p.typeName};
         case ValueType::Variant:
-            return {TBaseHelper::EscapeXML(std::get<Variant>(v).AsString()), p.typeName};
+            return {TextoXml(std::get<Variant>(v).AsString()), p.typeName};
         case ValueType::Interface:
             return InterfacePropToXML(std::get<std::shared_ptr<IInterface>>(v));
     }
@@ -189,19 +211,32 @@ std::string TBaseClass::ToXML(const IBaseIntf* parent) const {
     return "<Item Type=\"" + TBaseHelper::EscapeXML(EntityName()) + "\">" + xml + "</Item>";
 }
 
-void TBaseClass::InterfacePropFromXML(const std::string& typeName, const std::string& xml,
-                                      const Property& p) {
-    if (!IguaisSemCaixaAscii(typeName, "TBaseList")) {
+void TBaseClass::ReadXmlInto(IBaseIntf& entity, const _xmlNode* element, const XmlPath& path) {
+    if (auto* base = dynamic_cast<TBaseClass*>(&entity)) {
+        base->ReadXml(element, path);
+    } else {
+        entity.FromXML(detail::Marcacao(element));
+    }
+}
+
+void TBaseClass::InterfacePropFromXML(const std::string& typeName, const _xmlNode* element,
+                                      const XmlPath& path, const Property& p) {
+    if (!EhLista(typeName)) {
         const auto entidade = CreateEntity(typeName);
         if (!entidade) return;
-        entidade->FromXML(xml);
-        if (!p.IsReadOnly()) p.set(*this, std::shared_ptr<IInterface>(entidade));
+        ReadXmlInto(*entidade, element, path);
+        if (!p.IsReadOnly()) DefinirInterface(p, entidade, path);
         return;
     }
+    // Read whole before anything changes, so a failure leaves the list as it was.
     const auto lista = TFactory::NewList();
-    lista->FromXML(xml);
+    if (auto* base = dynamic_cast<TBaseList*>(lista.get())) {
+        base->ReadXmlItems(element, path);
+    } else {
+        lista->FromXML(detail::Marcacao(element));
+    }
     if (!p.IsReadOnly()) {
-        p.set(*this, std::shared_ptr<IInterface>(lista));
+        DefinirInterface(p, lista, path);
         return;
     }
     // A read-only list (a document's items) has no setter: fill the one it holds.
@@ -213,12 +248,13 @@ void TBaseClass::InterfacePropFromXML(const std::string& typeName, const std::st
 }
 
 void TBaseClass::PropertyFromXML(const Property& p, const std::string& typeName,
-                                 const std::string& value) {
+                                 const _xmlNode* element, const XmlPath& path) {
     if (p.valueType == ValueType::Interface) {
-        InterfacePropFromXML(typeName, value, p);
+        InterfacePropFromXML(typeName, element, path, p);
         return;
     }
     if (p.IsReadOnly()) return;
+    const std::string value = detail::ValorDoElemento(element);
     try {
         if (IguaisSemCaixaAscii(typeName, "TDateTime") || IguaisSemCaixaAscii(typeName, "TDate")) {
             const TDateTime d = TDateTime::ParseXsdToLocal(std::string(Aparar(value)));
@@ -232,24 +268,43 @@ void TBaseClass::PropertyFromXML(const Property& p, const std::string& typeName,
             return;
         }
         p.set(*this, ValorDeTexto(p, value));
-    } catch (const EUnregistredEntity&) {
-        throw;
     } catch (const Exception& e) {
-        throw Exception(std::string(e.what()) + " (propriedade \"" + p.name + "\" de " +
-                        ClassName() + ")");
+        FalhaNaPropriedade(e, p, path);
+    }
+}
+
+void TBaseClass::FalhaNaPropriedade(const Exception& e, const Property& p,
+                                    const XmlPath& path) const {
+    throw Exception(std::string(e.what()) + " (propriedade \"" + p.name + "\" de " + ClassName() +
+                    " em " + path.ToString() + ")");
+}
+
+void TBaseClass::DefinirInterface(const Property& p, std::shared_ptr<IInterface> valor,
+                                  const XmlPath& path) {
+    try {
+        p.set(*this, std::move(valor));
+    } catch (const Exception& e) {
+        FalhaNaPropriedade(e, p, path);
     }
 }
 
 void TBaseClass::FromXML(const std::string& xml) {
     const detail::XmlDocumento doc = detail::XmlDocumento::Ler(xml);
+    const std::string classe = ClassName();
+    ReadXml(doc.Raiz(), XmlPath{nullptr, detail::NomeDoNo(doc.Raiz()), classe, 0});
+}
+
+void TBaseClass::ReadXml(const _xmlNode* element, const XmlPath& path) {
+    detail::ExigirElementos(element, path);
     const PropertyList& props = Properties();
-    for (const xmlNode* no = doc.Raiz()->children; no != nullptr; no = no->next) {
+    for (const xmlNode* no = element->children; no != nullptr; no = no->next) {
         if (no->type != XML_ELEMENT_NODE) continue;
-        const Property* p = FindProperty(props, detail::NomeDoNo(no));
+        const std::string_view nome = detail::NomeDoNo(no);
+        const Property* p = FindProperty(props, nome);
         if (p == nullptr) continue;
         const std::string tipo = detail::Atributo(no, "Type");
-        if (p->IsReadOnly() && !IguaisSemCaixaAscii(tipo, "TBaseList")) continue;
-        PropertyFromXML(*p, tipo, detail::ValorDoElemento(no));
+        if (p->IsReadOnly() && !EhLista(tipo)) continue;
+        PropertyFromXML(*p, tipo, no, XmlPath{&path, nome, {}, 0});
     }
 }
 

@@ -11,8 +11,14 @@
 #include "framework/core/variant.h"
 #include "framework/entity/interfaces.h"
 #include "framework/entity/property.h"
+#include "framework/entity/xml_path.h"
+
+// libxml2's element type, kept opaque here.
+struct _xmlNode;
 
 namespace zel {
+
+class TBaseList;
 
 // Base of every entity: identity, the property-driven XML form, Clone and
 // configuration by property name. Concrete classes derive through Entity<>
@@ -34,6 +40,9 @@ class TBaseClass : public virtual IBaseIntf {
     void Validate() const override;  // raises unless the entity overrides it
     bool IsValid() const override;   // raises unless the entity overrides it
     std::string ToXML(const IBaseIntf* parent = nullptr) const override;
+    // Parses the text once and reads the properties from its document
+    // element (see ReadXml). An error names where it broke:
+    // "... (propriedade \"Nome\" de TItem em Item[TCaixa]/Itens/Item[2]/Nome)".
     void FromXML(const std::string& xml) override;
     bool GetIsPersistent() const override { return isPersistent_; }
     void SetIsPersistent(bool value) override { isPersistent_ = value; }
@@ -59,15 +68,28 @@ class TBaseClass : public virtual IBaseIntf {
         std::string typeName;
     };
     virtual InterfaceXml InterfacePropToXML(const std::shared_ptr<IInterface>& intf) const;
-    virtual void InterfacePropFromXML(const std::string& typeName, const std::string& xml,
-                                      const Property& property);
+    // Reading of the XML form, node by node from one parsed document: nested
+    // entities and lists are read from their elements, never written out
+    // and parsed again. `path` names the element for error messages.
+    virtual void ReadXml(const _xmlNode* element, const XmlPath& path);
+    virtual void InterfacePropFromXML(const std::string& typeName, const _xmlNode* element,
+                                      const XmlPath& path, const Property& property);
+    // Reads `entity` from `element`: through ReadXml when it is a TBaseClass,
+    // through its FromXML of the element's markup otherwise.
+    static void ReadXmlInto(IBaseIntf& entity, const _xmlNode* element, const XmlPath& path);
 
   private:
     // Value text and type text of one property in the XML form ("" = omit).
     InterfaceXml PropertyToXML(const Property& property) const;
     void PropertyFromXML(const Property& property, const std::string& typeName,
-                         const std::string& value);
+                         const _xmlNode* element, const XmlPath& path);
+    // Sets an interface property read from XML; a refusal names the path.
+    void DefinirInterface(const Property& property, std::shared_ptr<IInterface> value,
+                          const XmlPath& path);
+    [[noreturn]] void FalhaNaPropriedade(const Exception& e, const Property& property,
+                                         const XmlPath& path) const;
 
+    friend class TBaseList;  // reads its elements through ReadXmlInto
     bool isPersistent_ = false;
 };
 

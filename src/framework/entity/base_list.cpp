@@ -3,6 +3,7 @@
 #include <fstream>
 #include <utility>
 
+#include "framework/entity/base_class.h"
 #include "framework/entity/factory.h"
 #include "framework/entity/xml_documento.h"
 
@@ -159,16 +160,12 @@ std::shared_ptr<IBaseIterator> TBaseList::GetIterator() {
 
 void TBaseList::AddAll(const std::shared_ptr<IBaseList>& other) {
     if (!other) return;
-    if (other.get() == static_cast<IBaseList*>(this)) {
-        // Walking this list while appending to it would never end: copy first.
-        Guarda g(mutex_);
-        const std::vector<Item> copia = items_;
-        items_.insert(items_.end(), copia.begin(), copia.end());
-        return;
-    }
-    const auto it = other->GetIterator();
-    it->Reset();
-    while (it->Next()) Add(it->Current());
+    // A copy first: appending this list to itself must end, and the walk
+    // must not move the cursor that a caller's loop over `other` may hold.
+    const std::vector<Item> novos = other->Snapshot();
+    for (const Item& item : novos) (void)Cast<IBaseIntf>(item);  // entities only, as Current gives
+    Guarda g(mutex_);
+    items_.insert(items_.end(), novos.begin(), novos.end());
 }
 
 void TBaseList::SaveToFile(const std::string& fileName) const {
@@ -185,12 +182,23 @@ void TBaseList::FromXML(const std::string& xml) {
     const std::string nome = ClassName();
     if (detail::Atributo(doc.Raiz(), "Type") != nome)
         throw Exception("XML Inválido para a lista: " + nome);
-    for (const xmlNode* no = doc.Raiz()->children; no != nullptr; no = no->next) {
+    ReadXmlItems(doc.Raiz(), XmlPath{nullptr, detail::NomeDoNo(doc.Raiz()), {}, 0});
+}
+
+void TBaseList::ReadXmlItems(const _xmlNode* element, const XmlPath& path) {
+    detail::ExigirElementos(element, path);
+    int posicao = 0;
+    for (const xmlNode* no = element->children; no != nullptr; no = no->next) {
         if (no->type != XML_ELEMENT_NODE) continue;
         const auto entidade = TFactory::CreateEntity(detail::Atributo(no, "Type"));
-        entidade->FromXML(detail::Marcacao(no));
+        TBaseClass::ReadXmlInto(*entidade, no, XmlPath{&path, detail::NomeDoNo(no), {}, ++posicao});
         Add(entidade);
     }
+}
+
+std::vector<IBaseList::Item> TBaseList::Snapshot() const {
+    Guarda g(mutex_);
+    return items_;
 }
 
 void TBaseList::Sort(const Compare& compare) {

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "framework/entity/interfaces.h"
+#include "framework/entity/xml_path.h"
+
+struct _xmlNode;
 
 namespace zel {
 
@@ -69,6 +72,9 @@ class TBaseList : public virtual IBaseList, public std::enable_shared_from_this<
     // wrapper, enclosed in an element named and typed by ClassName().
     std::string ToXML(bool wrapper) const override;
     std::shared_ptr<IBaseIterator> GetIterator() override;
+    // Appends other's elements (the same references). Every element must be
+    // an entity (else EIntfCastError and nothing is added). It does not use
+    // other's iterator, so a loop walking other goes on where it was.
     void AddAll(const std::shared_ptr<IBaseList>& other) override;
     void SaveToFile(const std::string& fileName) const override;
     // Blank text leaves the list unchanged. The document element's Type must
@@ -77,8 +83,12 @@ class TBaseList : public virtual IBaseList, public std::enable_shared_from_this<
     void FromXML(const std::string& xml) override;
     // Hoare quicksort (not stable).
     void Sort(const Compare& compare) override;
+    std::vector<Item> Snapshot() const override;
 
   private:
+    friend class TBaseClass;  // reads list properties from their elements
+    // Appends one entity, created by its Type, for each child element.
+    void ReadXmlItems(const _xmlNode* element, const XmlPath& path);
     void VerificarIndice(int index) const;
     void QuickSort(int low, int high, const Compare& compare);
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "framework/core/errors.h"
 
@@ -94,7 +95,9 @@ class IBaseIterator : public virtual IInterface {
     virtual std::shared_ptr<IBaseIntf> Current() const = 0;
 };
 
-// An ordered list of counted references with one shared iterator.
+// An ordered list of counted references with one shared iterator. C++
+// callers walk it through TypedList / Itens<I> (typed_list.h), which never
+// touch that iterator.
 class IBaseList : public virtual IInterface {
   public:
     using Item = std::shared_ptr<IInterface>;
@@ -125,6 +128,9 @@ class IBaseList : public virtual IInterface {
     virtual void SaveToFile(const std::string& fileName) const = 0;
     virtual void FromXML(const std::string& xml) = 0;
     virtual void Sort(const Compare& compare) = 0;
+    // The elements as they are now (the same references), taken under the
+    // list's lock; later changes to the list do not show in the copy.
+    virtual std::vector<Item> Snapshot() const = 0;
 };
 
 }  // namespace zel

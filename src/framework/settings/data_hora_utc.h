@@ -24,9 +24,36 @@ class RelogioDeRede : public RelogioSistema {
     bool sincronizado_;
 };
 
-// Network-time operations.
+// Network-time operations, and the offsets Brazilian states show.
 class TDateTimeUTC {
   public:
+    // --- State offsets (fuso_horario.cpp) ---------------------------------
+    // D as "yyyy-MM-ddThh:nn:ss" followed by FusoHorario(uf, D).
+    static std::string DataHoraUTC(const std::string& uf, TDateTime d);
+    // "-04:00" for the western states, "-03:00" for the eastern ones, one
+    // hour less while HorarioVerao; "" for an abbreviation in neither list.
+    // An empty uf is taken as "DF".
+    static std::string FusoHorario(const std::string& uf, TDateTime d);
+    // Whether D lies in the daylight-saving season that started in its year
+    // (the previous one before October) and the state observes it. Seasons
+    // up to 2017/2018 follow the written rule; 2018/2019 ran from 4 November
+    // 2018 to 17 February 2019; there is no daylight saving after it.
+    static bool HorarioVerao(const std::string& uf, TDateTime d);
+    // Whether a season starts in that year (none from 2019 on).
+    static bool TemHorarioVerao(int ano);
+    // 00:00 of the season's first day: the third Sunday of October, from
+    // 2018 on the first Sunday of November.
+    static TDateTime InicioHorarioVerao(int ano);
+    // 00:00 of the third Sunday of February, or of the Sunday after it when
+    // that Sunday is Carnival Sunday.
+    static TDateTime FimHorarioVerao(int ano);
+    static TDateTime TerceiroDomingo(int ano, int mes);
+    // Easter Sunday minus 47 days (Carnival Tuesday).
+    static TDateTime Carnaval(int ano);
+    // Easter Sunday by Gauss's rule, valid for 1900-2099.
+    static TDateTime Pascoa(int ano);
+
+    // --- Network time -------------------------------------------------------
     // The time server's transmit time in local time; 0 when no valid answer
     // came in four attempts of five seconds (a silent server costs 20 s).
     static TDateTime ObterHoraSNTP(const std::string& host);

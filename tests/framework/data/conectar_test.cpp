@@ -37,6 +37,7 @@ TEST_F(Conectar, ConnectsBothSessionsAsRootAndStoresTheReplicationMark) {
     // The file's user serves only the direct connection.
     const auto& s = banco_->Servidor();
     amb_.app.Escrever({{"DatabaseIP", s.host},
+                       {"Porta", std::to_string(s.porta)},
                        {"Databasename", banco_->Nome()},
                        {"Usuario", "ninguem"},
                        {"Senha", s.senha}});
@@ -55,6 +56,27 @@ TEST_F(Conectar, ConnectsBothSessionsAsRootAndStoresTheReplicationMark) {
     amb_.FilialDoIni(36);
     EXPECT_TRUE(dm.Conectar());
     EXPECT_EQ(TConfigSistemaZEL::LojasLeram(), "@");
+}
+
+TEST_F(Conectar, BothSessionsUseThePortOfTheFile) {
+    const auto& s = banco_->Servidor();
+    // Nothing listens on port 1: the failure proves the file's port is used.
+    amb_.app.Escrever({{"DatabaseIP", s.host},
+                       {"Porta", "1"},
+                       {"Databasename", banco_->Nome()},
+                       {"Senha", s.senha}});
+    amb_.FilialDoIni(2);
+    amb_.interacao->Responder(false);
+    EXPECT_FALSE(dmGerente().Conectar());
+    EsperarPergunta(0, "Can't connect");
+
+    amb_.app.EscreverPara(*banco_);
+    teste::PastaDaAplicacao::Reiniciar();
+    auto& dm = dmGerente();
+    EXPECT_TRUE(dm.Conectar());
+    EXPECT_EQ(dm.BancodeDados().Dados().Porta, s.porta);
+    EXPECT_EQ(dm.DBLocal().Dados().Porta, s.porta);
+    EXPECT_EQ(dm.ExecuteScalarLocal("select @@port", 0, {}).AsInteger(), static_cast<int>(s.porta));
 }
 
 TEST_F(Conectar, RetryAnsweredYesThenNoReturnsFalse) {
@@ -76,7 +98,10 @@ TEST_F(Conectar, RetryAnsweredYesSucceedsOnceTheCauseIsGone) {
     const std::string novo = banco_->Nome() + "_retry";
     banco_->Executar("drop database if exists " + novo);
     const auto& s = banco_->Servidor();
-    amb_.app.Escrever({{"DatabaseIP", s.host}, {"Databasename", novo}, {"Senha", s.senha}});
+    amb_.app.Escrever({{"DatabaseIP", s.host},
+                       {"Porta", std::to_string(s.porta)},
+                       {"Databasename", novo},
+                       {"Senha", s.senha}});
     amb_.FilialDoIni(10);
     amb_.interacao->Responder(true, [&] { banco_->Executar("create database " + novo); });
     EXPECT_TRUE(dmGerente().Conectar());

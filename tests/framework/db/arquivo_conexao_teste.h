@@ -54,6 +54,7 @@ class PastaDaAplicacao {
     // The test server and database, with the given password.
     void EscreverPara(const BancoDeTeste& banco, const std::string& senha) const {
         Escrever({{"DatabaseIP", banco.Servidor().host},
+                  {"Porta", std::to_string(banco.Servidor().porta)},
                   {"Databasename", banco.Nome()},
                   {"Usuario", banco.Servidor().usuario},
                   {"Senha", senha}});

@@ -76,6 +76,28 @@ TEST(TConnectionInfo, LocalhostInAnyCaseIsThisMachinesIPv4Address) {
     EXPECT_EQ(TConnectionInfo::Instance().GetHost(), "localhost2");
 }
 
+TEST(TConnectionInfo, PortIsOptionalAndMustBeAPortWhenGiven) {
+    PastaDaAplicacao app;
+    const std::vector<std::pair<std::string, unsigned>> validas{
+        {"", 3306}, {"3307", 3307}, {" 13306 ", 13306}, {"1", 1}, {"65535", 65535}};
+    for (const auto& [texto, porta] : validas) {
+        app.Escrever({{"Porta", texto}});
+        TConnectionInfo::Reiniciar();
+        EXPECT_EQ(TConnectionInfo::Instance().GetPorta(), porta) << texto;
+    }
+    app.Escrever({});
+    TConnectionInfo::Reiniciar();
+    EXPECT_EQ(TConnectionInfo::Instance().GetPorta(), 3306u);  // no key
+    for (const std::string texto : {"0", "65536", "-1", "33o6", "3306x", "99999999999"}) {
+        app.Escrever({{"Porta", texto}});
+        TConnectionInfo::Reiniciar();
+        EXPECT_THROW((void)TConnectionInfo::Instance().GetPorta(), Exception) << texto;
+    }
+    app.EscreverCru({{"Porta", "33zz"}});  // a bad pair reads as empty, as for every key
+    TConnectionInfo::Reiniciar();
+    EXPECT_EQ(TConnectionInfo::Instance().GetPorta(), 3306u);
+}
+
 class TConnectionInfoNoBanco : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { banco_ = std::make_unique<BancoDeTeste>(); }
@@ -88,6 +110,7 @@ std::unique_ptr<BancoDeTeste> TConnectionInfoNoBanco::banco_;
 TEST_F(TConnectionInfoNoBanco, DirectConnectionUsesTheFilesUserAndRetriesAfterAFailure) {
     const auto& s = banco_->Servidor();
     app_.Escrever({{"DatabaseIP", s.host},
+                   {"Porta", std::to_string(s.porta)},
                    {"Databasename", banco_->Nome()},
                    {"Usuario", "ninguem"},
                    {"Senha", s.senha}});
@@ -102,6 +125,7 @@ TEST_F(TConnectionInfoNoBanco, DirectConnectionUsesTheFilesUserAndRetriesAfterAF
     const std::string depois = banco_->Nome() + "_depois";
     banco_->Executar("drop database if exists " + depois);
     app_.Escrever({{"DatabaseIP", s.host},
+                   {"Porta", std::to_string(s.porta)},
                    {"Databasename", depois},
                    {"Usuario", s.usuario},
                    {"Senha", s.senha}});

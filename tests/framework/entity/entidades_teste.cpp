@@ -11,6 +11,7 @@ void RegistrarEntidadesDeTeste() {
         // Another class under a taken name: only the explicit form allows it.
         TFactory::RegisterEntity(std::string(TOutroTeste::kClassName), "DocumentoTeste",
                                  [] { return std::make_shared<TOutroTeste>(); });
+        TFactory::RegisterEntity<TCaixaTeste>();
         TFactory::RegisterList<TListaItensTeste>();
         return true;
     }();

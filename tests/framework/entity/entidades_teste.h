@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "framework/entity/entity.h"
+#include "framework/entity/typed_list.h"
 
 namespace zel::teste {
 
@@ -134,6 +135,18 @@ class TOutroTeste : public Entity<TOutroTeste> {
   public:
     static constexpr std::string_view kClassName = "TOutroTeste";
     static void DeclareProperties(PropertyTable<TOutroTeste>&) {}
+};
+
+// Holds its lists typed: one filled in place, one replaced when read.
+class TCaixaTeste : public Entity<TCaixaTeste> {
+  public:
+    static constexpr std::string_view kClassName = "TCaixaTeste";
+    static void DeclareProperties(PropertyTable<TCaixaTeste>& p) {
+        p.ReadOnly("Itens", &TCaixaTeste::FItens);
+        p.Add("Outros", &TCaixaTeste::FOutros);
+    }
+    TypedList<IItemTeste> FItens;
+    TypedList<IItemTeste> FOutros{nullptr};
 };
 
 class TListaItensTeste : public ListClass<TListaItensTeste> {

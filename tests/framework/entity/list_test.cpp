@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "entidades_teste.h"
+#include "framework/entity/typed_list.h"
 #include "support/temp_dir.h"
 
 namespace zel::teste {
@@ -121,6 +122,119 @@ TEST_F(ListTest, AddAllAppendsTheSameReferences) {
     EXPECT_EQ(a->Get(1), b->Get(0));
     a->AddAll(a);  // must end
     EXPECT_EQ(Quantidades(a), (std::vector<int>{1, 2, 3, 1, 2, 3}));
+}
+
+// The spec's iterator is one cursor per list: AddAll used to walk its
+// argument with it and so ended any loop the caller had open on that list.
+TEST_F(ListTest, AddAllLeavesALoopOverItsArgumentWhereItWas) {
+    const auto origem = ListaDe({1, 2, 3});
+    const auto destino = TFactory::NewList();
+    std::vector<int> vistos;
+    const auto it = origem->GetIterator();
+    it->Reset();
+    while (it->Next()) {
+        vistos.push_back(Cast<TItemTeste>(it->Current())->FQuantidade);
+        destino->AddAll(origem);
+    }
+    EXPECT_EQ(vistos, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(destino->GetCount(), 9);
+}
+
+TEST_F(ListTest, AddAllOfANonEntityAddsNothing) {
+    const auto origem = ListaDe({1});
+    origem->Add(std::make_shared<TNaoEntidade>());
+    const auto destino = ListaDe({7});
+    EXPECT_THROW(destino->AddAll(origem), EIntfCastError);
+    EXPECT_EQ(Quantidades(destino), (std::vector<int>{7}));
+}
+
+TEST_F(ListTest, TypedWalksNestAndLeaveTheCursorAlone) {
+    const auto lista = ListaDe({1, 2, 3});
+    const auto it = lista->GetIterator();
+    it->Reset();
+    ASSERT_TRUE(it->Next());
+
+    std::vector<std::pair<int, int>> pares;
+    for (auto& a : Itens<IItemTeste>(lista))
+        for (const std::shared_ptr<IItemTeste>& b : Itens<IItemTeste>(lista))
+            pares.emplace_back(Cast<TItemTeste>(a)->FQuantidade, Cast<TItemTeste>(b)->FQuantidade);
+    EXPECT_EQ(pares.size(), 9u);
+    EXPECT_EQ(pares.front(), std::make_pair(1, 1));
+    EXPECT_EQ(pares.back(), std::make_pair(3, 3));
+    EXPECT_EQ(it->Index(), 0);  // the spec's loop goes on from where it was
+
+    // Elements added inside the loop belong to later walks.
+    int voltas = 0;
+    for (auto& item : Itens<IItemTeste>(lista)) {
+        lista->Add(Item(item->GetDescricao() + "'", 0));
+        ++voltas;
+    }
+    EXPECT_EQ(voltas, 3);
+    EXPECT_EQ(lista->GetCount(), 6);
+    EXPECT_EQ(Cast<IItemTeste>(lista->Last())->GetDescricao(), "i3'");
+}
+
+TEST_F(ListTest, TypedListHoldsAndChecksItsElements) {
+    TypedList<IItemTeste> itens;
+    EXPECT_TRUE(itens.IsEmpty());
+    EXPECT_EQ(itens.begin(), itens.end());
+    itens.Add(Item("a", 1));
+    itens.Add(Item("b", 2));
+    EXPECT_EQ(itens.Count(), 2);
+    EXPECT_EQ(itens.Get(1)->GetDescricao(), "b");
+    EXPECT_EQ(Quantidades(itens.Lista()), (std::vector<int>{1, 2}));  // the same list
+    EXPECT_EQ(std::count_if(itens.begin(), itens.end(),
+                            [](const auto& i) { return i->GetDescricao() == "a"; }),
+              1);
+
+    itens.Lista()->Add(std::make_shared<TDocumentoTeste>());  // not an item
+    EXPECT_THROW(itens.begin(), EIntfCastError);
+    EXPECT_THROW(itens.Get(2), EIntfCastError);
+
+    // An unassigned list walks as empty; adding to it raises.
+    const TypedList<IItemTeste> nenhuma(nullptr);
+    int voltas = 0;
+    for (auto& item : nenhuma) voltas += item != nullptr;
+    EXPECT_EQ(voltas, 0);
+    EXPECT_EQ(nenhuma.Count(), 0);
+    EXPECT_THROW(nenhuma.Add(Item("x", 1)), Exception);
+}
+
+TEST_F(ListTest, TypedListPropertiesKeepTheListXmlForm) {
+    TCaixaTeste caixa;
+    caixa.FItens.Add(Item("a", 1));
+    caixa.FItens.Add(Item("b", 2));
+    caixa.FOutros = TypedList<IItemTeste>();
+    caixa.FOutros.Add(Item("c", 3));
+    const std::string xml = caixa.ToXML();
+    EXPECT_NE(xml.find("<Itens Type=\"TBaseList\">" + caixa.FItens.Lista()->ToXML(false) +
+                       "</Itens><Outros Type=\"TBaseList\">"),
+              std::string::npos)
+        << xml;
+
+    auto lida = std::make_shared<TCaixaTeste>();
+    const auto listaOriginal = lida->FItens.Lista();
+    lida->FromXML(xml);
+    EXPECT_EQ(lida->FItens.Lista(), listaOriginal);  // read-only: filled in place
+    EXPECT_EQ(Quantidades(lida->FItens.Lista()), (std::vector<int>{1, 2}));
+    ASSERT_TRUE(lida->FOutros);
+    EXPECT_EQ(lida->FOutros.Get(0)->GetDescricao(), "c");
+    EXPECT_EQ(Cast<TCaixaTeste>(lida->Clone())->ToXML(), xml);
+
+    lida->ClearLists();
+    EXPECT_TRUE(lida->FItens.IsEmpty());
+    EXPECT_TRUE(lida->FOutros.IsEmpty());
+
+    // An entity where the property wants a list is an error, not a silent empty list.
+    try {
+        lida->FromXML(
+            "<Item><Outros Type=\"ItemTeste\"><Quantidade>1</Quantidade></Outros></Item>");
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_STREQ(e.what(),
+                     "a propriedade espera uma lista (propriedade \"Outros\" de TCaixaTeste em "
+                     "Item[TCaixaTeste]/Outros)");
+    }
 }
 
 TEST_F(ListTest, SortOrdersByTheComparison) {

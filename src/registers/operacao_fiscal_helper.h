@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "framework/codemaps/tipos_fiscais.h"
+#include "registers/operacao_fiscal_intf.h"
+
+namespace zel {
+
+class TOperacaoFiscalHelper {
+  public:
+    TOperacaoFiscalHelper() = delete;
+    // The operation this installation's branch fixes for a kind of document
+    // (operacoes_fiscais_fixas, rows not marked apagado = "S"); nullptr when
+    // none, or when its id is 0 or negative.
+    static std::shared_ptr<IOperacaoFiscal> ObterOperacaoFixa(TTipoNota tipoNota);
+    // Whether consumer sales have a fixed operation; asked afresh every time.
+    static bool ExisteOperacaoFixa();
+    // True for tnVendaEmpresa whatever the CFOP; otherwise true for the
+    // consignment-return CFOPs 5.918, 5.919, 6.918 and 6.919.
+    static bool CfopDevolucaoConsignacao(TTipoNota tipoNota, std::string_view cfop);
+};
+
+}  // namespace zel
