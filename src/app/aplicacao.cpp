@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <exception>
-#include <memory>
 
 #include "app/interacao_qt.h"
 #include "app/reassinar_xml.h"
@@ -11,20 +10,26 @@
 
 namespace zel {
 
-int ExecutarAplicacao(const CriarFabricaPassos& criarFabrica) {
-    DefinirInteracao(std::make_shared<InteracaoQt>());
+std::unique_ptr<TFReassinarXML> CriarJanelaPrincipal(const CriarFabricaPassos& criarFabrica) {
     TAmbienteReassinatura ambiente;
     try {
         ambiente = IniciarReassinatura(criarFabrica);
     } catch (const std::exception& e) {
         Interacao().Mensagem(MensagemFalhaInicio(e), "Erro", Icone::Erro);
-        return 1;
+        return nullptr;
     }
-    TFReassinarXML janela(std::move(ambiente));
+    auto janela = std::make_unique<TFReassinarXML>(std::move(ambiente));
     TReassinador::Opcoes opcoes;
     opcoes.CriarRelogio = [] { return TDateTimeUTC::CriarRelogioDeRede(); };
-    janela.DefinirOpcoesReassinatura(std::move(opcoes));
-    janela.show();
+    janela->DefinirOpcoesReassinatura(std::move(opcoes));
+    return janela;
+}
+
+int ExecutarAplicacao(const CriarFabricaPassos& criarFabrica) {
+    DefinirInteracao(std::make_shared<InteracaoQt>());
+    auto janela = CriarJanelaPrincipal(criarFabrica);
+    if (!janela) return 1;
+    janela->show();
     return QApplication::exec();
 }
 

@@ -1,5 +1,8 @@
 #include "reassinar/inicio_reassinatura.h"
 
+#include "branch/caixa_factory.h"
+#include "branch/filial_nfce_dao.h"
+#include "branch/registrar_filial.h"
 #include "framework/core/errors.h"
 #include "framework/data/dm_gerente.h"
 #include "framework/db/connection_info.h"
@@ -29,7 +32,15 @@ TAmbienteReassinatura IniciarReassinatura(const CriarFabricaPassos& criarFabrica
     a.Filiais = CarregarFiliais(dm.BancodeDados());
     a.NumCaixa = std::stoi(TConfigSistemaZEL::NumCaixa());
     a.FilialInstalacao = TConfigSistemaZEL::FilialIdNumero();
-    if (criarFabrica) a.Fabrica = criarFabrica(a.FilialInstalacao, a.NumCaixa);
+    RegistrarEntidadesFilial();
+    a.Caixa = TCaixaFactory::Obter(a.FilialInstalacao, a.NumCaixa);
+    a.FilialNFCe = TFilialNFCeDao::Carregar(a.Caixa->GetFilialId());
+    // The emission services are built on these settings: without them no
+    // document of this installation can be keyed or signed.
+    if (!a.FilialNFCe)
+        throw Exception("A filial " + std::to_string(a.Caixa->GetFilialId()) +
+                        " não possui as configurações de NFC-e.");
+    if (criarFabrica) a.Fabrica = criarFabrica(a);
     return a;
 }
 

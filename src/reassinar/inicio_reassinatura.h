@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "branch/caixa_intf.h"
+#include "branch/filial_nfce_intf.h"
 #include "reassinar/passos_nota.h"
 
 namespace zel {
@@ -24,22 +26,26 @@ struct TAmbienteReassinatura {
     int FilialInstalacao = 0;
     int NumCaixa = 1;
     std::vector<TFilialLista> Filiais;
+    // The installation's cash register (stored, or a fresh one) and the
+    // NFC-e settings of its branch; start-up fails without the settings.
+    std::shared_ptr<ICaixa> Caixa;
+    std::shared_ptr<IFilialNFCe> FilialNFCe;
     // The document steps of the emission layer (cash register, NFC-e
     // settings and emission services of a branch). Empty when this build
     // has no emission layer to offer: listing works, re-signing refuses.
     std::shared_ptr<IFabricaPassosNota> Fabrica;
 };
 
-// Builds the document steps for the installation's branch and cash
-// register; throws with the reason (e.g. the branch has no NFC-e settings).
+// Builds the document steps on the installation's cash register and NFC-e
+// settings; throws with the reason.
 using CriarFabricaPassos =
-    std::function<std::shared_ptr<IFabricaPassosNota>(int filialInstalacao, int numCaixa)>;
+    std::function<std::shared_ptr<IFabricaPassosNota>(const TAmbienteReassinatura&)>;
 
 // The start of a run: connections from connection.conf (user "root"),
 // Conectar with its retry question, the branch list, the cash register
-// number and this installation's branch from the local settings, then the
-// emission layer. Any failure throws; the caller shows MensagemFalhaInicio
-// and ends the program.
+// number and this installation's branch from the local settings, the cash
+// register and the branch's NFC-e settings, then the emission layer. Any failure throws; the caller
+// shows MensagemFalhaInicio and ends the program.
 TAmbienteReassinatura IniciarReassinatura(const CriarFabricaPassos& criarFabrica);
 
 // "Erro ao conectar ao banco de dados.\r\nMotivo: " + the failure's message.

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "app/aplicacao.h"
 #include "app/campo_data.h"
 #include "app/modelo_notas.h"
 #include "app/progresso.h"
@@ -89,7 +90,8 @@ void JanelaTest::initTestCase() {
     banco_->Executar(
         "insert into filial (filial_id, nome, escritorio, apagado) values "
         "(1, 'Matriz', 'N', 'N'), (2, 'Loja Centro', 'N', 'N'), (3, 'Loja Norte', 'N', 'N'), "
-        "(4, 'Escritorio', 'S', 'N'), (5, 'Fechada', 'N', 'S')");
+        "(4, 'Escritorio', 'S', 'N'), (5, 'Fechada', 'N', 'S');"
+        "insert into filial_config_nfce (filial_id, apagado) values (2, 'N')");
     app_ = std::make_unique<teste::PastaDaAplicacao>();
     app_->EscreverPara(*banco_, banco_->Servidor().senha);
     std::ofstream(app_->Caminho() / "sistema_zel.ini")
@@ -104,7 +106,12 @@ void JanelaTest::initTestCase() {
         CriarNFeUtilComponente()
             ->AssinarXML(teste::NfceDezItens(), "infNFe", certs.Texto(certs.pfxModerno))
             .xml;
-    ambiente_ = IniciarReassinatura([this](int, int) { return fabrica_; });
+    ambiente_ = IniciarReassinatura([this](const TAmbienteReassinatura& a) {
+        // The emission layer is built on the installation's settings.
+        if (!a.FilialNFCe || !a.Caixa || a.Caixa->GetFilialId() != 2)
+            throw std::logic_error("ambiente incompleto");
+        return fabrica_;
+    });
 }
 
 void JanelaTest::cleanupTestCase() {
@@ -344,6 +351,24 @@ void JanelaTest::RunErrorEndsTheRunAndClosesTheProgress() {
     QVERIFY(!TFProgresso::Instancia());
     QVERIFY(janela_->isEnabled());
     QVERIFY(janela_->btnExportarTodos->isEnabled());
+}
+
+void JanelaTest::StartUpWithoutNFCeSettingsShowsTheErrorAndEnds() {
+    std::ofstream(app_->Caminho() / "sistema_zel.ini")
+        << "[FilialMatriz]\r\nusa_fislogica=1\r\nCodLogica=3\r\n";
+    bool criou = false;
+    auto janela = CriarJanelaPrincipal([&](const TAmbienteReassinatura&) {
+        criou = true;
+        return fabrica_;
+    });
+    std::ofstream(app_->Caminho() / "sistema_zel.ini")
+        << "[venda]\r\nnumcaixa=3\r\n[FilialMatriz]\r\nusa_fislogica=1\r\nCodLogica=2\r\n";
+    QVERIFY(!janela);
+    QVERIFY(!criou);
+    QCOMPARE(UltimaMensagem("Erro"),
+             std::string("Erro ao conectar ao banco de dados.\r\nMotivo: A filial 3 não possui as "
+                         "configurações de NFC-e."));
+    QCOMPARE(interacao_->registros.back().icone, Icone::Erro);
 }
 
 void JanelaTest::EscapeClosesTheWindow() {

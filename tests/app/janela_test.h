@@ -40,6 +40,7 @@ class JanelaTest : public QObject {
     void ResignMarkedOnlyThenSearchesAgain();
     void CertificateRefusalWarnsAndProcessesNothing();
     void RunErrorEndsTheRunAndClosesTheProgress();
+    void StartUpWithoutNFCeSettingsShowsTheErrorAndEnds();
     void EscapeClosesTheWindow();
 
   private:
