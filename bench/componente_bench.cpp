@@ -7,7 +7,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "emission/componente/codificacao.h"
 #include "emission/componente/nfe_util_componente.h"
 
 namespace {
@@ -19,8 +18,8 @@ std::string Ler(const std::filesystem::path& caminho) {
 }
 
 // A throw-away RSA-2048 A1 certificate made with the openssl command.
-std::string CertificadoDeTeste() {
-    static const std::string texto = [] {
+zel::CertificadoA1 CertificadoDeTeste() {
+    static const zel::CertificadoA1 certificado = [] {
         char modelo[] = "/tmp/zel-bench-XXXXXX";
         const char* pasta = mkdtemp(modelo);
         if (pasta == nullptr) throw std::runtime_error("mkdtemp falhou");
@@ -33,9 +32,9 @@ std::string CertificadoDeTeste() {
         if (std::system(cmd.c_str()) != 0) throw std::runtime_error("openssl falhou");
         const std::string pfx = Ler(p + "/c.pfx");
         std::filesystem::remove_all(p);
-        return "CERTIFICADO|" + zel::componente::Base64(pfx) + "|bench";
+        return zel::CertificadoA1{pfx, "bench"};
     }();
-    return texto;
+    return certificado;
 }
 
 const std::string& Nfce() {
@@ -46,7 +45,7 @@ const std::string& Nfce() {
 
 void BM_Assinar(benchmark::State& estado) {
     auto componente = zel::CriarNFeUtilComponente();
-    const std::string cert = CertificadoDeTeste();
+    const zel::CertificadoA1 cert = CertificadoDeTeste();
     for (auto _ : estado) {
         auto r = componente->AssinarXML(Nfce(), "infNFe", cert);
         if (r.codigo != 5300) estado.SkipWithError(r.mensagem.c_str());
@@ -58,7 +57,7 @@ void BM_Assinar(benchmark::State& estado) {
 
 void BM_AssinarComQrCode(benchmark::State& estado) {
     auto componente = zel::CriarNFeUtilComponente();
-    const std::string cert = CertificadoDeTeste();
+    const zel::CertificadoA1 cert = CertificadoDeTeste();
     for (auto _ : estado) {
         auto r = componente->AssinarXMLQRCode(Nfce(), cert, "000001",
                                               "0123456789ABCDEF0123456789ABCDEF0123", "100",

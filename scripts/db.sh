@@ -4,6 +4,9 @@
 #   scripts/db.sh start|stop|status|sql [ARGS...]
 # Settings (environment): ZEL_DB_DIR, ZEL_DB_PORT (3306), ZEL_DB_PASSWORD
 # (root password; "zel-teste" by default, for this private server only).
+# The password never goes on a command line (the process list shows those)
+# nor into SQL text unescaped: the clients read it from an option file of
+# mode 0600 that lives only while this script runs.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,8 +15,21 @@ PORT=${ZEL_DB_PORT:-3306}
 PASSWORD=${ZEL_DB_PASSWORD:-zel-teste}
 SOCK=$DIR/mysqld.sock
 
-ping() { mariadb-admin --no-defaults --socket="$SOCK" -uroot --password="$PASSWORD" ping >/dev/null 2>&1 \
-         || mariadb-admin --no-defaults --socket="$SOCK" -uroot ping >/dev/null 2>&1; }
+TMP=$(umask 077 && mktemp -d "${TMPDIR:-/tmp}/zel-db.XXXXXX")
+trap 'rm -rf "$TMP"' EXIT
+# Option-file value: quoted, with backslash and double quote escaped.
+opcao() { local v=${1//\\/\\\\}; v=${v//\"/\\\"}; printf '"%s"' "$v"; }
+umaskAntes=$(umask)
+umask 077
+printf '[client]\nuser=root\npassword=%s\n' "$(opcao "$PASSWORD")" >"$TMP/root.cnf"
+printf '[client]\nuser=root\n' >"$TMP/sem-senha.cnf"
+umask "$umaskAntes"
+
+# SQL string literal: backslash and single quote escaped.
+literal() { local v=${1//\\/\\\\}; v=${v//\'/\\\'}; printf "'%s'" "$v"; }
+
+ping() { mariadb-admin --defaults-file="$TMP/root.cnf" --socket="$SOCK" ping >/dev/null 2>&1 \
+         || mariadb-admin --defaults-file="$TMP/sem-senha.cnf" --socket="$SOCK" ping >/dev/null 2>&1; }
 
 start() {
   if [ -S "$SOCK" ] && ping; then echo "db: already running ($DIR)"; return 0; fi
@@ -35,12 +51,14 @@ start() {
   if [ "$fresh" = 1 ]; then
     # mariadb-install-db leaves password-less root@127.0.0.1/::1/<host>, which
     # a TCP login matches first: drop them and keep one root with a password.
-    mariadb --no-defaults --socket="$SOCK" -uroot <<SQL
+    # The SQL goes through standard input, never the command line.
+    local senha; senha=$(literal "$PASSWORD")
+    mariadb --defaults-file="$TMP/sem-senha.cnf" --socket="$SOCK" <<SQL
 DELETE FROM mysql.global_priv WHERE User='root' AND Host NOT IN ('localhost');
 DELETE FROM mysql.global_priv WHERE User='';
 FLUSH PRIVILEGES;
-ALTER USER 'root'@'localhost' IDENTIFIED BY '$PASSWORD';
-CREATE USER 'root'@'%' IDENTIFIED BY '$PASSWORD';
+ALTER USER 'root'@'localhost' IDENTIFIED BY $senha;
+CREATE USER 'root'@'%' IDENTIFIED BY $senha;
 GRANT ALL PRIVILEGES ON *.* TO 'root'@'%' WITH GRANT OPTION;
 FLUSH PRIVILEGES;
 SQL
@@ -61,6 +79,6 @@ case "${1:-}" in
   start) start ;;
   stop) stop ;;
   status) if [ -S "$SOCK" ] && ping; then echo running; else echo stopped; exit 1; fi ;;
-  sql) shift; exec mariadb --no-defaults --socket="$SOCK" -uroot --password="$PASSWORD" "$@" ;;
+  sql) shift; mariadb --defaults-file="$TMP/root.cnf" --socket="$SOCK" "$@" ;;
   *) echo "usage: $0 start|stop|status|sql [args]" >&2; exit 2 ;;
 esac

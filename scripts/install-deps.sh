@@ -12,6 +12,7 @@ PACKAGES=(
   libcli11-dev
   qt6-base-dev xvfb
   tzdata locales
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

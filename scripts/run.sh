@@ -8,7 +8,6 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${ZEL_BUILD_DIR:-$ROOT/build}
 RUN=$ROOT/.run
-PASSWORD=${ZEL_DB_PASSWORD:-zel-teste}
 cd "$ROOT"
 
 bash scripts/install-deps.sh >/dev/null
@@ -24,26 +23,6 @@ if ! bash scripts/db.sh sql -N -e "SHOW DATABASES LIKE 'zel_demo'" | grep -q zel
   echo "run: demo database zel_demo created"
 fi
 
-hex() { printf '%s' "$1" | iconv -f UTF-8 -t WINDOWS-1252 | od -An -tx1 | tr -d ' \n' | tr a-f A-F; }
-mkdir -p "$RUN"
-cat > "$RUN/connection.conf" <<CONF
-[connection]
-DatabaseIP=$(hex localhost)
-Databasename=$(hex zel_demo)
-Usuario=$(hex root)
-Senha=$(hex "$PASSWORD")
-CONF
-if [ ! -f "$RUN/sistema_zel.ini" ]; then
-  # No network here: the time server is not reachable, so wait little for it.
-  cat > "$RUN/sistema_zel.ini" <<INI
-[venda]
-numcaixa=1
-[FilialMatriz]
-usa_fislogica=0
-[nfe]
-data_nt_2015_002=08/12/2015
-tempo_limite_sntp_ms=300
-INI
-fi
+bash scripts/run-config.sh "$RUN"
 
 ZEL_APP_DIR="$RUN" exec "$BUILD/tools/nfce-diagnostico/nfce-diagnostico" "$@"

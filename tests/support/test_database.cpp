@@ -69,7 +69,11 @@ ServidorDeTeste ServidorDeTeste::DoAmbiente() {
     s.host = Env("ZEL_TEST_DB_HOST");
     s.porta = static_cast<unsigned>(std::stoul(Env("ZEL_TEST_DB_PORT")));
     s.usuario = Env("ZEL_TEST_DB_USER");
-    s.senha = Env("ZEL_TEST_DB_PASSWORD");
+    // Read at run time, never baked into the build; the private server's
+    // documented default when nothing says otherwise.
+    const char* senha = std::getenv("ZEL_TEST_DB_PASSWORD");
+    if (senha == nullptr) senha = std::getenv("ZEL_DB_PASSWORD");
+    s.senha = senha != nullptr ? senha : "zel-teste";
     return s;
 }
 

@@ -7,9 +7,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "emission/componente/codificacao.h"
 #include "emission/componente/nfe_util_componente.h"
-#include "emission/componente/verificacao.h"
+#include "verificacao.h"
 
 namespace zel::nfceutil {
 
@@ -36,40 +35,52 @@ std::string LerSegredo(const std::filesystem::path& caminho) {
 // "1" becomes "000001"; anything that is not up to six digits goes on as
 // typed, for the component to refuse with its own code.
 std::string SeisDigitos(const std::string& id) {
-    const bool digitos = !id.empty() && id.size() <= 6 &&
-                         std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool digitos =
+        !id.empty() && id.size() <= 6 &&
+        std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; });
     return digitos ? std::string(6 - id.size(), '0') + id : id;
 }
 
-void Linha(std::ostream& saida, const char* nome, const componente::Verificacao& v) {
+void Linha(std::ostream& saida, const char* nome, const Verificacao& v) {
     saida << nome << ": " << (v.ok ? "OK" : "FALHA") << " - " << v.detalhe << '\n';
+}
+
+// The component's code and fixed message, then what failed and why.
+void Falha(std::ostream& erro, CodigoComponente codigo, const std::string& mensagem,
+           const std::string& detalhe) {
+    erro << static_cast<int>(codigo) << " - " << mensagem << '\n';
+    if (!detalhe.empty()) erro << "detalhe: " << detalhe << '\n';
 }
 
 }  // namespace
 
 int Assinar(const OpcoesAssinar& o, std::ostream& saida, std::ostream& erro) {
     try {
-        const std::string certificado = "CERTIFICADO|" + componente::Base64(LerArquivo(o.certificado)) +
-                                        "|" + LerSegredo(o.senhaArquivo);
+        // Old A1 files need OpenSSL's legacy provider: say so before anything fails.
+        if (const std::string aviso = AvisoProvedoresComponente(); !aviso.empty())
+            erro << "aviso: " << aviso << '\n';
+        const CertificadoA1 certificado{LerArquivo(o.certificado), LerSegredo(o.senhaArquivo)};
         const std::string xml = LerArquivo(o.entrada);
         auto componente = CriarNFeUtilComponente();
-        int codigo = 0;
-        std::string mensagem, resultado;
+        CodigoComponente codigo{};
+        std::string mensagem, detalhe, resultado;
         if (o.qrCode) {
             const std::string csc = o.cscArquivo.empty() ? "" : LerSegredo(o.cscArquivo);
-            const auto r = componente->AssinarXMLQRCode(xml, certificado, SeisDigitos(o.idCsc), csc,
-                                                        o.versao, o.url, "0");
+            auto r = componente->AssinarXMLQRCode(xml, certificado, SeisDigitos(o.idCsc), csc,
+                                                  o.versao, o.url, "0");
             codigo = r.codigo;
-            mensagem = r.mensagem;
-            resultado = r.xml;
+            mensagem = std::move(r.mensagem);
+            detalhe = std::move(r.detalhe);
+            resultado = std::move(r.xml);
         } else {
-            const auto r = componente->AssinarXML(xml, "infNFe", certificado);
+            auto r = componente->AssinarXML(xml, "infNFe", certificado);
             codigo = r.codigo;
-            mensagem = r.mensagem;
-            resultado = r.xml;
+            mensagem = std::move(r.mensagem);
+            detalhe = std::move(r.detalhe);
+            resultado = std::move(r.xml);
         }
-        if (codigo != 5300) {
-            erro << codigo << " - " << mensagem << '\n';
+        if (codigo != kAssinadoComSucesso) {
+            Falha(erro, codigo, mensagem, detalhe);
             return 1;
         }
         // The bytes as signed: no line end added.
@@ -89,7 +100,13 @@ int Chave(const OpcoesChave& o, std::ostream& saida, std::ostream& erro) {
     }
     std::string frase = o.frase;
     try {
-        if (!o.fraseArquivo.empty()) frase = LerSegredo(o.fraseArquivo);
+        if (!o.fraseArquivo.empty()) {
+            frase = LerSegredo(o.fraseArquivo);
+            // An empty phrase would silently give a random code, not the reproducible one asked
+            // for.
+            if (frase.empty())
+                throw ErroArquivo("o arquivo da frase está vazio: " + o.fraseArquivo.string());
+        }
     } catch (const ErroArquivo& e) {
         erro << e.what() << '\n';
         return 1;
@@ -97,8 +114,8 @@ int Chave(const OpcoesChave& o, std::ostream& saida, std::ostream& erro) {
     const auto r = CriarNFeUtilComponente()->GerarChaveAcesso(
         o.uf, o.anoMes.substr(0, 2), o.anoMes.substr(2, 2), o.cnpj, o.modelo, o.serie, o.numero,
         o.tipoEmissao, frase);
-    if (r.codigo != 5601) {
-        erro << r.codigo << " - " << r.mensagem << '\n';
+    if (r.codigo != kChaveGerada) {
+        Falha(erro, r.codigo, r.mensagem, r.detalhe);
         return 1;
     }
     saida << r.chave << '\n';
@@ -115,16 +132,16 @@ int Verificar(const OpcoesVerificar& o, std::ostream& saida, std::ostream& erro)
         return 1;
     }
     bool tudoOk = true;
-    const auto assinatura = componente::VerificarAssinaturaXml(xml, o.confiavel, o.semCadeia);
+    const auto assinatura = VerificarAssinaturaXml(xml, o.confiavel, o.semCadeia);
     Linha(saida, "assinatura", assinatura);
     tudoOk = tudoOk && assinatura.ok;
     if (!o.cscArquivo.empty()) {
-        const auto qr = componente::VerificarQrCode(xml, csc);
+        const auto qr = VerificarQrCode(xml, csc);
         Linha(saida, "qrcode", qr);
         tudoOk = tudoOk && qr.ok;
     }
     if (!o.esquemas.empty()) {
-        const auto esquema = componente::ValidarEsquemaNFe(xml, o.esquemas);
+        const auto esquema = ValidarEsquemaNFe(xml, o.esquemas);
         Linha(saida, "esquema", esquema);
         tudoOk = tudoOk && esquema.ok;
     }

@@ -8,11 +8,11 @@
 namespace zel::nfceutil {
 
 struct OpcoesAssinar {
-    std::filesystem::path certificado;    // PKCS#12 file
-    std::filesystem::path senhaArquivo;   // first line: the password
+    std::filesystem::path certificado;   // PKCS#12 file
+    std::filesystem::path senhaArquivo;  // first line: the password
     bool qrCode = false;
     std::string idCsc;
-    std::filesystem::path cscArquivo;     // first line: the CSC
+    std::filesystem::path cscArquivo;  // first line: the CSC
     std::string url;
     std::string versao = "100";
     std::filesystem::path entrada;

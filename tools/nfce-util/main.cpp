@@ -1,5 +1,4 @@
 #include <CLI/CLI.hpp>
-
 #include <iostream>
 
 #include "comandos.h"
@@ -14,20 +13,26 @@ int main(int argc, char** argv) {
     OpcoesAssinar assinar;
     auto* cmdAssinar = app.add_subcommand("assinar", "Assina o XML (saída padrão: XML assinado)");
     cmdAssinar->add_option("--certificado", assinar.certificado, "Certificado A1 (PKCS#12)")
-        ->required()->check(CLI::ExistingFile);
-    cmdAssinar->add_option("--senha-arquivo", assinar.senhaArquivo,
-                           "Arquivo cuja primeira linha é a senha do certificado")
-        ->required()->check(CLI::ExistingFile);
+        ->required()
+        ->check(CLI::ExistingFile);
+    cmdAssinar
+        ->add_option("--senha-arquivo", assinar.senhaArquivo,
+                     "Arquivo cuja primeira linha é a senha do certificado")
+        ->required()
+        ->check(CLI::ExistingFile);
     auto* qr = cmdAssinar->add_flag("--qrcode", assinar.qrCode, "Insere o QR-Code da NFC-e");
     cmdAssinar->add_option("--csc-id", assinar.idCsc, "Identificador do CSC")->needs(qr);
-    cmdAssinar->add_option("--csc-arquivo", assinar.cscArquivo,
-                           "Arquivo cuja primeira linha é o CSC")
-        ->needs(qr)->check(CLI::ExistingFile);
+    cmdAssinar
+        ->add_option("--csc-arquivo", assinar.cscArquivo, "Arquivo cuja primeira linha é o CSC")
+        ->needs(qr)
+        ->check(CLI::ExistingFile);
     cmdAssinar->add_option("--url", assinar.url, "URL de consulta do QR-Code")->needs(qr);
     cmdAssinar->add_option("--versao", assinar.versao, "Versão do QR-Code")
-        ->needs(qr)->capture_default_str();
+        ->needs(qr)
+        ->capture_default_str();
     cmdAssinar->add_option("ENTRADA", assinar.entrada, "XML a assinar")
-        ->required()->check(CLI::ExistingFile);
+        ->required()
+        ->check(CLI::ExistingFile);
 
     OpcoesChave chave;
     auto* cmdChave = app.add_subcommand("chave", "Compõe uma chave de acesso");
@@ -39,28 +44,38 @@ int main(int argc, char** argv) {
     cmdChave->add_option("--numero", chave.numero, "Número do documento")->required();
     cmdChave->add_option("--tipo-emissao", chave.tipoEmissao, "Tipo de emissão")->required();
     auto* frase = cmdChave->add_option("--frase", chave.frase, "Frase do código numérico");
-    cmdChave->add_option("--frase-arquivo", chave.fraseArquivo,
-                         "Arquivo cuja primeira linha é a frase")
-        ->excludes(frase)->check(CLI::ExistingFile);
+    cmdChave
+        ->add_option("--frase-arquivo", chave.fraseArquivo, "Arquivo cuja primeira linha é a frase")
+        ->excludes(frase)
+        ->check(CLI::ExistingFile);
 
     OpcoesVerificar verificar;
     auto* cmdVerificar = app.add_subcommand("verificar", "Verifica um XML assinado");
-    auto* confiavel = cmdVerificar->add_option("--confiavel", verificar.confiavel,
-                                               "Certificados confiáveis (PEM)")
-                          ->check(CLI::ExistingFile);
-    cmdVerificar->add_flag("--sem-cadeia", verificar.semCadeia,
-                           "Não verifica a cadeia do certificado")
+    auto* confiavel =
+        cmdVerificar
+            ->add_option("--confiavel", verificar.confiavel, "Certificados confiáveis (PEM)")
+            ->check(CLI::ExistingFile);
+    cmdVerificar
+        ->add_flag("--sem-cadeia", verificar.semCadeia, "Não verifica a cadeia do certificado")
         ->excludes(confiavel);
-    cmdVerificar->add_option("--csc-arquivo", verificar.cscArquivo,
-                             "Arquivo cuja primeira linha é o CSC (confere o QR-Code)")
+    cmdVerificar
+        ->add_option("--csc-arquivo", verificar.cscArquivo,
+                     "Arquivo cuja primeira linha é o CSC (confere o QR-Code)")
         ->check(CLI::ExistingFile);
-    cmdVerificar->add_option("--esquemas", verificar.esquemas,
-                             "Pasta dos esquemas NF-e 3.10 (valida o XML)")
+    cmdVerificar
+        ->add_option("--esquemas", verificar.esquemas,
+                     "Pasta dos esquemas NF-e 3.10 (valida o XML)")
         ->check(CLI::ExistingDirectory);
     cmdVerificar->add_option("ARQUIVO", verificar.arquivo, "XML assinado")
-        ->required()->check(CLI::ExistingFile);
+        ->required()
+        ->check(CLI::ExistingFile);
 
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // CLI11 prints the message (or the help); any option error exits 1.
+        return app.exit(e) == 0 ? 0 : 1;
+    }
 
     if (cmdAssinar->parsed()) return Assinar(assinar, std::cout, std::cerr);
     if (cmdChave->parsed()) return Chave(chave, std::cout, std::cerr);

@@ -1,6 +1,7 @@
 #include "emission/componente/assinador.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "emission/componente/assinatura.h"
 #include "emission/componente/codificacao.h"
@@ -27,8 +28,9 @@ xmlNode* AlvoLibxml2(xmlDoc* doc, std::string_view elemento) {
     return alvo;
 }
 
-Assinado PorLibxml2(std::string_view xml, std::string_view elemento, std::string_view certificado,
-                    CacheCertificados& cache, const ParametrosQrCode* qr) {
+Assinado PorLibxml2(std::string_view xml, std::string_view elemento,
+                    const CertificadoA1& certificado, CacheCertificados& cache,
+                    const ParametrosQrCode* qr) {
     Documento doc = LerDocumento(xml);
     xmlNode* alvo = AlvoLibxml2(doc.get(), elemento);
     const auto cert = cache.Obter(certificado);
@@ -68,7 +70,7 @@ bool IdSimples(std::string_view id) {
 // The same steps, in the same order, as AssinarElemento and the QR-code
 // functions do on the libxml2 tree.
 std::optional<Assinado> PorXmlRapido(std::string_view xml, std::string_view elemento,
-                                     std::string_view certificado, CacheCertificados& cache,
+                                     const CertificadoA1& certificado, CacheCertificados& cache,
                                      const ParametrosQrCode* qr) {
     std::optional<XmlRapido> lido = XmlRapido::Ler(xml);
     if (!lido) return std::nullopt;
@@ -80,7 +82,7 @@ std::optional<Assinado> PorXmlRapido(std::string_view xml, std::string_view elem
     if (!id || id->empty()) throw FalhaComponente(kElementoSemId);
     if (!IdSimples(*id)) return std::nullopt;
     const std::int32_t pai = doc[alvo].pai;
-    if (pai == kNenhum) throw FalhaComponente(kFalhaAssinatura);
+    if (pai == kNenhum) throw FalhaComponente(kFalhaAssinatura, std::string(kDetalheAlvoNaRaiz));
     for (std::int32_t f = doc[pai].primeiro; f != kNenhum;) {
         const std::int32_t proximo = doc[f].proximo;
         if (f != alvo && doc[f].tipo == XmlRapido::Tipo::kElemento && doc[f].nome == "Signature" &&
@@ -157,7 +159,7 @@ std::optional<Assinado> PorXmlRapido(std::string_view xml, std::string_view elem
 }
 
 std::optional<Assinado> Assinar(Caminho caminho, std::string_view xml, std::string_view elemento,
-                                std::string_view certificado, CacheCertificados& cache,
+                                const CertificadoA1& certificado, CacheCertificados& cache,
                                 const ParametrosQrCode* qr) {
     if (caminho == Caminho::kRapido) return PorXmlRapido(xml, elemento, certificado, cache, qr);
     return PorLibxml2(xml, elemento, certificado, cache, qr);
@@ -167,7 +169,7 @@ std::optional<Assinado> Assinar(Caminho caminho, std::string_view xml, std::stri
 
 std::optional<ResultadoAssinaturaXml> AssinarXmlPor(Caminho caminho, std::string_view xml,
                                                     std::string_view elemento,
-                                                    std::string_view certificado,
+                                                    const CertificadoA1& certificado,
                                                     CacheCertificados& cache) {
     ResultadoAssinaturaXml r;
     try {
@@ -177,14 +179,21 @@ std::optional<ResultadoAssinaturaXml> AssinarXmlPor(Caminho caminho, std::string
         r.codigo = kAssinadoComSucesso;
         r.mensagem = MensagemDoCodigo(r.codigo);
     } catch (const FalhaComponente& e) {
-        r.codigo = e.Codigo();
+        r.codigo = e.CodigoDaFalha();
         r.mensagem = e.what();
+        r.detalhe = e.Detalhe();
+    } catch (const std::exception& e) {
+        // Nothing but a code leaves the component, whatever went wrong.
+        r = {};
+        r.codigo = kFalhaAssinatura;
+        r.mensagem = MensagemDoCodigo(r.codigo);
+        r.detalhe = std::string("erro inesperado: ") + e.what();
     }
     return r;
 }
 
 std::optional<ResultadoAssinaturaQrCode> AssinarXmlQrCodePor(Caminho caminho, std::string_view xml,
-                                                             std::string_view certificado,
+                                                             const CertificadoA1& certificado,
                                                              const ParametrosQrCode& qr,
                                                              CacheCertificados& cache) {
     ResultadoAssinaturaQrCode r;
@@ -199,8 +208,15 @@ std::optional<ResultadoAssinaturaQrCode> AssinarXmlQrCodePor(Caminho caminho, st
         r.mensagem = MensagemDoCodigo(r.codigo);
     } catch (const FalhaComponente& e) {
         r = {};
-        r.codigo = e.Codigo();
+        r.codigo = e.CodigoDaFalha();
         r.mensagem = e.what();
+        r.detalhe = e.Detalhe();
+    } catch (const std::exception& e) {
+        // Nothing but a code leaves the component, whatever went wrong.
+        r = {};
+        r.codigo = kFalhaAssinatura;
+        r.mensagem = MensagemDoCodigo(r.codigo);
+        r.detalhe = std::string("erro inesperado: ") + e.what();
     }
     return r;
 }

@@ -19,12 +19,12 @@ enum class Caminho { kRapido, kLibxml2 };
 // the fast reader's subset (nothing was decided about it).
 std::optional<ResultadoAssinaturaXml> AssinarXmlPor(Caminho caminho, std::string_view xml,
                                                     std::string_view elemento,
-                                                    std::string_view certificado,
+                                                    const CertificadoA1& certificado,
                                                     CacheCertificados& cache);
 
 // Sign infNFe and insert the QR code; nullopt as above.
 std::optional<ResultadoAssinaturaQrCode> AssinarXmlQrCodePor(Caminho caminho, std::string_view xml,
-                                                             std::string_view certificado,
+                                                             const CertificadoA1& certificado,
                                                              const ParametrosQrCode& qr,
                                                              CacheCertificados& cache);
 

@@ -1,6 +1,5 @@
 #include "emission/componente/assinatura.h"
 
-#include <openssl/err.h>
 #include <openssl/evp.h>
 
 #include <memory>
@@ -9,6 +8,8 @@
 #include "emission/componente/codificacao.h"
 #include "emission/componente/codigos.h"
 #include "emission/componente/documento_xml.h"
+#include "emission/componente/motivo_openssl.h"
+#include "emission/componente/provedores.h"
 
 namespace zel::componente {
 
@@ -24,12 +25,6 @@ const xmlChar* X(std::string_view s) {
 struct LiberaMdCtx {
     void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); }
 };
-
-// SHA-1 fetched once: fetching per signature is measurable at thousands/s.
-const EVP_MD* Sha1Md() {
-    static const EVP_MD* md = EVP_MD_fetch(nullptr, "SHA1", nullptr);
-    return md;
-}
 
 xmlNode* Novo(xmlNode* pai, xmlNs* ns, const char* nome, const std::string& texto = {}) {
     return xmlNewTextChild(pai, ns, X(nome), texto.empty() ? nullptr : X(texto.c_str()));
@@ -56,21 +51,20 @@ void RemoverAssinaturaAnterior(xmlNode* pai, const xmlNode* alvo) {
 }  // namespace
 
 std::string AssinarRsaSha1(EVP_PKEY* chave, std::string_view dados) {
+    const EVP_MD* sha1 = Provedores::Obter().Sha1();
+    if (sha1 == nullptr)
+        throw FalhaComponente(kFalhaAssinatura,
+                              "assinatura RSA-SHA1: SHA-1 indisponível no OpenSSL");
     std::unique_ptr<EVP_MD_CTX, LiberaMdCtx> ctx(EVP_MD_CTX_new());
     std::size_t tamanho = 0;
-    if (!ctx || Sha1Md() == nullptr ||
-        EVP_DigestSignInit(ctx.get(), nullptr, Sha1Md(), nullptr, chave) != 1 ||
+    if (!ctx || EVP_DigestSignInit(ctx.get(), nullptr, sha1, nullptr, chave) != 1 ||
         EVP_DigestSign(ctx.get(), nullptr, &tamanho,
-                       reinterpret_cast<const unsigned char*>(dados.data()), dados.size()) != 1) {
-        ERR_clear_error();
-        throw FalhaComponente(kFalhaAssinatura);
-    }
+                       reinterpret_cast<const unsigned char*>(dados.data()), dados.size()) != 1)
+        throw FalhaComponente(kFalhaAssinatura, "assinatura RSA-SHA1: " + MotivoOpenSsl());
     std::string assinatura(tamanho, '\0');
     if (EVP_DigestSign(ctx.get(), reinterpret_cast<unsigned char*>(assinatura.data()), &tamanho,
-                       reinterpret_cast<const unsigned char*>(dados.data()), dados.size()) != 1) {
-        ERR_clear_error();
-        throw FalhaComponente(kFalhaAssinatura);
-    }
+                       reinterpret_cast<const unsigned char*>(dados.data()), dados.size()) != 1)
+        throw FalhaComponente(kFalhaAssinatura, "assinatura RSA-SHA1: " + MotivoOpenSsl());
     assinatura.resize(tamanho);
     return assinatura;
 }
@@ -81,7 +75,8 @@ std::string AssinarElemento(xmlDoc* doc, xmlNode* alvo, const Certificado& certi
     xmlFree(idBruto);
     if (id.empty()) throw FalhaComponente(kElementoSemId);
     xmlNode* pai = alvo->parent;
-    if (pai == nullptr || pai->type != XML_ELEMENT_NODE) throw FalhaComponente(kFalhaAssinatura);
+    if (pai == nullptr || pai->type != XML_ELEMENT_NODE)
+        throw FalhaComponente(kFalhaAssinatura, std::string(kDetalheAlvoNaRaiz));
     RemoverAssinaturaAnterior(pai, alvo);
 
     // The Signature sits outside the signed element, so the enveloped-signature

@@ -25,6 +25,11 @@ inline constexpr std::string_view kEnveloped =
     "http://www.w3.org/2000/09/xmldsig#enveloped-signature";
 inline constexpr std::string_view kSha1 = "http://www.w3.org/2000/09/xmldsig#sha1";
 
+// Detail of kFalhaAssinatura when the element to sign is the root: the
+// enveloped Signature needs a parent beside the element.
+inline constexpr std::string_view kDetalheAlvoNaRaiz =
+    "o elemento a assinar é a raiz do documento: a Signature precisa de um elemento pai";
+
 // RSA PKCS#1 v1.5 signature with SHA-1 of `dados`. Throws
 // FalhaComponente(kFalhaAssinatura).
 std::string AssinarRsaSha1(EVP_PKEY* chave, std::string_view dados);

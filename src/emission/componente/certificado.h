@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "emission/componente/certificado_a1.h"
+
 namespace zel::componente {
 
 struct LiberaChave {
@@ -27,18 +29,18 @@ struct Certificado {
     std::string derBase64;
 };
 
-// Parses the certificate text "CERTIFICADO|" + Base64 PKCS#12 + "|" + password
-// and opens the PKCS#12 (legacy RC2-40/3DES files too). Throws FalhaComponente
-// with the code of what went wrong.
-std::shared_ptr<const Certificado> AbrirCertificado(std::string_view texto);
+// Opens the PKCS#12 (legacy RC2-40/3DES files too, when OpenSSL's legacy
+// provider is there). Throws FalhaComponente with the code of what went
+// wrong and a detail with OpenSSL's reason.
+std::shared_ptr<const Certificado> AbrirCertificado(const CertificadoA1& a1);
 
 // Opening a PKCS#12 costs far more than a signature, so the opened signers
-// are kept, keyed by a SHA-256 of the certificate text (the text itself, with
-// its password, is not kept). A few entries at most; the oldest goes first.
+// are kept, keyed by a SHA-256 of the bytes and password (neither is kept).
+// A few entries at most; the oldest goes first.
 class CacheCertificados {
   public:
     explicit CacheCertificados(std::size_t capacidade = 4) : capacidade_(capacidade) {}
-    std::shared_ptr<const Certificado> Obter(std::string_view texto);
+    std::shared_ptr<const Certificado> Obter(const CertificadoA1& a1);
 
   private:
     struct Entrada {

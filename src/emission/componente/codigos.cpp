@@ -36,9 +36,9 @@ constexpr std::array<std::pair<int, std::string_view>, 24> kTabela{{
     {0, ""},
 }};
 
-std::string Compor(int codigo, const std::string& detalhe) {
+std::string Compor(int codigo, std::string_view complemento) {
     std::string m = MensagemDoCodigo(codigo);
-    if (!detalhe.empty()) m += " " + detalhe;
+    if (!complemento.empty()) m.append(" ").append(complemento);
     return m;
 }
 
@@ -50,7 +50,7 @@ std::string MensagemDoCodigo(int codigo) {
     return {};
 }
 
-FalhaComponente::FalhaComponente(int codigo, const std::string& detalhe)
-    : Exception(Compor(codigo, detalhe)), codigo_(codigo) {}
+FalhaComponente::FalhaComponente(Codigo codigo, std::string detalhe, std::string_view complemento)
+    : Exception(Compor(codigo, complemento)), codigo_(codigo), detalhe_(std::move(detalhe)) {}
 
 }  // namespace zel::componente

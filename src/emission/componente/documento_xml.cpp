@@ -5,9 +5,12 @@
 #include <libxml/xmlsave.h>
 
 #include <cctype>
+#include <memory>
 #include <vector>
 
 #include "emission/componente/codigos.h"
+#include "emission/componente/erros_libxml2.h"
+#include "emission/componente/nfe_util_componente.h"
 
 namespace zel::componente {
 
@@ -76,26 +79,52 @@ int Fechar(void*) {
 }
 
 // Forcing the encoding costs a conversion pass; it is only needed when the
-// declaration names something else than UTF-8.
+// declaration names something else than UTF-8. Only the declaration's own
+// text is looked at, however short or broken it is.
 bool DeclaraUtf8(std::string_view xml) {
     if (!xml.starts_with("<?xml")) return !xml.starts_with("\xEF\xBB\xBF<?xml");
     const std::string_view declaracao = xml.substr(0, xml.find("?>"));
     const auto pos = declaracao.find("encoding=");
     if (pos == std::string_view::npos) return true;
-    std::string nome(declaracao.substr(pos + 10, 5));
+    const std::string_view valor = declaracao.substr(pos + 9);
+    if (valor.size() < 7 || (valor[0] != '"' && valor[0] != '\'') || valor[6] != valor[0])
+        return false;
+    std::string nome(valor.substr(1, 5));
     for (char& c : nome) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return nome == "UTF-8" && declaracao.size() > pos + 15 &&
-           (declaracao[pos + 15] == '"' || declaracao[pos + 15] == '\'');
+    return nome == "UTF-8";
 }
+
+struct LiberaContexto {
+    void operator()(xmlParserCtxt* c) const { xmlFreeParserCtxt(c); }
+};
 
 }  // namespace
 
 Documento LerDocumento(std::string_view xml, bool removerEspacos) {
-    if (xml.empty()) throw FalhaComponente(kXmlMalFormado);
-    Documento doc(xmlReadMemory(
-        xml.data(), static_cast<int>(xml.size()), nullptr, DeclaraUtf8(xml) ? nullptr : "UTF-8",
+    if (xml.empty()) throw FalhaComponente(kXmlMalFormado, "leitura do XML: texto vazio");
+    if (xml.size() > kMaiorXmlComponente)
+        throw FalhaComponente(kXmlMalFormado, "leitura do XML: " + std::to_string(xml.size()) +
+                                                  " bytes, acima do limite de " +
+                                                  std::to_string(kMaiorXmlComponente));
+    // libxml2 records some errors (a text node over its size limit, for one)
+    // and still hands back a document with the content cut short: any error
+    // it records refuses the document.
+    const ErrosLibxml2 erros;
+    std::unique_ptr<xmlParserCtxt, LiberaContexto> contexto(xmlNewParserCtxt());
+    if (!contexto) throw FalhaComponente(kXmlMalFormado, "leitura do XML: sem memória");
+    Documento doc(xmlCtxtReadMemory(
+        contexto.get(), xml.data(), static_cast<int>(xml.size()), nullptr,
+        DeclaraUtf8(xml) ? nullptr : "UTF-8",
         XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_COMPACT));
-    if (!doc || xmlDocGetRootElement(doc.get()) == nullptr) throw FalhaComponente(kXmlMalFormado);
+    if (erros.HouveErro() || !doc || contexto->wellFormed == 0 ||
+        xmlDocGetRootElement(doc.get()) == nullptr) {
+        const std::string motivo = erros.HouveErro() ? erros.PrimeiroErro() : "sem elemento raiz";
+        throw FalhaComponente(kXmlMalFormado, "leitura do XML: " + motivo);
+    }
+    // No DTD belongs in an NF-e: one could declare which attribute is an ID
+    // or add defaults, changing what a signature covers.
+    if (doc->intSubset != nullptr || doc->extSubset != nullptr)
+        throw FalhaComponente(kXmlMalFormado, "leitura do XML: DOCTYPE não é aceito");
     if (removerEspacos) RemoverEspacosEntreTags(xmlDocGetRootElement(doc.get()));
     return doc;
 }
@@ -131,22 +160,30 @@ std::string Texto(const xmlNode* no) {
 }
 
 std::string Canonizar(xmlDoc* doc, xmlNode* no) {
+    const ErrosLibxml2 erros;
     std::string saida;
     xmlOutputBuffer* buffer = xmlOutputBufferCreateIO(Acrescentar, Fechar, &saida, nullptr);
-    if (buffer == nullptr) throw FalhaComponente(kFalhaAssinatura);
+    if (buffer == nullptr) throw FalhaComponente(kFalhaAssinatura, "C14N: sem memória");
     const int r = xmlC14NExecute(doc, Visivel, no, XML_C14N_1_0, nullptr, 0, buffer);
     xmlOutputBufferClose(buffer);
-    if (r < 0) throw FalhaComponente(kFalhaAssinatura);
+    if (r < 0 || erros.HouveErro())
+        throw FalhaComponente(kFalhaAssinatura,
+                              "C14N de " + std::string(reinterpret_cast<const char*>(no->name)) +
+                                  ": " + (erros.HouveErro() ? erros.PrimeiroErro() : "falhou"));
     return saida;
 }
 
 std::string Serializar(xmlDoc* doc) {
+    const ErrosLibxml2 erros;
     std::string saida = R"(<?xml version="1.0" encoding="UTF-8"?>)";
     xmlSaveCtxt* ctx = xmlSaveToIO(Acrescentar, Fechar, &saida, "UTF-8", XML_SAVE_NO_DECL);
-    if (ctx == nullptr) throw FalhaComponente(kFalhaAssinatura);
+    if (ctx == nullptr) throw FalhaComponente(kFalhaAssinatura, "gravação do XML: sem memória");
     const long r = xmlSaveTree(ctx, xmlDocGetRootElement(doc));
     xmlSaveClose(ctx);
-    if (r < 0) throw FalhaComponente(kFalhaAssinatura);
+    if (r < 0 || erros.HouveErro())
+        throw FalhaComponente(kFalhaAssinatura,
+                              "gravação do XML: " + (erros.HouveErro() ? erros.PrimeiroErro()
+                                                                       : std::string("falhou")));
     return saida;
 }
 

@@ -17,7 +17,9 @@ using Documento = std::unique_ptr<xmlDoc, LiberaDocumento>;
 // system is UTF-8) without touching the network, and removes the
 // whitespace-only text between tags (the generator's CR LF and empty lines),
 // which the authority rejects; text content stays as written. Throws
-// FalhaComponente(kXmlMalFormado). A checker passes `removerEspacos` false to
+// FalhaComponente(kXmlMalFormado) for an input over kMaiorXmlComponente,
+// for any error libxml2 records (recoverable ones too) and for a DOCTYPE. A
+// checker passes `removerEspacos` false to
 // see the bytes as they are.
 Documento LerDocumento(std::string_view xml, bool removerEspacos = true);
 

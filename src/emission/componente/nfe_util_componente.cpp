@@ -4,6 +4,7 @@
 #include "emission/componente/certificado.h"
 #include "emission/componente/chave_acesso.h"
 #include "emission/componente/codigos.h"
+#include "emission/componente/provedores.h"
 
 namespace zel {
 
@@ -16,13 +17,14 @@ class NFeUtilComponente final : public INFeUtilComponente {
     // The fast road takes the generator's plain XML; anything else goes
     // through libxml2, with the same results for what both accept.
     ResultadoAssinaturaXml AssinarXML(std::string_view xml, std::string_view elemento,
-                                      std::string_view certificado) override {
+                                      const CertificadoA1& certificado) override {
         if (auto r = AssinarXmlPor(Caminho::kRapido, xml, elemento, certificado, cache_))
             return std::move(*r);
         return *AssinarXmlPor(Caminho::kLibxml2, xml, elemento, certificado, cache_);
     }
 
-    ResultadoAssinaturaQrCode AssinarXMLQRCode(std::string_view xml, std::string_view certificado,
+    ResultadoAssinaturaQrCode AssinarXMLQRCode(std::string_view xml,
+                                               const CertificadoA1& certificado,
                                                std::string_view idCsc, std::string_view csc,
                                                std::string_view versaoQrCode, std::string_view url,
                                                std::string_view /*flag*/) override {
@@ -50,8 +52,9 @@ class NFeUtilComponente final : public INFeUtilComponente {
             r.codigo = kChaveGerada;
             r.mensagem = MensagemDoCodigo(r.codigo);
         } catch (const FalhaComponente& e) {
-            r.codigo = e.Codigo();
+            r.codigo = e.CodigoDaFalha();
             r.mensagem = e.what();
+            r.detalhe = e.Detalhe();
         }
         return r;
     }
@@ -63,7 +66,15 @@ class NFeUtilComponente final : public INFeUtilComponente {
 }  // namespace
 
 std::shared_ptr<INFeUtilComponente> CriarNFeUtilComponente() {
+    Provedores::Obter();
     return std::make_shared<NFeUtilComponente>();
+}
+
+std::string AvisoProvedoresComponente() {
+    const Provedores& p = Provedores::Obter();
+    if (p.Legado()) return {};
+    return "o provedor legacy do OpenSSL não foi carregado (" + p.MotivoSemLegado() +
+           "): certificados A1 antigos, cifrados com RC2-40/3DES, não poderão ser lidos";
 }
 
 }  // namespace zel

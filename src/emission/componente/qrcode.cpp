@@ -44,7 +44,10 @@ bool DestinatarioDoLeiaute(std::string_view v) {
 }
 
 [[noreturn]] void Invalido(const char* campo) {
-    throw FalhaComponente(kDadosQrCodeInvalidos, std::string("Campo: ") + campo + ".");
+    throw FalhaComponente(kDadosQrCodeInvalidos,
+                          std::string("montagem do QR-Code: o campo ") + campo +
+                              " do infNFe não cabe no padrão do leiaute",
+                          std::string("Campo: ") + campo + ".");
 }
 
 // The libxml2 tree seen through the lookups LerCamposQrCode expects.

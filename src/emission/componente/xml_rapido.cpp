@@ -1,14 +1,19 @@
 #include "emission/componente/xml_rapido.h"
 
+#include <libxml/uri.h>
+
 #include <algorithm>
 #include <array>
+#include <memory>
+
+#include "emission/componente/nfe_util_componente.h"
 
 namespace zel::componente {
 
 namespace {
 
 // Beyond these the libxml2 road applies its own limits and messages.
-constexpr std::size_t kMaiorEntrada = 4 * 1024 * 1024;
+constexpr std::size_t kMaiorEntrada = kMaiorXmlComponente;
 constexpr std::size_t kMaiorProfundidade = 200;
 constexpr std::size_t kMaiorNome = 1000;
 
@@ -117,12 +122,18 @@ bool UriDeNamespace(std::string_view u) {
                             (u[p] >= '0' && u[p] <= '9') || u[p] == '.' || u[p] == '-'))
         ++p;
     if (p == inicioHost) return false;
-    if (p == u.size()) return true;
-    if (u[p] != '/') return false;
-    return std::all_of(u.begin() + static_cast<std::ptrdiff_t>(p), u.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-               c == '.' || c == '_' || c == '~' || c == '/' || c == '#' || c == '-';
-    });
+    if (p < u.size() && u[p] != '/') return false;
+    const bool simples =
+        std::all_of(u.begin() + static_cast<std::ptrdiff_t>(p), u.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                   c == '.' || c == '_' || c == '~' || c == '/' || c == '#' || c == '-';
+        });
+    // A fragment holds no second "#"; libxml2's C14N then refuses the URI.
+    if (!simples || std::count(u.begin(), u.end(), '#') > 1) return false;
+    // The final word is libxml2's own URI parser, the one its C14N asks.
+    const std::string texto(u);
+    std::unique_ptr<xmlURI, void (*)(xmlURI*)> uri(xmlParseURI(texto.c_str()), xmlFreeURI);
+    return uri && uri->scheme != nullptr && uri->scheme[0] != '\0';
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <string>
 
 #include "framework/core/errors.h"
 
@@ -12,6 +13,9 @@ namespace {
 using namespace std::chrono;
 
 constexpr double kMsPerDay = 86400000.0;
+// Years whose instants the system clock can hold, with a margin for the zone.
+constexpr int kMenorAnoComZona = 1678;
+constexpr int kMaiorAnoComZona = 2261;
 const sys_days kEpoch = sys_days{year{1899} / December / 30};
 
 bool ValidTime(int h, int mi, int s, int ms) {
@@ -174,7 +178,9 @@ TDateTime TDateTime::ParseXsdToLocal(const std::string& text) {
     } else if ((text[pos] == '+' || text[pos] == '-') && pos + 6 == text.size() &&
                text[pos + 3] == ':') {
         const int oh = ParseInt(text, pos + 1, 2, ok), om = ParseInt(text, pos + 4, 2, ok);
-        if (!ok) throw Exception("\"" + text + "\" não é uma data e hora XML válida");
+        // XML Schema zones run from -14:00 to +14:00.
+        if (!ok || om > 59 || oh * 60 + om > 14 * 60)
+            throw Exception("\"" + text + "\" não é uma data e hora XML válida");
         offset = (oh * 60 + om) * (text[pos] == '-' ? -1 : 1);
     } else {
         throw Exception("\"" + text + "\" não é uma data e hora XML válida");
@@ -184,6 +190,14 @@ TDateTime TDateTime::ParseXsdToLocal(const std::string& text) {
         sys_days{year{y} / month{static_cast<unsigned>(mo)} / day{static_cast<unsigned>(d)}};
     const auto instant =
         utcDays + hours{h} + minutes{mi} + seconds{s} + milliseconds{ms} - minutes{offset};
+    // The system clock counts nanoseconds in 64 bits: outside these years the
+    // conversion would wrap around to another century.
+    if (instant < sys_days{year{kMenorAnoComZona} / January / 1} ||
+        instant >= sys_days{year{kMaiorAnoComZona + 1} / January / 1}) {
+        throw Exception("\"" + text + "\": data fora do intervalo aceito (anos " +
+                        std::to_string(kMenorAnoComZona) + " a " +
+                        std::to_string(kMaiorAnoComZona) + ")");
+    }
     return FromSysTime(time_point_cast<system_clock::duration>(instant), true);
 }
 

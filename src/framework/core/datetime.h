@@ -42,7 +42,9 @@ public:
     std::string FormatIsoDateTime() const;      // yyyy-mm-dd hh:nn:ss
     std::string FormatXsdLocal() const;         // yyyy-mm-ddThh:nn:ss.zzz+hh:mm (or Z)
     // Parses an XML Schema dateTime (with or without offset / fraction) and
-    // converts it to local time. Throws zel::Exception on malformed text.
+    // converts it to local time. Throws zel::Exception on malformed text, on a
+    // zone beyond +-14:00, and, when a zone is given, on an instant outside
+    // the years 1678 to 2261 (what the system clock can hold).
     static TDateTime ParseXsdToLocal(const std::string& text);
     // dd/mm/yyyy, the suite's short date format. Throws on malformed text.
     static TDateTime ParseDiaMesAno(const std::string& text);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <regex>
 
 #include "certificados_teste.h"
+#include "emission/componente/certificado_texto.h"
 #include "emission/componente/nfe_util_componente.h"
 #include "support/process.h"
 
@@ -27,7 +29,7 @@ std::size_t Ocorrencias(const std::string& texto, const std::string& trecho) {
 TEST_F(AssinaturaTest, AssinaNfceDoGeradorComPkcs12ModernoELegado) {
     for (const auto& pfx : {certs.pfxModerno, certs.pfxLegado}) {
         SCOPED_TRACE(pfx.filename().string());
-        const auto r = componente->AssinarXML(teste::NfceDezItens(), "infNFe", certs.Texto(pfx));
+        const auto r = componente->AssinarXML(teste::NfceDezItens(), "infNFe", certs.A1(pfx));
         ASSERT_EQ(r.codigo, 5300) << r.mensagem;
         EXPECT_EQ(r.mensagem, "XML assinado com sucesso.");
         EXPECT_TRUE(teste::XmlsecVerifica(r.xml, certs.certPem));
@@ -61,7 +63,7 @@ TEST_F(AssinaturaTest, AssinaNfceDoGeradorComPkcs12ModernoELegado) {
 
 TEST_F(AssinaturaTest, ByteAlteradoFalhaNaVerificacao) {
     const auto r =
-        componente->AssinarXML(teste::NfceDezItens(), "infNFe", certs.Texto(certs.pfxModerno));
+        componente->AssinarXML(teste::NfceDezItens(), "infNFe", certs.A1(certs.pfxModerno));
     ASSERT_EQ(r.codigo, 5300) << r.mensagem;
     const std::pair<std::string, std::string> alteracoes[] = {
         {"<vNF>147.70</vNF>", "<vNF>147.71</vNF>"},
@@ -81,7 +83,7 @@ TEST_F(AssinaturaTest, ByteAlteradoFalhaNaVerificacao) {
 }
 
 TEST_F(AssinaturaTest, AssinarDeNovoSubstituiAAssinaturaAnterior) {
-    const auto texto = certs.Texto(certs.pfxModerno);
+    const auto texto = certs.A1(certs.pfxModerno);
     const auto primeira = componente->AssinarXML(teste::NfceDezItens(), "infNFe", texto);
     ASSERT_EQ(primeira.codigo, 5300);
     const auto segunda = componente->AssinarXML(primeira.xml, "infNFe", texto);
@@ -95,7 +97,7 @@ TEST_F(AssinaturaTest, ResultadoIgualAoDoXmlsec1) {
     // xmlsec1 --sign fills a template: its output must equal ours byte for
     // byte in the signature values.
     const auto r =
-        componente->AssinarXML(teste::NfceDezItens(), "infNFe", certs.Texto(certs.pfxModerno));
+        componente->AssinarXML(teste::NfceDezItens(), "infNFe", certs.A1(certs.pfxModerno));
     ASSERT_EQ(r.codigo, 5300);
     std::string modelo = r.xml;
     const auto limpar = [&](const std::string& tag) {
@@ -127,7 +129,7 @@ TEST_F(AssinaturaTest, TextoInternoEUtf8MesmoComOutraDeclaracao) {
     // Inside the system every text is UTF-8, whatever an old declaration says.
     const auto r = componente->AssinarXML(
         teste::Trocar(teste::NfceDezItens(), "encoding=\"UTF-8\"", "encoding=\"windows-1252\""),
-        "infNFe", certs.Texto(certs.pfxModerno));
+        "infNFe", certs.A1(certs.pfxModerno));
     ASSERT_EQ(r.codigo, 5300) << r.mensagem;
     EXPECT_TRUE(r.xml.starts_with(R"(<?xml version="1.0" encoding="UTF-8"?><NFe)"));
     EXPECT_NE(r.xml.find("<xProd>DIPIRONA SÓDICA 500MG 10 COMPRIMIDOS</xProd>"), std::string::npos);
@@ -139,29 +141,34 @@ struct CasoFalha {
     int codigo;
     std::string xml;
     std::string elemento;
-    std::string certificado;  // "" = the good modern one
+    std::optional<CertificadoA1> certificado;  // nullopt = the good modern one
+    std::string detalhe;                       // a piece the detail must hold
 };
 
-TEST_F(AssinaturaTest, CadaFalhaTemSeuCodigo) {
+TEST_F(AssinaturaTest, CadaFalhaTemSeuCodigoEUmDetalhe) {
     const std::string bom = teste::NfceDezItens();
-    const std::string b64Lixo = "CERTIFICADO|bmFvIGUgdW0gcGtjczEy|x";
+    const CertificadoA1 lixo{"nao e um pkcs12", "x"};
     const CasoFalha casos[] = {
-        {"xml vazio", 5301, "", "infNFe", ""},
-        {"xml truncado", 5301, bom.substr(0, 500), "infNFe", ""},
-        {"texto sem xml", 5301, "isto não é XML", "infNFe", ""},
-        {"elemento ausente", 5302, "<NFe><outro Id=\"a\"/></NFe>", "infNFe", ""},
-        {"nome de elemento vazio", 5302, bom, "", ""},
-        {"elemento sem Id", 5303, teste::Trocar(bom, " Id=\"NFe", " Xd=\"NFe"), "infNFe", ""},
-        {"Id vazio", 5303, "<NFe><infNFe Id=\"\"/></NFe>", "infNFe", ""},
-        {"sem prefixo", 5304, bom, "infNFe", "PFX|abc|x"},
-        {"sem senha separada", 5304, bom, "infNFe", "CERTIFICADO|QUJD"},
-        {"base64 inválido", 5304, bom, "infNFe", "CERTIFICADO|@@@@|x"},
-        {"não é PKCS#12", 5305, bom, "infNFe", b64Lixo},
-        {"senha errada", 5306, bom, "infNFe", certs.Texto(certs.pfxModerno, "errada")},
-        {"senha errada (legado)", 5306, bom, "infNFe", certs.Texto(certs.pfxLegado, "s3nha")},
-        {"PKCS#12 sem chave", 5307, bom, "infNFe", certs.Texto(certs.pfxSemChave)},
-        {"chave EC", 5307, bom, "infNFe", certs.Texto(certs.pfxEc)},
-        {"elemento raiz", 5308, "<infNFe Id=\"NFe1\"><a>1</a></infNFe>", "infNFe", ""},
+        {"xml vazio", 5301, "", "infNFe", {}, "texto vazio"},
+        {"xml truncado", 5301, bom.substr(0, 500), "infNFe", {}, "leitura do XML: linha"},
+        {"texto sem xml", 5301, "isto não é XML", "infNFe", {}, "leitura do XML"},
+        {"elemento ausente", 5302, "<NFe><outro Id=\"a\"/></NFe>", "infNFe", {}, ""},
+        {"nome de elemento vazio", 5302, bom, "", {}, ""},
+        {"elemento sem Id", 5303, teste::Trocar(bom, " Id=\"NFe", " Xd=\"NFe"), "infNFe", {}, ""},
+        {"Id vazio", 5303, "<NFe><infNFe Id=\"\"/></NFe>", "infNFe", {}, ""},
+        {"não é PKCS#12", 5305, bom, "infNFe", lixo, "leitura do PKCS#12: asn1"},
+        {"senha errada", 5306, bom, "infNFe", certs.A1(certs.pfxModerno, "errada"),
+         "MAC do PKCS#12"},
+        {"senha errada (legado)", 5306, bom, "infNFe", certs.A1(certs.pfxLegado, "s3nha"),
+         "MAC do PKCS#12"},
+        {"PKCS#12 sem chave", 5307, bom, "infNFe", certs.A1(certs.pfxSemChave), "não traz chave"},
+        {"chave EC", 5307, bom, "infNFe", certs.A1(certs.pfxEc), "chave do tipo EC"},
+        {"elemento raiz",
+         5308,
+         "<infNFe Id=\"NFe1\"><a>1</a></infNFe>",
+         "infNFe",
+         {},
+         "raiz do documento"},
     };
     const std::string mensagens[] = {"",
                                      "XML mal formado.",
@@ -174,12 +181,37 @@ TEST_F(AssinaturaTest, CadaFalhaTemSeuCodigo) {
                                      "Falha ao assinar o XML."};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        const auto r = componente->AssinarXML(
-            c.xml, c.elemento,
-            c.certificado.empty() ? certs.Texto(certs.pfxModerno) : c.certificado);
+        const auto r = componente->AssinarXML(c.xml, c.elemento,
+                                              c.certificado.value_or(certs.A1(certs.pfxModerno)));
         EXPECT_EQ(r.codigo, c.codigo) << r.mensagem;
         EXPECT_EQ(r.mensagem, mensagens[c.codigo - 5300]);
+        EXPECT_NE(r.detalhe.find(c.detalhe), std::string::npos) << r.detalhe;
         EXPECT_EQ(r.xml, "");
+    }
+}
+
+TEST_F(AssinaturaTest, TextoDoCertificadoSoNoAdaptador) {
+    const std::string bom = teste::NfceDezItens();
+    // The suite's one-text form; a password may hold "|".
+    const auto r =
+        AssinarXMLComCertificadoTexto(*componente, bom, "infNFe", certs.Texto(certs.pfxModerno));
+    ASSERT_EQ(r.codigo, kAssinadoComSucesso) << r.mensagem << r.detalhe;
+    EXPECT_EQ(r.xml, componente->AssinarXML(bom, "infNFe", certs.A1(certs.pfxModerno)).xml);
+    const auto lido = LerCertificadoTexto("CERTIFICADO|QUJD|a|b");
+    ASSERT_TRUE(lido.has_value());
+    EXPECT_EQ(lido->pkcs12, "ABC");
+    EXPECT_EQ(lido->senha, "a|b");
+    for (const std::string texto :
+         {"PFX|abc|x", "CERTIFICADO|QUJD", "CERTIFICADO|@@@@|x", "certificado|QUJD|x", ""}) {
+        SCOPED_TRACE(texto);
+        EXPECT_FALSE(LerCertificadoTexto(texto).has_value());
+        const auto s = AssinarXMLComCertificadoTexto(*componente, bom, "infNFe", texto);
+        EXPECT_EQ(s.codigo, 5304);
+        EXPECT_EQ(s.mensagem, "Texto do certificado mal formado.");
+        const auto q = AssinarXMLQRCodeComCertificadoTexto(*componente, bom, texto, "000001", "CSC",
+                                                           "100", "https://exemplo.gov.br/c", "0");
+        EXPECT_EQ(q.codigo, 5304);
+        EXPECT_EQ(q.xml, "");
     }
 }
 

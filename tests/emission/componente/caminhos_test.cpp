@@ -43,6 +43,7 @@ class CaminhosTest : public ::testing::Test {
         if (!rapido) return {};
         EXPECT_EQ(rapido->codigo, libxml2->codigo) << libxml2->mensagem;
         EXPECT_EQ(rapido->mensagem, libxml2->mensagem);
+        EXPECT_EQ(rapido->detalhe, libxml2->detalhe);
         EXPECT_EQ(Diferenca(rapido->xml, libxml2->xml), "");
         return *rapido;
     }
@@ -61,7 +62,7 @@ class CaminhosTest : public ::testing::Test {
     }
 
     const teste::CertificadosDeTeste& certs = teste::CertificadosDeTeste::Obter();
-    const std::string texto = certs.Texto(certs.pfxModerno);
+    const CertificadoA1 texto = certs.A1(certs.pfxModerno);
     componente::CacheCertificados cache;
     const std::string nfce = teste::NfceDezItens();
 };
@@ -188,9 +189,9 @@ TEST_F(CaminhosTest, FalhasDentroDoSubconjuntoTemOMesmoCodigo) {
     }
     EXPECT_EQ(Comparar(nfce, "infNFe").codigo, 5300);
     const auto certRuim =
-        AssinarXmlPor(Caminho::kRapido, nfce, "infNFe", "CERTIFICADO|@@|x", cache);
+        AssinarXmlPor(Caminho::kRapido, nfce, "infNFe", CertificadoA1{"@@", "x"}, cache);
     ASSERT_TRUE(certRuim.has_value());
-    EXPECT_EQ(certRuim->codigo, 5304);
+    EXPECT_EQ(certRuim->codigo, 5305);
     // QR-code data the layout refuses, found after the signing.
     EXPECT_EQ(CompararQr(Trocar(nfce, "<tpAmb>2</tpAmb>", "<tpAmb>3</tpAmb>")).mensagem,
               "Dados do XML inválidos para o QR-Code. Campo: tpAmb.");
@@ -221,7 +222,8 @@ TEST_F(CaminhosTest, ForaDoSubconjuntoVaiParaLibxml2) {
         {"comentário", Trocar(nfce, "<ide>", "<ide><!-- gerado -->"), 5300},
         {"comentário fora da raiz", nfce + "<!-- fim -->", 5300},
         {"instrução de processamento", Trocar(nfce, "<ide>", "<ide><?marca x?>"), 5300},
-        {"DOCTYPE", "<?xml version=\"1.0\"?><!DOCTYPE NFe>" + corpo, 5300},
+        // No DTD belongs in an NF-e: it could declare IDs or default attributes.
+        {"DOCTYPE", "<?xml version=\"1.0\"?><!DOCTYPE NFe>" + corpo, 5301},
         {"namespace com prefixo",
          "<n:NFe xmlns:n=\"http://www.portalfiscal.inf.br/nfe\"><n:infNFe Id=\"NFe1\"><n:a>1</n:a>"
          "</n:infNFe></n:NFe>",

@@ -65,6 +65,11 @@ CertificadosDeTeste::CertificadosDeTeste() {
              "ec.pfx'" + senhaArg);
 }
 
+CertificadoA1 CertificadosDeTeste::A1(const std::filesystem::path& pfx,
+                                      const std::string& senhaUsada) const {
+    return {LerArquivo(pfx), senhaUsada};
+}
+
 std::string CertificadosDeTeste::Texto(const std::filesystem::path& pfx,
                                        const std::string& senhaUsada) const {
     return "CERTIFICADO|" + componente::Base64(LerArquivo(pfx)) + "|" + senhaUsada;
@@ -81,17 +86,33 @@ std::string NfceDezItens() {
 }
 
 bool XmlsecVerifica(const std::string& xml, const std::filesystem::path& confiavel) {
+    if (!std::filesystem::is_regular_file(confiavel))
+        throw std::runtime_error("certificado confiável ausente: " + confiavel.string());
     const auto arquivo = Escrever(CertificadosDeTeste::Obter().pasta, xml);
     const auto r = Rodar("xmlsec1 --verify --id-attr:Id infNFe --trusted-pem '" +
                          confiavel.string() + "' '" + arquivo.string() + "'");
-    return r.codigo == 0;
+    // xmlsec1 ends a verification it ran with "OK" or "FAIL"; anything else
+    // (no such program, a crash, an option it does not know) is no answer.
+    if (r.codigo == 0 && r.saida.find("OK") != std::string::npos) return true;
+    if (r.codigo == 1 && (r.saida.find("FAIL") != std::string::npos ||
+                          r.saida.find("failed to verify") != std::string::npos ||
+                          r.saida.find("Error") != std::string::npos))
+        return false;
+    throw std::runtime_error("xmlsec1 não rodou (saída " + std::to_string(r.codigo) +
+                             "): " + r.saida.substr(0, 400));
 }
 
 std::string XmllintErros(const std::string& xml) {
+    const std::string esquema = PastaEsquemasNFe() + "/nfe_v3.10.xsd";
+    if (!std::filesystem::is_regular_file(esquema))
+        throw std::runtime_error("esquema ausente: " + esquema);
     const auto arquivo = Escrever(CertificadosDeTeste::Obter().pasta, xml);
-    const auto r = Rodar("xmllint --noout --schema '" + PastaEsquemasNFe() + "/nfe_v3.10.xsd' '" +
-                         arquivo.string() + "'");
-    return r.codigo == 0 ? "" : r.saida;
+    const auto r = Rodar("xmllint --noout --schema '" + esquema + "' '" + arquivo.string() + "'");
+    if (r.codigo == 0) return "";
+    // xmllint answers 3 or 4 for a document it read and found invalid.
+    if ((r.codigo == 3 || r.codigo == 4) && !r.saida.empty()) return r.saida;
+    throw std::runtime_error("xmllint não rodou (saída " + std::to_string(r.codigo) +
+                             "): " + r.saida.substr(0, 400));
 }
 
 std::string Trocar(std::string texto, const std::string& de, const std::string& para) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "emission/componente/certificado_a1.h"
 #include "support/temp_dir.h"
 
 namespace zel::teste {
@@ -20,7 +21,10 @@ class CertificadosDeTeste {
     std::filesystem::path pfxModerno, pfxLegado, pfxSemChave, pfxEc;
     std::string senha = "s3nha|com barra";
 
-    // "CERTIFICADO|" + Base64 of the file + "|" + password.
+    // The file's bytes and a password, as the component takes them.
+    CertificadoA1 A1(const std::filesystem::path& pfx, const std::string& senha) const;
+    CertificadoA1 A1(const std::filesystem::path& pfx) const { return A1(pfx, senha); }
+    // The suite's text form: "CERTIFICADO|" + Base64 of the file + "|" + password.
     std::string Texto(const std::filesystem::path& pfx, const std::string& senha) const;
     std::string Texto(const std::filesystem::path& pfx) const { return Texto(pfx, senha); }
 
@@ -33,9 +37,13 @@ class CertificadosDeTeste {
 std::string LerArquivo(const std::filesystem::path& caminho);
 // The fixture: a generator-shaped 10-item NFC-e (CR LF, empty lines).
 std::string NfceDezItens();
-// Writes `xml` into the certificates' folder and runs xmlsec1 --verify on it.
+// Writes `xml` into the certificates' folder and runs xmlsec1 --verify on it:
+// true when xmlsec1 verified it, false when xmlsec1 ran and refused it. A
+// tool that is missing or could not run throws, so that no test counts it as
+// a refusal.
 bool XmlsecVerifica(const std::string& xml, const std::filesystem::path& confiavel);
-// Validates `xml` with xmllint against nfe_v3.10.xsd; answers xmllint's output on failure.
+// Validates `xml` with xmllint against nfe_v3.10.xsd; answers xmllint's output
+// on failure ("" when valid). Throws when xmllint or the schema is missing.
 std::string XmllintErros(const std::string& xml);
 // Replaces the first occurrence of `de` by `para` (the test must find it).
 std::string Trocar(std::string texto, const std::string& de, const std::string& para);

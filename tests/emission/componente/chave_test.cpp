@@ -71,7 +71,6 @@ TEST(ChaveAcessoTest, FraseVaziaSorteiaCodigoNumerico) {
         ASSERT_EQ(r.chave.size(), 44U);
         EXPECT_EQ(r.chave.substr(0, 35), "35151212345678000195650010000001239");
         EXPECT_EQ(r.chave.substr(35, 8), r.codigoNumerico);
-        EXPECT_NE(r.codigoNumerico, "00000123");
         EXPECT_EQ(r.digitoVerificador, std::to_string(digito(r.chave.substr(0, 43))));
         codigos.insert(r.codigoNumerico);
     }

@@ -37,8 +37,8 @@ class QrCodeTest : public ::testing::Test {
                                       const std::string& csc = kCsc,
                                       const std::string& versao = "100",
                                       const std::string& url = kUrl) {
-        return componente->AssinarXMLQRCode(xml, certs.Texto(certs.pfxLegado), idCsc, csc, versao,
-                                            url, "0");
+        return componente->AssinarXMLQRCode(xml, certs.A1(certs.pfxLegado), idCsc, csc, versao, url,
+                                            "0");
     }
     const CertificadosDeTeste& certs = CertificadosDeTeste::Obter();
     std::shared_ptr<INFeUtilComponente> componente = CriarNFeUtilComponente();

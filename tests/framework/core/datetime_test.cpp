@@ -45,9 +45,27 @@ TEST(TDateTime, XsdParsingConvertsToLocalTime) {
               TDateTime::Encode(2015, 7, 1, 10, 5, 7, 42));
     EXPECT_EQ(TDateTime::ParseXsdToLocal("2015-07-01T10:05:07-03:00"),
               TDateTime::Encode(2015, 7, 1, 10, 5, 7));
-    EXPECT_EQ(TDateTime::ParseXsdToLocal("2015-07-01T10:05:07"), TDateTime::Encode(2015, 7, 1, 10, 5, 7));
+    EXPECT_EQ(TDateTime::ParseXsdToLocal("2015-07-01T10:05:07"),
+              TDateTime::Encode(2015, 7, 1, 10, 5, 7));
     for (const char* t : {"", "2015-07-01", "2015-07-01T10:05", "2015-07-01T10:05:07+0300"})
         EXPECT_THROW(TDateTime::ParseXsdToLocal(t), Exception) << t;
+}
+
+// With a zone the instant goes through the system clock, which holds only
+// about 1678 to 2262: beyond that it used to wrap into another century.
+TEST(TDateTime, XsdParsingWithAZoneRefusesInstantsTheClockCannotHold) {
+    for (const char* t :
+         {"9999-12-31T23:59:59Z", "2262-01-01T00:00:00Z", "1677-12-31T23:59:59Z",
+          "0001-01-01T00:00:00-03:00", "2015-07-01T10:05:07+15:00", "2015-07-01T10:05:07-03:60"})
+        EXPECT_THROW(TDateTime::ParseXsdToLocal(t), Exception) << t;
+    // The edges inside the range, and wall times without a zone, still read.
+    EXPECT_EQ(TDateTime::ParseXsdToLocal("2261-12-31T12:00:00-03:00"),
+              TDateTime::Encode(2261, 12, 31, 12));
+    EXPECT_EQ(TDateTime::ParseXsdToLocal("1678-01-02T03:06:28Z").Decode().year, 1678);
+    EXPECT_EQ(TDateTime::ParseXsdToLocal("9999-12-31T23:59:59"),
+              TDateTime::Encode(9999, 12, 31, 23, 59, 59));
+    EXPECT_EQ(TDateTime::ParseXsdToLocal("2015-07-01T23:05:07+14:00"),
+              TDateTime::Encode(2015, 7, 1, 6, 5, 7));
 }
 
 TEST(TDateTime, ShortDateFormatIsDayMonthYear) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace zel::componente {
+namespace zel::nfceutil {
 
 // Outcome of one check of a signed document.
 struct Verificacao {
@@ -14,18 +14,20 @@ struct Verificacao {
 };
 
 // Checks the XML-DSig of the `infNFe` with xmlsec (an implementation
-// independent of our signer). `confiavel`: a PEM file of trusted
-// certificates; without it the certificate chain is checked against the
-// system's store unless `semCadeia` skips the chain check.
+// independent of our signer), on the layout's shape only: root NFe with
+// exactly one infNFe of the NF-e namespace, one enveloped Signature beside
+// it whose one Reference names that infNFe's Id, the layout's algorithms, no
+// DOCTYPE. `confiavel`: a PEM file of trusted certificates; without it the
+// chain is checked against the system's store unless `semCadeia` skips it.
 Verificacao VerificarAssinaturaXml(std::string_view xml,
                                    const std::optional<std::filesystem::path>& confiavel,
                                    bool semCadeia);
 
-// Recomputes the cHashQRCode of the document's qrCode with the CSC and checks
-// that its chNFe and digVal match the document.
+// Recomputes the document's qrCode from the same signed infNFe, its
+// DigestValue and the CSC, and checks that the document's text is exactly it.
 Verificacao VerificarQrCode(std::string_view xml, std::string_view csc);
 
 // Validates the document against nfe_v3.10.xsd of `pastaEsquemas`.
 Verificacao ValidarEsquemaNFe(std::string_view xml, const std::filesystem::path& pastaEsquemas);
 
-}  // namespace zel::componente
+}  // namespace zel::nfceutil

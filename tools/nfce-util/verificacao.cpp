@@ -1,31 +1,32 @@
-#include "emission/componente/verificacao.h"
+#include "verificacao.h"
 
 #include <libxml/xmlschemas.h>
 #include <xmlsec/app.h>
 #include <xmlsec/crypto.h>
 #include <xmlsec/errors.h>
 #include <xmlsec/keysmngr.h>
+#include <xmlsec/transforms.h>
 #include <xmlsec/xmldsig.h>
 #include <xmlsec/xmlsec.h>
-#include <xmlsec/xmltree.h>
 
-#include <cctype>
 #include <memory>
 #include <mutex>
 
 #include "emission/componente/codificacao.h"
 #include "emission/componente/codigos.h"
 #include "emission/componente/documento_xml.h"
+#include "emission/componente/erros_libxml2.h"
+#include "emission/componente/qrcode.h"
+#include "estrutura_nfe.h"
 #include "framework/core/hex.h"
 
-namespace zel::componente {
+namespace zel::nfceutil {
 
 namespace {
 
-const xmlChar* X(const char* s) {
-    return reinterpret_cast<const xmlChar*>(s);
-}
+using componente::Documento;
 
+// xmlsec reports through this callback only: the tool prints its own lines.
 void Silencio(const char*, int, const char*, const char*, const char*, int, const char*) {}
 
 bool IniciarXmlsec() {
@@ -35,6 +36,7 @@ bool IniciarXmlsec() {
         xmlSecErrorsSetCallback(Silencio);
         ok = xmlSecInit() >= 0 && xmlSecCheckVersion() == 1 && xmlSecCryptoAppInit(nullptr) >= 0 &&
              xmlSecCryptoInit() >= 0;
+        xmlSecErrorsSetCallback(Silencio);
     });
     return ok;
 }
@@ -46,32 +48,32 @@ struct LiberaDsig {
     void operator()(xmlSecDSigCtx* c) const { xmlSecDSigCtxDestroy(c); }
 };
 
-std::optional<Documento> Ler(std::string_view xml) {
+// The bytes as they are (no whitespace removed), or why they cannot be read.
+std::optional<Documento> Ler(std::string_view xml, std::string& motivo) {
     try {
-        return LerDocumento(xml, false);
-    } catch (const FalhaComponente&) {
+        return componente::LerDocumento(xml, false);
+    } catch (const componente::FalhaComponente& e) {
+        motivo = "XML mal formado (" + e.Detalhe() + ")";
         return std::nullopt;
     }
 }
 
-// The reference "#NFe..." names an Id attribute that no DTD declares.
-void RegistrarIds(xmlDoc* doc) {
-    xmlNode* infNFe = AcharElemento(xmlDocGetRootElement(doc), "infNFe");
-    xmlAttr* id = infNFe ? xmlHasProp(infNFe, X("Id")) : nullptr;
-    if (id == nullptr) return;
-    xmlChar* valor = xmlNodeListGetString(doc, id->children, 1);
-    xmlAddID(nullptr, doc, valor, id);
-    xmlFree(valor);
+std::string Parametro(std::string_view parametros, std::string_view nome) {
+    const std::string chave = "&" + std::string(nome) + "=";
+    const std::string comE = "&" + std::string(parametros);
+    const auto pos = comE.find(chave);
+    if (pos == std::string::npos) return {};
+    const std::string_view resto = std::string_view(comE).substr(pos + chave.size());
+    return std::string(resto.substr(0, resto.find('&')));
 }
 
-std::string Parametro(std::string_view texto, std::string_view nome) {
-    std::string chave(1, '&');
-    chave.append(nome).append(1, '=');
-    std::string_view t = texto;
-    auto pos = t.find(chave);
-    if (pos == std::string_view::npos) return {};
-    t = t.substr(pos + chave.size());
-    return std::string(t.substr(0, t.find('&')));
+bool Permitir(xmlSecDSigCtx* ctx) {
+    // Only the layout's algorithms may run, whatever the document asks for.
+    return xmlSecDSigCtxEnableSignatureTransform(ctx, xmlSecTransformInclC14NId) >= 0 &&
+           xmlSecDSigCtxEnableSignatureTransform(ctx, xmlSecTransformRsaSha1Id) >= 0 &&
+           xmlSecDSigCtxEnableReferenceTransform(ctx, xmlSecTransformEnvelopedId) >= 0 &&
+           xmlSecDSigCtxEnableReferenceTransform(ctx, xmlSecTransformInclC14NId) >= 0 &&
+           xmlSecDSigCtxEnableReferenceTransform(ctx, xmlSecTransformSha1Id) >= 0;
 }
 
 }  // namespace
@@ -79,13 +81,13 @@ std::string Parametro(std::string_view texto, std::string_view nome) {
 Verificacao VerificarAssinaturaXml(std::string_view xml,
                                    const std::optional<std::filesystem::path>& confiavel,
                                    bool semCadeia) {
+    const componente::ErrosLibxml2 silencio;
     if (!IniciarXmlsec()) return {false, "biblioteca xmlsec indisponível"};
-    auto doc = Ler(xml);
-    if (!doc) return {false, "XML mal formado"};
-    RegistrarIds(doc->get());
-    xmlNode* assinatura =
-        xmlSecFindNode(xmlDocGetRootElement(doc->get()), xmlSecNodeSignature, xmlSecDSigNs);
-    if (assinatura == nullptr) return {false, "assinatura ausente"};
+    std::string motivo;
+    auto doc = Ler(xml, motivo);
+    if (!doc) return {false, motivo};
+    EstruturaNFe e;
+    if (!LerEstruturaNFe(doc->get(), e, motivo)) return {false, "estrutura recusada: " + motivo};
 
     std::unique_ptr<xmlSecKeysMngr, LiberaMngr> mngr(xmlSecKeysMngrCreate());
     if (!mngr || xmlSecCryptoAppDefaultKeysMngrInit(mngr.get()) < 0)
@@ -96,54 +98,58 @@ Verificacao VerificarAssinaturaXml(std::string_view xml,
         return {false, "não foi possível ler o certificado confiável " + confiavel->string()};
 
     std::unique_ptr<xmlSecDSigCtx, LiberaDsig> ctx(xmlSecDSigCtxCreate(mngr.get()));
-    if (!ctx) return {false, "falha ao preparar a verificação"};
+    if (!ctx || !Permitir(ctx.get())) return {false, "falha ao preparar a verificação"};
+    ctx->enabledReferenceUris = xmlSecTransformUriTypeSameDocument;
     if (semCadeia) ctx->keyInfoReadCtx.flags |= XMLSEC_KEYINFO_FLAGS_X509DATA_DONT_VERIFY_CERTS;
-    if (xmlSecDSigCtxVerify(ctx.get(), assinatura) < 0)
+    if (xmlSecDSigCtxVerify(ctx.get(), e.assinatura) < 0)
         return {false, "assinatura não pôde ser verificada (certificado não confiável?)"};
     if (ctx->status != xmlSecDSigStatusSucceeded) return {false, "assinatura inválida"};
     return {true, "assinatura válida"};
 }
 
 Verificacao VerificarQrCode(std::string_view xml, std::string_view csc) {
-    auto doc = Ler(xml);
-    if (!doc) return {false, "XML mal formado"};
-    xmlNode* raiz = xmlDocGetRootElement(doc->get());
-    const std::string texto = Texto(AcharElemento(raiz, "qrCode"));
+    const componente::ErrosLibxml2 silencio;
+    std::string motivo;
+    auto doc = Ler(xml, motivo);
+    if (!doc) return {false, motivo};
+    EstruturaNFe e;
+    if (!LerEstruturaNFe(doc->get(), e, motivo)) return {false, "estrutura recusada: " + motivo};
+    const xmlNode* qr = componente::Filho(e.infNFeSupl, "qrCode");
+    const std::string texto = componente::Texto(qr);
     if (texto.empty()) return {false, "QR-Code ausente"};
     const auto inicio = texto.find("?chNFe=");
     const auto fimHash = texto.rfind("&cHashQRCode=");
     if (inicio == std::string::npos || fimHash == std::string::npos || fimHash < inicio)
         return {false, "texto do QR-Code fora do formato"};
     const std::string parametros = texto.substr(inicio + 1, fimHash - inicio - 1);
-    const std::string hash = texto.substr(fimHash + 13);
-    const std::string esperado = BytesParaHex(Sha1(parametros + std::string(csc)), true);
-    std::string hashMaiusculo = hash;
-    for (char& c : hashMaiusculo)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (hashMaiusculo != esperado) return {false, "cHashQRCode difere do calculado com o CSC"};
+    std::string hash = texto.substr(fimHash + 13);
+    for (char& c : hash)
+        if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
+    if (hash != BytesParaHex(componente::Sha1(parametros + std::string(csc)), true))
+        return {false, "cHashQRCode difere do calculado com o CSC"};
 
-    xmlNode* infNFe = AcharElemento(raiz, "infNFe");
-    xmlChar* id = infNFe ? xmlGetNoNsProp(infNFe, X("Id")) : nullptr;
-    const std::string chave = id ? reinterpret_cast<const char*>(id) : "";
-    xmlFree(id);
-    std::string comE(1, '&');
-    comE += parametros;
-    if (chave.size() != 47 || chave.compare(3, 44, Parametro(comE, "chNFe")) != 0)
-        return {false, "chNFe difere do Id do infNFe"};
-    if (Parametro(parametros, "digVal") !=
-        BytesParaHex(Texto(AcharElemento(raiz, "DigestValue")), false))
-        return {false, "digVal difere do DigestValue da assinatura"};
+    // The whole text again, from the signed infNFe and its DigestValue.
+    const componente::ParametrosQrCode p{Parametro(parametros, "cIdToken"), std::string(csc),
+                                         Parametro(parametros, "nVersao"), texto.substr(0, inicio)};
+    try {
+        componente::ValidarParametrosQrCode(p);
+        const std::string esperado =
+            componente::MontarTextoQrCode(componente::CamposQrCodeDe(e.infNFe), e.digestValue, p);
+        if (esperado != texto) return {false, "QR-Code não confere com o infNFe assinado"};
+    } catch (const componente::FalhaComponente& f) {
+        return {false, "QR-Code não confere com o infNFe assinado: " + std::string(f.what())};
+    }
     return {true, "QR-Code confere"};
 }
 
 Verificacao ValidarEsquemaNFe(std::string_view xml, const std::filesystem::path& pastaEsquemas) {
-    auto doc = Ler(xml);
-    if (!doc) return {false, "XML mal formado"};
+    const componente::ErrosLibxml2 silencio;
+    std::string motivo;
+    auto doc = Ler(xml, motivo);
+    if (!doc) return {false, motivo};
     const std::string arquivo = (pastaEsquemas / "nfe_v3.10.xsd").string();
     std::unique_ptr<xmlSchemaParserCtxt, void (*)(xmlSchemaParserCtxt*)> pctx(
         xmlSchemaNewParserCtxt(arquivo.c_str()), xmlSchemaFreeParserCtxt);
-    xmlSchemaSetParserStructuredErrors(
-        pctx.get(), [](void*, xmlError*) {}, nullptr);
     std::unique_ptr<xmlSchema, void (*)(xmlSchema*)> esquema(
         pctx ? xmlSchemaParse(pctx.get()) : nullptr, xmlSchemaFree);
     if (!esquema) return {false, "não foi possível ler o esquema " + arquivo};
@@ -165,4 +171,4 @@ Verificacao ValidarEsquemaNFe(std::string_view xml, const std::filesystem::path&
     return {true, "confere com o esquema nfe_v3.10.xsd"};
 }
 
-}  // namespace zel::componente
+}  // namespace zel::nfceutil
