@@ -12,7 +12,9 @@
 #include "branch/filial_dao.h"
 #include "branch/registrar_filial.h"
 #include "emission/componente/certificado.h"
+#include "emission/componente/certificado_texto.h"
 #include "framework/core/clock.h"
+#include "framework/core/errors.h"
 #include "framework/entity/entity.h"
 #include "framework/util/texto.h"
 #include "reassinar/validade_certificado.h"
@@ -66,7 +68,9 @@ std::optional<std::string> TVerificacaoCertificado::AbrirCertificado(const IFili
     config->SetCertificado(copia);
     std::shared_ptr<const componente::Certificado> aberto;
     try {
-        aberto = componente::AbrirCertificado(config->CertificadoTexto());
+        const auto a1 = LerCertificadoTexto(config->CertificadoTexto());
+        if (!a1) throw Exception("certificado mal formado");
+        aberto = componente::AbrirCertificado(*a1);
     } catch (const std::exception& e) {
         return std::string("Não foi possível abrir o certificado digital da filial.\r\nMotivo: ") +
                e.what();

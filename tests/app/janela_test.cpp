@@ -104,7 +104,7 @@ void JanelaTest::initTestCase() {
     const auto& certs = teste::CertificadosDeTeste::Obter();
     fabrica_->assinado =
         CriarNFeUtilComponente()
-            ->AssinarXML(teste::NfceDezItens(), "infNFe", certs.Texto(certs.pfxModerno))
+            ->AssinarXML(teste::NfceDezItens(), "infNFe", certs.A1(certs.pfxModerno))
             .xml;
     ambiente_ = IniciarReassinatura([this](const TAmbienteReassinatura& a) {
         // The emission layer is built on the installation's settings.

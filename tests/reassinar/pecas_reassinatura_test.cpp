@@ -88,7 +88,7 @@ class ValidadorXsd : public ::testing::Test {
     static std::string Assinado() {
         const auto& certs = teste::CertificadosDeTeste::Obter();
         auto r = CriarNFeUtilComponente()->AssinarXML(teste::NfceDezItens(), "infNFe",
-                                                      certs.Texto(certs.pfxModerno));
+                                                      certs.A1(certs.pfxModerno));
         EXPECT_EQ(r.codigo, 5300) << r.mensagem;
         return r.xml;
     }

@@ -93,7 +93,7 @@ class Reassinador : public ::testing::Test {
     static void SetUpTestSuite() {
         const auto& certs = teste::CertificadosDeTeste::Obter();
         assinado_ = CriarNFeUtilComponente()
-                        ->AssinarXML(teste::NfceDezItens(), "infNFe", certs.Texto(certs.pfxModerno))
+                        ->AssinarXML(teste::NfceDezItens(), "infNFe", certs.A1(certs.pfxModerno))
                         .xml;
     }
     void SetUp() override { fabrica_.assinado = assinado_; }
