@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 
@@ -207,6 +208,14 @@ void JanelaTest::SearchListsTheBranchsCandidates() {
     QVERIFY(interacao_->registros.empty());
     QCOMPARE(janela_->FilialId(), 2);
     QCOMPARE(janela_->QtdeRegistros(), 3);
+    // The README's picture of the window is taken here (under Xvfb) on request.
+    if (const char* captura = std::getenv("ZEL_CAPTURA_JANELA")) {
+        janela_->Grid->setCurrentIndex(janela_->Modelo().index(1, 1));
+        QTest::keyClick(janela_->Grid, Qt::Key_F5);
+        janela_->Grid->setCurrentIndex(janela_->Modelo().index(0, 1));
+        QVERIFY(janela_->grab().save(captura));
+        QTest::keyClick(janela_->Grid, Qt::Key_F7);
+    }
     QVERIFY(janela_->btnExportarTodos->isEnabled());
     QVERIFY(janela_->btnExportarSomenteMarcados->isEnabled());
     QVERIFY(janela_->btnPesquisar->isEnabled());
