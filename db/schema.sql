@@ -427,5 +427,209 @@ CREATE TABLE caixa (
   apagado CHAR(1) NOT NULL DEFAULT 'N',
   PRIMARY KEY (filial_id, caixa_id)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+-- Customer companies with a purchase agreement, and the card operators
+-- whose layout names the kind of agreement.
+CREATE TABLE operadoras (
+  operadoras_id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  nome VARCHAR(60) NULL,
+  layout VARCHAR(40) NULL,
+  apagado CHAR(1) NOT NULL DEFAULT 'N'
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+CREATE TABLE empresa (
+  empresa_id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  nome VARCHAR(60) NULL,
+  razao VARCHAR(60) NULL,
+  endereco VARCHAR(60) NULL,
+  numero INT NULL,
+  cidade VARCHAR(40) NULL,
+  bairro VARCHAR(40) NULL,
+  cep VARCHAR(9) NULL,
+  estado CHAR(2) NULL,
+  inscr VARCHAR(20) NULL,
+  cgc VARCHAR(18) NULL,
+  telef VARCHAR(20) NULL,
+  fax VARCHAR(20) NULL,
+  contato VARCHAR(60) NULL,
+  email VARCHAR(80) NULL,
+  cpf VARCHAR(14) NULL,
+  cidade_id INT NOT NULL DEFAULT 0,
+  desc_empr DECIMAL(15,4) NULL,
+  multa DECIMAL(15,4) NULL,
+  jurosdia DECIMAL(15,4) NULL,
+  percpgtomin DECIMAL(15,4) NULL,
+  pagar_vista DECIMAL(15,4) NULL,
+  pagar_vistasemrec DECIMAL(15,4) NULL,
+  diasjur INT NULL,
+  fechamento INT NULL,
+  dias_limite INT NULL,
+  receb INT NULL,
+  vias INT NULL,
+  seq_ean8 INT NULL,
+  operadoras_id INT NULL,
+  codempadm INT NULL,
+  dias_venc INT NULL,
+  instr01 VARCHAR(100) NULL,
+  instr02 VARCHAR(100) NULL,
+  cupom_receita VARCHAR(255) NULL,
+  cupom_semrec VARCHAR(255) NULL,
+  msg_cupom VARCHAR(255) NULL,
+  diautil CHAR(1) NULL,
+  ctrvencto CHAR(1) NULL,
+  fidelidade2 CHAR(1) NULL,
+  vale_dinheiro CHAR(1) NULL,
+  cupomfisc CHAR(1) NULL,
+  cadclivenda CHAR(1) NULL,
+  ean8 CHAR(1) NULL,
+  empresanet_lib CHAR(1) NULL,
+  baixar_apenas_ult_periodo CHAR(1) NULL,
+  crediario CHAR(1) NULL,
+  baixa_fechamento CHAR(1) NULL,
+  pedesenha CHAR(1) NULL,
+  impdadoscliente CHAR(1) NULL,
+  cartao CHAR(1) NULL,
+  tipo_limite_mes CHAR(1) NULL,
+  status CHAR(1) NULL,
+  rodape_fiscal CHAR(1) NULL,
+  utiliza_cod_imp CHAR(1) NULL,
+  lojas_leram VARCHAR(100) NULL,
+  apagado CHAR(1) NOT NULL DEFAULT 'N'
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 -- End of registers and branch configuration.
+-- ---------------------------------------------------------------------------
+-- Fiscal documents, their send status, stored XML and SEFAZ contingency
+-- periods (emission write-backs and the document loader).
+CREATE TABLE nota_fiscal (
+  nota_fiscal_id INT NOT NULL,
+  filial_id INT NOT NULL,
+  data_emissao DATETIME NULL,
+  data_saida_entrada DATETIME NULL,
+  hora_saida VARCHAR(8) CHARACTER SET latin1 NULL,
+  entrada_saida CHAR(1) CHARACTER SET latin1 NOT NULL DEFAULT 'S',
+  cfop VARCHAR(10) CHARACTER SET latin1 NULL,
+  serie VARCHAR(3) CHARACTER SET latin1 NULL,
+  subserie VARCHAR(3) CHARACTER SET latin1 NULL,
+  num_nota BIGINT NOT NULL DEFAULT 0,
+  modelo VARCHAR(3) CHARACTER SET latin1 NULL,
+  cnpj_emit VARCHAR(20) CHARACTER SET latin1 NULL,
+  inscr_emit VARCHAR(20) CHARACTER SET latin1 NULL,
+  razao_emit VARCHAR(60) CHARACTER SET latin1 NULL,
+  cnpj_dest VARCHAR(20) CHARACTER SET latin1 NULL,
+  inscr_dest VARCHAR(20) CHARACTER SET latin1 NULL,
+  razao_dest VARCHAR(60) CHARACTER SET latin1 NULL,
+  base_calc_icms DECIMAL(15,4) NULL,
+  valor_icms DECIMAL(15,4) NULL,
+  base_calc_icms_subst DECIMAL(15,4) NULL,
+  valor_icms_subst DECIMAL(15,4) NULL,
+  total_produtos DECIMAL(15,4) NULL,
+  valor_frete DECIMAL(15,4) NULL,
+  valor_seguro DECIMAL(15,4) NULL,
+  outras_depesas DECIMAL(15,4) NULL,
+  total_ipi DECIMAL(15,4) NULL,
+  total_nota DECIMAL(15,4) NULL,
+  total_desconto DECIMAL(15,4) NULL,
+  razao_transp VARCHAR(60) CHARACTER SET latin1 NULL,
+  frete_conta VARCHAR(1) CHARACTER SET latin1 NULL,
+  placa_veiculo VARCHAR(10) CHARACTER SET latin1 NULL,
+  uf_transp VARCHAR(2) CHARACTER SET latin1 NULL,
+  cnpj_transp VARCHAR(20) CHARACTER SET latin1 NULL,
+  ender_transp VARCHAR(60) CHARACTER SET latin1 NULL,
+  cidade_transp VARCHAR(60) CHARACTER SET latin1 NULL,
+  uf_veiculo VARCHAR(2) CHARACTER SET latin1 NULL,
+  inscr_trans VARCHAR(20) CHARACTER SET latin1 NULL,
+  quant INT NULL,
+  especie VARCHAR(60) CHARACTER SET latin1 NULL,
+  marca VARCHAR(60) CHARACTER SET latin1 NULL,
+  numero VARCHAR(60) CHARACTER SET latin1 NULL,
+  peso_bruto DECIMAL(15,4) NULL,
+  peso_liqui DECIMAL(15,4) NULL,
+  dados_adicionais TEXT CHARACTER SET latin1 NULL,
+  conferida CHAR(1) CHARACTER SET latin1 NOT NULL DEFAULT 'N',
+  uf_cidade_transp VARCHAR(2) CHARACTER SET latin1 NULL,
+  chave VARCHAR(50) CHARACTER SET latin1 NULL,
+  num_recibonfe VARCHAR(20) CHARACTER SET latin1 NULL,
+  proto_nfe VARCHAR(20) CHARACTER SET latin1 NULL,
+  tipo_nota CHAR(1) CHARACTER SET latin1 NULL,
+  mod_frete INT NULL,
+  cancelada CHAR(1) CHARACTER SET latin1 NOT NULL DEFAULT 'N',
+  data_cancelamento DATETIME NULL,
+  total_produtos_bruto DECIMAL(15,4) NULL,
+  status_nfe CHAR(1) CHARACTER SET latin1 NOT NULL DEFAULT '',
+  danfe_emitido CHAR(1) CHARACTER SET latin1 NOT NULL DEFAULT 'N',
+  fornece_id INT NULL,
+  clientes_id INT NULL,
+  empresa_id INT NULL,
+  filial_id_trans INT NULL,
+  tipo_danfe INT NULL,
+  calc_icms_frete CHAR(1) CHARACTER SET latin1 NOT NULL DEFAULT 'N',
+  calc_icms_seguro CHAR(1) CHARACTER SET latin1 NOT NULL DEFAULT 'N',
+  calc_icms_outras CHAR(1) CHARACTER SET latin1 NOT NULL DEFAULT 'N',
+  perc_icms_frete DECIMAL(15,4) NULL,
+  perc_icms_seguro DECIMAL(15,4) NULL,
+  perc_icms_outras DECIMAL(15,4) NULL,
+  imp_princ_ativo CHAR(1) CHARACTER SET latin1 NOT NULL DEFAULT 'N',
+  ambiente_nfe INT NULL,
+  tipo_dacte INT NULL,
+  numlanc BIGINT NULL,
+  tot_trib DECIMAL(15,4) NULL,
+  ind_presenca INT NULL,
+  data_hora_contingencia DATETIME NULL,
+  motivo_contingencia VARCHAR(256) CHARACTER SET latin1 NULL,
+  deducao_issqn DECIMAL(15,4) NULL,
+  base_calc_issqn DECIMAL(15,4) NULL,
+  valor_issqn DECIMAL(15,4) NULL,
+  data_protocolo DATETIME NULL,
+  tipo_emissao INT NULL,
+  tempo_envio BIGINT NULL,
+  proto_canc_nfe VARCHAR(20) CHARACTER SET latin1 NULL,
+  digest_value VARCHAR(60) CHARACTER SET latin1 NULL,
+  total_taxa_entrega DECIMAL(15,4) NULL,
+  tipo_pagto VARCHAR(3) CHARACTER SET latin1 NULL,
+  apagado CHAR(1) CHARACTER SET latin1 NOT NULL DEFAULT 'N',
+  lojas_leram VARCHAR(100) CHARACTER SET latin1 NULL,
+  PRIMARY KEY (nota_fiscal_id, filial_id),
+  KEY nota_fiscal_chave (chave),
+  KEY nota_fiscal_emissao (filial_id, modelo, data_emissao)
+) ENGINE=InnoDB;
+
+CREATE TABLE nota_fiscal_status_envio (
+  nota_fiscal_id INT NOT NULL,
+  filial_id INT NOT NULL,
+  cod_retorno_sefaz INT NOT NULL DEFAULT 0,
+  msg_retorno_sefaz VARCHAR(500) CHARACTER SET latin1 NULL,
+  cod_retorno_zel INT NOT NULL DEFAULT 0,
+  lojas_leram VARCHAR(100) CHARACTER SET latin1 NULL,
+  PRIMARY KEY (nota_fiscal_id, filial_id)
+) ENGINE=InnoDB;
+
+-- The suite stores the document XML as Windows-1252 text; the writer sends
+-- those bytes as binary, so the server stores them as they are.
+CREATE TABLE xml_nfe (
+  nota_fiscal_id INT NOT NULL,
+  filial_id INT NOT NULL,
+  xml MEDIUMTEXT CHARACTER SET latin1 NULL,
+  apagado CHAR(1) CHARACTER SET latin1 NOT NULL DEFAULT 'N',
+  lojas_leram VARCHAR(100) CHARACTER SET latin1 NULL,
+  PRIMARY KEY (nota_fiscal_id, filial_id)
+) ENGINE=InnoDB;
+
+CREATE TABLE nfe_periodo_conting (
+  nfe_periodo_conting_id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  inicio DATETIME NOT NULL,
+  fim DATETIME NULL,
+  finalizado CHAR(1) CHARACTER SET latin1 NOT NULL DEFAULT 'N',
+  KEY nfe_periodo_conting_aberto (finalizado, inicio)
+) ENGINE=InnoDB;
+
+-- ---------------------------------------------------------------------------
+-- NFC-e XML generator.
+-- The branch's numbering row for SCAN contingency: the generator gives a
+-- failed first generation's number back to it.
+CREATE TABLE nfe_conting (
+  filial_id INT NOT NULL PRIMARY KEY,
+  ultimo_numero INT NOT NULL DEFAULT 0,
+  lojas_leram VARCHAR(100) NULL,
+  apagado CHAR(1) NOT NULL DEFAULT 'N'
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+-- End of the NFC-e XML generator.
 -- ---------------------------------------------------------------------------

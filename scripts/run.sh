@@ -19,28 +19,96 @@ if [ ! -f "$BUILD/build.ninja" ]; then
 fi
 cmake --build "$BUILD" -j2 --target nfce-diagnostico nfce-util reassinar-nfce reassinar-nfce-gui >/dev/null
 
-bash scripts/db.sh start
-if ! bash scripts/db.sh sql -N -e "SHOW DATABASES LIKE 'zel_demo'" | grep -q zel_demo; then
-  bash scripts/db.sh sql -e "CREATE DATABASE zel_demo CHARACTER SET latin1"
-  cat db/schema.sql db/demo.sql | bash scripts/db.sh sql zel_demo
-  echo "run: demo database zel_demo created"
-fi
+# --- Demo database and demo certificates -----------------------------------
+# The demo database zel_demo is made from db/schema.sql and db/demo.sql, and
+# made again whenever either file changed since (the database keeps their
+# digest in demo_origem), so that a new version never runs on stale demo data.
+# ZEL_DEMO_DB names another database for it (default zel_demo).
+# Every store branch (a branch with NFC-e settings) gets a throwaway
+# self-signed A1 certificate with its CNPJ in the subject, made with openssl
+# on first use and kept in .run/certificados/ (never committed); it is stored
+# in filial_cert as the suite stores it: the PKCS#12 file in Base64 and its
+# password scrambled with Embaralhar (tools/zel-embaralhar).
+DEMO_VERSAO_CERTIFICADOS=1
+DEMO_BANCO=${ZEL_DEMO_DB:-zel_demo}
 
-bash scripts/run-config.sh "$RUN"
+demo_digest() {
+  { cat db/schema.sql db/demo.sql; echo "certificados $DEMO_VERSAO_CERTIFICADOS"; } |
+    sha256sum | cut -d' ' -f1
+}
+
+demo_certificado() {  # filial_id cnpj razao_social
+  local id=$1 cnpj=$2 razao=$3 pasta=$RUN/certificados
+  local pfx=$pasta/filial-$id.pfx senha=$pasta/filial-$id.senha
+  mkdir -p "$pasta" && chmod 700 "$pasta"
+  if [ ! -s "$pfx" ] || [ ! -s "$senha" ]; then
+    local chave; chave=$(mktemp "$pasta/chave.XXXXXX")
+    (umask 077; openssl rand -hex 12 > "$senha")
+    openssl req -x509 -newkey rsa:2048 -nodes -utf8 -days 730 -keyout "$chave" \
+      -out "$pasta/filial-$id.pem" \
+      -subj "/C=BR/O=ICP-Brasil/OU=Certificado de demonstração/CN=$razao:$cnpj" 2>/dev/null
+    (umask 077; openssl pkcs12 -export -inkey "$chave" -in "$pasta/filial-$id.pem" \
+      -name "$razao:$cnpj" -out "$pfx" -passout "file:$senha")
+    rm -f "$chave"
+    echo "run: demo certificate of branch $id made ($pfx)"
+  fi
+  local base64 cifrada validade
+  base64=$(base64 -w0 "$pfx")
+  cifrada=$(ZEL_APP_DIR="$RUN" "$BUILD/tools/zel-embaralhar/zel-embaralhar" < "$senha")
+  validade=$(date -u -d "$(openssl x509 -enddate -noout -in "$pasta/filial-$id.pem" | cut -d= -f2)" +%F)
+  bash scripts/db.sh sql "$DEMO_BANCO" <<SQL
+REPLACE INTO filial_cert (filial_id, cert_base64, cert_pw, cert_validade, cert_nome_arquivo,
+  cert_cadastro, apagado)
+VALUES ($id, '$base64', '$cifrada', '$validade', 'filial-$id.pfx', NOW(), 'N');
+SQL
+}
+
+preparar_banco_demo() {
+  local digest existe
+  digest=$(demo_digest)
+  existe=$(bash scripts/db.sh sql -N -e "SHOW DATABASES LIKE '$DEMO_BANCO'")
+  if [ -n "$existe" ] && [ "$(bash scripts/db.sh sql -N "$DEMO_BANCO" \
+        -e "SELECT digest FROM demo_origem" 2>/dev/null)" = "$digest" ]; then
+    return 0
+  fi
+  cmake --build "$BUILD" --target zel-embaralhar >/dev/null
+  bash scripts/db.sh sql -e "DROP DATABASE IF EXISTS \`$DEMO_BANCO\`;
+    CREATE DATABASE \`$DEMO_BANCO\` CHARACTER SET latin1"
+  cat db/schema.sql db/demo.sql | bash scripts/db.sh sql "$DEMO_BANCO"
+  local id cnpj razao
+  while IFS=$'\t' read -r id cnpj razao; do
+    demo_certificado "$id" "$cnpj" "$razao"
+  done < <(bash scripts/db.sh sql -N --default-character-set=utf8mb4 "$DEMO_BANCO" -e "
+    SELECT f.filial_id, REPLACE(REPLACE(REPLACE(f.cgc, '.', ''), '/', ''), '-', ''), f.psi_nomest
+    FROM filial f JOIN filial_config_nfce n ON n.filial_id = f.filial_id
+    WHERE f.apagado <> 'S' AND n.apagado = 'N' ORDER BY f.filial_id")
+  # Written last: a build that stopped halfway is made again on the next run.
+  bash scripts/db.sh sql "$DEMO_BANCO" -e "CREATE TABLE demo_origem (digest CHAR(64) NOT NULL);
+    INSERT INTO demo_origem VALUES ('$digest')"
+  if [ -n "$existe" ]; then echo "run: demo database $DEMO_BANCO rebuilt (schema or demo data changed)"
+  else echo "run: demo database $DEMO_BANCO created"; fi
+}
+# --- End of demo database and demo certificates ------------------------------
+
+bash scripts/db.sh start
+mkdir -p "$RUN"
+preparar_banco_demo
+
+ZEL_DB_NAME="$DEMO_BANCO" bash scripts/run-config.sh "$RUN"
 
 # The re-sign window on the demo installation, or its command-line twin
-# where no display is available (branch 2 holds the demo's refused documents).
+# where no display is available (branch 3 holds the demo's refused documents).
 reassinar_demo() {
   if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     ZEL_APP_DIR="$RUN" exec "$BUILD/src/app/reassinar-nfce-gui"
   fi
-  echo "run: no display available; running reassinar-nfce over branch 2 instead"
-  local hoje cli=("$BUILD/tools/reassinar-nfce/reassinar-nfce" --filial 2 --de 01/01/2000)
+  echo "run: no display available; running reassinar-nfce over branch 3 instead"
+  local hoje cli=("$BUILD/tools/reassinar-nfce/reassinar-nfce" --filial 3 --de 01/01/2000)
   hoje=$(date +%d/%m/%Y)
   cli+=(--ate "$hoje")
-  echo "run: reassinar-nfce --filial 2 --de 01/01/2000 --ate $hoje --listar"
+  echo "run: reassinar-nfce --filial 3 --de 01/01/2000 --ate $hoje --listar"
   ZEL_APP_DIR="$RUN" "${cli[@]}" --listar
-  echo "run: reassinar-nfce --filial 2 --de 01/01/2000 --ate $hoje"
+  echo "run: reassinar-nfce --filial 3 --de 01/01/2000 --ate $hoje"
   local codigo=0
   ZEL_APP_DIR="$RUN" "${cli[@]}" || codigo=$?
   echo "run: reassinar-nfce exit code $codigo"

@@ -3,6 +3,7 @@
 #include "branch/caixa.h"
 #include "branch/config_emissao_digital_componente.h"
 #include "branch/config_emissao_digital_nfce.h"
+#include "branch/empresa.h"
 #include "branch/filial.h"
 #include "branch/filial_cert.h"
 #include "branch/filial_config_nfe.h"
@@ -16,6 +17,7 @@ void RegistrarEntidadesFilial() {
     static const bool feito = [] {
         RegistrarEntidadesRegisters();
         TFactory::RegisterEntity<TFilial>();
+        TFactory::RegisterEntity<TEmpresa>();
         TFactory::RegisterEntity<TFilialNFCe>();
         TFactory::RegisterEntity<TFilialCert>();
         TFactory::RegisterEntity<TSAT>();

@@ -24,10 +24,10 @@ class EntidadesFilial : public ::testing::Test {
 // Every entity is created by its name and survives its own XML form with
 // texts that XML must escape.
 TEST_F(EntidadesFilial, EveryEntityRoundTripsItsXmlForm) {
-    for (const char* nome :
-         {"Filial", "FilialNFCe", "FilialCert", "Caixa", "SAT", "ConfigEmissaoDigitalNFCe",
-          "ConfigEmissaoDigitalComponente", "FilialConfigNFe", "CFOP", "CidadeIBGE", "DistritoIBGE",
-          "NFeUtilUFWS", "OperacaoFiscal", "OperacaoFiscalDet", "Serie"}) {
+    for (const char* nome : {"Filial", "Empresa", "FilialNFCe", "FilialCert", "Caixa", "SAT",
+                             "ConfigEmissaoDigitalNFCe", "ConfigEmissaoDigitalComponente",
+                             "FilialConfigNFe", "CFOP", "CidadeIBGE", "DistritoIBGE", "NFeUtilUFWS",
+                             "OperacaoFiscal", "OperacaoFiscalDet", "Serie"}) {
         auto e = TFactory::CreateEntity(nome);
         ASSERT_TRUE(e) << nome;
         auto copia = e->Clone();

@@ -4,6 +4,7 @@
 #include <optional>
 #include <system_error>
 
+#include "framework/core/encoding.h"
 #include "framework/core/numeros.h"
 #include "framework/core/texto_ascii.h"
 #include "framework/entity/base_helper.h"
@@ -30,6 +31,19 @@ std::string NomeDoOrdinal(const Property& p, int ordinal) {
     return std::string(nomes[static_cast<std::size_t>(ordinal)]);
 }
 
+// A Char property holds one byte of the suite's code page, as the suite's
+// own Char did: read from the first character of a UTF-8 text, written back
+// as that character. Taking the first byte of the text would split an
+// accented letter and write a text that no longer reads.
+char CaractereDeTexto(std::string_view texto) {
+    if (texto.empty()) return '\0';
+    const std::u32string cps = DecodificarUtf8(texto);
+    const int codigo = CodePointParaCp1252(cps.front());
+    if (codigo < 0)
+        throw Exception("\"" + std::string(texto) + "\" não começa por um caractere válido");
+    return static_cast<char>(static_cast<unsigned char>(codigo));
+}
+
 // The value text of a property read from XML, in the property's own type.
 PropertyValue ValorDeTexto(const Property& p, const std::string& texto) {
     auto numero = [&]<class T>(T*) {
@@ -50,7 +64,7 @@ PropertyValue ValorDeTexto(const Property& p, const std::string& texto) {
         case ValueType::String:
             return texto;
         case ValueType::Char:
-            return texto.empty() ? '\0' : texto[0];
+            return CaractereDeTexto(texto);
         case ValueType::Enum:
             return EnumOrdinal{OrdinalPorNome(p, texto)};
         case ValueType::Variant:
@@ -78,7 +92,7 @@ PropertyValue ValorDeVariant(const Property& p, const Variant& v) {
         case ValueType::String:
             return v.AsString();
         case ValueType::Char:
-            if (texto) return v.AsString().empty() ? '\0' : v.AsString()[0];
+            if (texto) return CaractereDeTexto(v.AsString());
             return static_cast<char>(v.AsInteger());
         case ValueType::Enum: {
             if (texto) return EnumOrdinal{OrdinalPorNome(p, v.AsString())};
@@ -187,7 +201,7 @@ TBaseClass::InterfaceXml TBaseClass::PropertyToXML(const Property& p) const {
             return {TextoXml(std::get<std::string>(v)), p.typeName};
         case ValueType::Char: {
             const char c = std::get<char>(v);
-            return {c == '\0' ? "" : TextoXml(std::string_view(&c, 1)), p.typeName};
+            return {c == '\0' ? "" : TextoXml(Cp1252ParaUtf8(std::string_view(&c, 1))), p.typeName};
         }
         case ValueType::Enum:
             return {NomeDoOrdinal(p, std::get<EnumOrdinal>(v).value), p.typeName};

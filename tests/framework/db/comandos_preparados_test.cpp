@@ -14,7 +14,7 @@ using teste::BancoDeTeste;
 
 // The server's own count of what this session did, so the tests see real
 // prepares and closes rather than our bookkeeping.
-class ComandosPreparadosTeste : public ::testing::Test {
+class ComandosPreparadosTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         banco_ = std::make_unique<BancoDeTeste>();
@@ -42,9 +42,9 @@ class ComandosPreparadosTeste : public ::testing::Test {
     static std::unique_ptr<BancoDeTeste> banco_;
     Conexao conexao_;
 };
-std::unique_ptr<BancoDeTeste> ComandosPreparadosTeste::banco_;
+std::unique_ptr<BancoDeTeste> ComandosPreparadosTest::banco_;
 
-TEST_F(ComandosPreparadosTeste, AStatementRunAgainIsOnlyExecuted) {
+TEST_F(ComandosPreparadosTest, AStatementRunAgainIsOnlyExecuted) {
     const long antes = Contador("Com_stmt_prepare");
     for (int id : {1, 2, 3, 1}) {
         EXPECT_EQ(Nome(kA, id), (std::array<const char*, 4>{"", "um", "dois", "tres"}[id]));
@@ -58,7 +58,7 @@ TEST_F(ComandosPreparadosTeste, AStatementRunAgainIsOnlyExecuted) {
     EXPECT_EQ(conexao_.ComandosPreparadosGuardados(), 2u);
 }
 
-TEST_F(ComandosPreparadosTeste, TheLeastRecentlyUsedIsClosedPastTheLimit) {
+TEST_F(ComandosPreparadosTest, TheLeastRecentlyUsedIsClosedPastTheLimit) {
     conexao_.DefinirLimiteDeComandos(2);
     const long prepares = Contador("Com_stmt_prepare");
     const long closes = Contador("Com_stmt_close");
@@ -73,7 +73,7 @@ TEST_F(ComandosPreparadosTeste, TheLeastRecentlyUsedIsClosedPastTheLimit) {
     EXPECT_EQ(Contador("Com_stmt_close") - closes, 2);  // closed on the server too
 }
 
-TEST_F(ComandosPreparadosTeste, AReopenedOrLostSessionPreparesAgain) {
+TEST_F(ComandosPreparadosTest, AReopenedOrLostSessionPreparesAgain) {
     EXPECT_EQ(Nome(kA, 1), "um");
     // Reopened: the new session has its own counters and prepares again.
     conexao_.Conectar(conexao_.Dados());
@@ -91,7 +91,7 @@ TEST_F(ComandosPreparadosTeste, AReopenedOrLostSessionPreparesAgain) {
     EXPECT_EQ(Nome(kA, 3), "tres");
 }
 
-TEST_F(ComandosPreparadosTeste, AFailedExecutionIsNotReusedAndTheTableMayChange) {
+TEST_F(ComandosPreparadosTest, AFailedExecutionIsNotReusedAndTheTableMayChange) {
     const std::string ins = "insert into item (id, nome) values (:id, :n)";
     const long antes = Contador("Com_stmt_prepare");
     EXPECT_THROW(conexao_.Executar(ins, ParametrosDe({Variant(1), Variant("repetido")})),

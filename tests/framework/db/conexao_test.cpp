@@ -14,7 +14,7 @@ DadosConexao DadosDe(const BancoDeTeste& b) {
     return DadosConexao{s.host, b.Nome(), s.usuario, s.senha, s.porta};
 }
 
-class ConexaoTeste : public ::testing::Test {
+class ConexaoTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         banco_ = std::make_unique<BancoDeTeste>();
@@ -31,9 +31,9 @@ class ConexaoTeste : public ::testing::Test {
     static std::unique_ptr<BancoDeTeste> banco_;
     Conexao conexao_;
 };
-std::unique_ptr<BancoDeTeste> ConexaoTeste::banco_;
+std::unique_ptr<BancoDeTeste> ConexaoTest::banco_;
 
-TEST_F(ConexaoTeste, ParametersBindByFirstAppearanceWhateverTheirNames) {
+TEST_F(ConexaoTest, ParametersBindByFirstAppearanceWhateverTheirNames) {
     // :p2 comes first in the text, so it takes the first value.
     const auto d = conexao_.Abrir("select :p2 as a, :p1 as b, :p2 as c, ':p1' as d",
                                   ParametrosDe({Variant("primeiro"), Variant(2)}));
@@ -44,7 +44,7 @@ TEST_F(ConexaoTeste, ParametersBindByFirstAppearanceWhateverTheirNames) {
     EXPECT_EQ(d->AsString("d"), ":p1");
 }
 
-TEST_F(ConexaoTeste, TextsReachTheLatin1ColumnUnchanged) {
+TEST_F(ConexaoTest, TextsReachTheLatin1ColumnUnchanged) {
     const std::vector<std::string> textos{"O'Brien \"aspas\" \\n \\' barra\\",
                                           "Ação Çé ñ ü º ª £ €", "'; drop table valores; --",
                                           std::string(1000, 'x')};
@@ -78,7 +78,7 @@ TEST_F(ConexaoTeste, TextsReachTheLatin1ColumnUnchanged) {
         longo);
 }
 
-TEST_F(ConexaoTeste, DatesMoneyAndNullsRoundTripExactly) {
+TEST_F(ConexaoTest, DatesMoneyAndNullsRoundTripExactly) {
     const TDateTime dia = TDateTime::Encode(2024, 2, 29);
     const TDateTime momento = TDateTime::Encode(1999, 12, 31, 23, 59, 58);
     const Currency valor = Currency::Parse("-922337203685477.5807");
@@ -111,7 +111,7 @@ TEST_F(ConexaoTeste, DatesMoneyAndNullsRoundTripExactly) {
     }
 }
 
-TEST_F(ConexaoTeste, RowsAffectedCountRowsFoundEvenWhenUnchanged) {
+TEST_F(ConexaoTest, RowsAffectedCountRowsFoundEvenWhenUnchanged) {
     banco_->Executar("insert into valores (id, texto) values (1, 'a'), (2, 'a'), (3, 'b')");
     EXPECT_EQ(conexao_.Executar("update valores set texto = :t where texto = 'a'",
                                 ParametrosDe({Variant("a")})),
@@ -126,7 +126,7 @@ TEST_F(ConexaoTeste, RowsAffectedCountRowsFoundEvenWhenUnchanged) {
     EXPECT_TRUE(vazio->TemCampo("ID"));
 }
 
-TEST_F(ConexaoTeste, ErrorsCarryTheServersMessageAndTheStatementButNoValues) {
+TEST_F(ConexaoTest, ErrorsCarryTheServersMessageAndTheStatementButNoValues) {
     try {
         conexao_.Abrir("select * from nao_existe where id = :id",
                        ParametrosDe({Variant("segredo")}));
@@ -146,7 +146,7 @@ TEST_F(ConexaoTeste, ErrorsCarryTheServersMessageAndTheStatementButNoValues) {
     EXPECT_EQ(banco_->Escalar("select count(*) from valores"), "0");
 }
 
-TEST_F(ConexaoTeste, ConnectionFailuresAndClosedConnections) {
+TEST_F(ConexaoTest, ConnectionFailuresAndClosedConnections) {
     DadosConexao errado = DadosDe(*banco_);
     errado.Senha = "errada";
     Conexao outra;

@@ -98,16 +98,16 @@ TEST(TConnectionInfo, PortIsOptionalAndMustBeAPortWhenGiven) {
     EXPECT_EQ(TConnectionInfo::Instance().GetPorta(), 3306u);
 }
 
-class TConnectionInfoNoBanco : public ::testing::Test {
+class TConnectionInfoNoBancoTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { banco_ = std::make_unique<BancoDeTeste>(); }
     static void TearDownTestSuite() { banco_.reset(); }
     static std::unique_ptr<BancoDeTeste> banco_;
     PastaDaAplicacao app_;
 };
-std::unique_ptr<BancoDeTeste> TConnectionInfoNoBanco::banco_;
+std::unique_ptr<BancoDeTeste> TConnectionInfoNoBancoTest::banco_;
 
-TEST_F(TConnectionInfoNoBanco, DirectConnectionUsesTheFilesUserAndRetriesAfterAFailure) {
+TEST_F(TConnectionInfoNoBancoTest, DirectConnectionUsesTheFilesUserAndRetriesAfterAFailure) {
     const auto& s = banco_->Servidor();
     app_.Escrever({{"DatabaseIP", s.host},
                    {"Porta", std::to_string(s.porta)},
@@ -139,7 +139,7 @@ TEST_F(TConnectionInfoNoBanco, DirectConnectionUsesTheFilesUserAndRetriesAfterAF
     banco_->Executar("drop database " + depois);
 }
 
-TEST_F(TConnectionInfoNoBanco, ServerIdentificationIsStoredOnlyAfterASuccessfulLoad) {
+TEST_F(TConnectionInfoNoBancoTest, ServerIdentificationIsStoredOnlyAfterASuccessfulLoad) {
     const std::string prefixo = "Falha ao carregar dados de identificação do servidor.\r\nMotivo: ";
     app_.EscreverPara(*banco_, "senha errada");
     try {

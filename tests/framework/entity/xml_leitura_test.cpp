@@ -157,5 +157,26 @@ TEST_F(XmlLeituraTest, AnyTextSurvivesTheRoundTrip) {
     }
 }
 
+// A Char is one character of the suite's code page: an accented letter must
+// not be split into a lone byte that the XML form can no longer carry.
+TEST_F(XmlLeituraTest, CharHoldsOneCharacterOfTheCodePage) {
+    const std::pair<std::string, char> casos[] = {
+        {"S", 'S'}, {"ç", '\xE7'}, {"€uro", '\x80'}, {"Ãb", '\xC3'}};
+    for (const auto& [texto, byte] : casos) {
+        auto d = std::make_shared<TDocumentoTeste>();
+        d->FromXML("<Item><Situacao Type=\"Char\">" + texto + "</Situacao></Item>");
+        EXPECT_EQ(d->FSituacao, byte) << texto;
+        const std::string xml = d->ToXML();
+        auto lido = std::make_shared<TDocumentoTeste>();
+        lido->FromXML(xml);
+        EXPECT_EQ(lido->FSituacao, byte) << xml;
+        EXPECT_EQ(TDocumentoTeste::CreateWithValues({{"Situacao", texto}})->FSituacao, byte);
+    }
+    auto d = std::make_shared<TDocumentoTeste>();
+    EXPECT_EQ(Erro([&] { d->FromXML("<Item><Situacao Type=\"Char\">Ωx</Situacao></Item>"); }),
+              "\"Ωx\" não começa por um caractere válido (propriedade \"Situacao\" de "
+              "TDocumentoTeste em Item[TDocumentoTeste]/Situacao)");
+}
+
 }  // namespace
 }  // namespace zel::teste

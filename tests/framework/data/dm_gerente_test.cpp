@@ -12,7 +12,7 @@ using teste::BancoDeTeste;
 const std::string kInicio = "Não foi possível conectar no banco de dados local. Erro: ";
 const std::string kFim = "\r\nDeseja tentar novamente?";
 
-class Conectar : public ::testing::Test {
+class ConectarTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { banco_ = std::make_unique<BancoDeTeste>(); }
     static void TearDownTestSuite() { banco_.reset(); }
@@ -31,9 +31,9 @@ class Conectar : public ::testing::Test {
     static std::unique_ptr<BancoDeTeste> banco_;
     AmbienteDados amb_;
 };
-std::unique_ptr<BancoDeTeste> Conectar::banco_;
+std::unique_ptr<BancoDeTeste> ConectarTest::banco_;
 
-TEST_F(Conectar, ConnectsBothSessionsAsRootAndStoresTheReplicationMark) {
+TEST_F(ConectarTest, ConnectsBothSessionsAsRootAndStoresTheReplicationMark) {
     // The file's user serves only the direct connection.
     const auto& s = banco_->Servidor();
     amb_.app.Escrever({{"DatabaseIP", s.host},
@@ -58,7 +58,7 @@ TEST_F(Conectar, ConnectsBothSessionsAsRootAndStoresTheReplicationMark) {
     EXPECT_EQ(TConfigSistemaZEL::LojasLeram(), "@");
 }
 
-TEST_F(Conectar, BothSessionsUseThePortOfTheFile) {
+TEST_F(ConectarTest, BothSessionsUseThePortOfTheFile) {
     const auto& s = banco_->Servidor();
     // Nothing listens on port 1: the failure proves the file's port is used.
     amb_.app.Escrever({{"DatabaseIP", s.host},
@@ -79,7 +79,7 @@ TEST_F(Conectar, BothSessionsUseThePortOfTheFile) {
     EXPECT_EQ(dm.ExecuteScalarLocal("select @@port", 0, {}).AsInteger(), static_cast<int>(s.porta));
 }
 
-TEST_F(Conectar, RetryAnsweredYesThenNoReturnsFalse) {
+TEST_F(ConectarTest, RetryAnsweredYesThenNoReturnsFalse) {
     amb_.app.EscreverPara(*banco_, "senha errada");
     amb_.FilialDoIni(2);
     amb_.interacao->Responder(true);
@@ -94,7 +94,7 @@ TEST_F(Conectar, RetryAnsweredYesThenNoReturnsFalse) {
     EXPECT_EQ(amb_.interacao->registros[0].texto.find("senha errada"), std::string::npos);
 }
 
-TEST_F(Conectar, RetryAnsweredYesSucceedsOnceTheCauseIsGone) {
+TEST_F(ConectarTest, RetryAnsweredYesSucceedsOnceTheCauseIsGone) {
     const std::string novo = banco_->Nome() + "_retry";
     banco_->Executar("drop database if exists " + novo);
     const auto& s = banco_->Servidor();
@@ -113,7 +113,7 @@ TEST_F(Conectar, RetryAnsweredYesSucceedsOnceTheCauseIsGone) {
     banco_->Executar("drop database " + novo);
 }
 
-TEST_F(Conectar, MissingServerIdentificationIsAskedAboutAndReadAgainOnRetry) {
+TEST_F(ConectarTest, MissingServerIdentificationIsAskedAboutAndReadAgainOnRetry) {
     amb_.app.EscreverPara(*banco_);  // no sistema_zel.ini: the branch comes from the server
     banco_->Executar("delete from identificacao_servidor");
     amb_.interacao->Responder(true, [&] {
@@ -128,7 +128,7 @@ TEST_F(Conectar, MissingServerIdentificationIsAskedAboutAndReadAgainOnRetry) {
     banco_->Executar("delete from identificacao_servidor");
 }
 
-TEST_F(Conectar, LongHostDatabaseAndPasswordAreCutTo255Characters) {
+TEST_F(ConectarTest, LongHostDatabaseAndPasswordAreCutTo255Characters) {
     const std::string longo(300, 'x');
     std::string acentuado;
     for (int i = 0; i < 300; ++i) acentuado += "ã";

@@ -8,7 +8,7 @@ namespace {
 using teste::AmbienteDados;
 using teste::BancoDeTeste;
 
-class Comandos : public ::testing::Test {
+class ComandosTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         banco_ = std::make_unique<BancoDeTeste>();
@@ -33,15 +33,15 @@ class Comandos : public ::testing::Test {
     static std::unique_ptr<BancoDeTeste> banco_;
     AmbienteDados amb_;
 };
-std::unique_ptr<BancoDeTeste> Comandos::banco_;
+std::unique_ptr<BancoDeTeste> ComandosTest::banco_;
 
-TEST_F(Comandos, ExecSQLAnswersRowsAffected) {
+TEST_F(ComandosTest, ExecSQLAnswersRowsAffected) {
     EXPECT_EQ(dm().ExecSQL("update produto set obs = 'x' where id > 1"), 2);
     EXPECT_EQ(dm().ExecSQL("delete from produto where id = 99"), 0);
     EXPECT_EQ(dm().ExecSQL("delete from produto"), 3);
 }
 
-TEST_F(Comandos, ScalarsOfTheMainConnectionWithDefaults) {
+TEST_F(ComandosTest, ScalarsOfTheMainConnectionWithDefaults) {
     EXPECT_EQ(dm().ExecuteScalar("select nome from produto where id = 2"), Variant("Soro"));
     EXPECT_EQ(dm().ExecuteScalar("select preco from produto where id = 1"),
               Variant(Currency::Parse("12.34")));
@@ -64,7 +64,7 @@ TEST_F(Comandos, ScalarsOfTheMainConnectionWithDefaults) {
     EXPECT_TRUE(caixas().empty());
 }
 
-TEST_F(Comandos, ExecuteScalarShowsTheErrorAndRaises) {
+TEST_F(ComandosTest, ExecuteScalarShowsTheErrorAndRaises) {
     const std::string sql = "select nada from nao_existe";
     EXPECT_THROW(dm().ExecuteScalar(sql), ErroBanco);
     EXPECT_THROW(dm().ExecuteScalarParamsDef("select :a from nao_existe", 0, {1}), ErroBanco);
@@ -78,7 +78,7 @@ TEST_F(Comandos, ExecuteScalarShowsTheErrorAndRaises) {
                                      "nao_existe");
 }
 
-TEST_F(Comandos, DataSetsOfTheMainConnection) {
+TEST_F(ComandosTest, DataSetsOfTheMainConnection) {
     auto todos = dm().AbreDataSet("select id, nome, preco from produto order by id");
     ASSERT_EQ(todos->RecordCount(), 3);
     std::vector<std::string> nomes;
@@ -109,14 +109,14 @@ TEST_F(Comandos, DataSetsOfTheMainConnection) {
     EXPECT_TRUE(caixas().empty());
 }
 
-TEST_F(Comandos, AbreDataSetParamsShowsTheFailureAndDoesNotPassItOffAsEmpty) {
+TEST_F(ComandosTest, AbreDataSetParamsShowsTheFailureAndDoesNotPassItOffAsEmpty) {
     EXPECT_THROW(dm().AbreDataSetParams("select * from nao_existe where id = :id", {1}), ErroBanco);
     ASSERT_EQ(caixas().size(), 1u);
     EXPECT_FALSE(caixas()[0].pergunta);
     EXPECT_NE(caixas()[0].texto.find("nao_existe' doesn't exist"), std::string::npos);
 }
 
-TEST_F(Comandos, HelpersOfTheLocalConnection) {
+TEST_F(ComandosTest, HelpersOfTheLocalConnection) {
     const auto d =
         dm().AbreDataSetLocal("select nome from produto where id in (:a, :b) order by id", {3, 1});
     ASSERT_EQ(d->RecordCount(), 2);
@@ -153,7 +153,7 @@ TEST_F(Comandos, HelpersOfTheLocalConnection) {
     EXPECT_TRUE(caixas().empty());  // failures of the local scalar are silent
 }
 
-TEST_F(Comandos, BuilderStatementsReachTheDatabaseWithExactValues) {
+TEST_F(ComandosTest, BuilderStatementsReachTheDatabaseWithExactValues) {
     const std::string texto = "O'Brien \"Ação\" C:\\dir\\ \\' :nome";
     const TDateTime validade = TDateTime::Encode(2025, 12, 31);
     const TDateTime alterado = TDateTime::Encode(2024, 1, 2, 3, 4, 5);
@@ -204,7 +204,7 @@ TEST_F(Comandos, BuilderStatementsReachTheDatabaseWithExactValues) {
     EXPECT_TRUE(dm().ExecuteScalarParams("select preco from produto where id = :id", {2}).IsNull());
 }
 
-TEST_F(Comandos, BuilderUpdateFindsItsRowThroughABoundWhereValue) {
+TEST_F(ComandosTest, BuilderUpdateFindsItsRowThroughABoundWhereValue) {
     const std::string chave = "O'Brien \"Ação\" C:\\dir\\ \\' -- :x";
     ASSERT_EQ(dm().DBLocal().Executar("update produto set obs = :o where id = 2",
                                       ParametrosDe({Variant(chave)})),
@@ -224,7 +224,7 @@ TEST_F(Comandos, BuilderUpdateFindsItsRowThroughABoundWhereValue) {
               "Dipirona," + chave + ",Gaze");
 }
 
-TEST_F(Comandos, FailingBuilderStatementsCarryTheServersMessage) {
+TEST_F(ComandosTest, FailingBuilderStatementsCarryTheServersMessage) {
     TSqlMount duplicado(TSqlMount::Insert, "produto");
     duplicado.AddInteger("id", 1);
     try {

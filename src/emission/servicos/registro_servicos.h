@@ -1,0 +1,9 @@
+#pragma once
+
+namespace zel {
+
+// Registers the emission services ("ServicosEmissaoDigitalComponente",
+// "ServicosNFCeComponente") and what they create by name. Idempotent.
+void RegistrarEntidadesServicos();
+
+}  // namespace zel

@@ -1,0 +1,192 @@
+#include "nfce_xml/gera_nfe.h"
+
+#include <algorithm>
+#include <fstream>
+#include <system_error>
+
+#include "branch/registrar_filial.h"
+#include "framework/core/clock.h"
+#include "framework/core/encoding.h"
+#include "nfce_xml/csc_nfce.h"
+#include "registers/registrar_registers.h"
+
+namespace zel {
+
+namespace {
+
+constexpr std::string_view kFimLinha = "\r\n";
+
+std::string SemQuebras(std::string texto) {
+    std::string r;
+    r.reserve(texto.size());
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        if (texto[i] == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') {
+            r.push_back(' ');
+            ++i;
+        } else {
+            r.push_back(texto[i]);
+        }
+    }
+    return r;
+}
+
+std::string Descricao(std::exception_ptr erro) {
+    try {
+        std::rethrow_exception(erro);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "Erro desconhecido.";
+    }
+}
+
+}  // namespace
+
+void TGeraNFe::Falha(const char* mensagem, bool trocarQuebras, const std::string& descricao) {
+    erros_.push_back(std::string(mensagem) + (trocarQuebras ? SemQuebras(descricao) : descricao));
+}
+
+void TGeraNFe::FalhaAtual(const char* mensagem, bool trocarQuebras) {
+    Falha(mensagem, trocarQuebras, Descricao(std::current_exception()));
+}
+
+bool TGeraNFe::Gerar(DocumentoNFe& doc) {
+    nota_ = &doc;
+    std::string saida;
+
+    try {
+        if (!servicos_) throw Exception("Serviços do gerador de XML não definidos.");
+        dados_ = servicos_->ObterDadosNFe(doc);
+    } catch (...) {
+        Falha("Erro ao obter informações da filial. Descrição: ", true,
+              Descricao(std::current_exception()));
+    }
+    if (erros_.empty() && doc.Chave.empty()) {
+        try {
+            servicos_->GerarChave(doc, dados_);
+        } catch (...) {
+            Falha("Erro ao obter chave da NF-e. Descrição: ", true,
+                  Descricao(std::current_exception()));
+        }
+    }
+
+    if (erros_.empty()) {
+        const bool consumidor = doc.TipoNota == TTipoNota::tnVendaConsumidor;
+        saida.reserve(4096 + doc.Itens.size() * 1400);
+        auto peca = [&saida](std::string_view texto) {
+            saida.append(texto);
+            saida.append(kFimLinha);
+        };
+        peca("<?xml version=\"1.0\" encoding=\"utf-8\" ?>");
+        peca("<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">");
+        peca(GrupoInfNFe());
+        peca(Grupo("Erro na geração da identificação do XML. Descrição:", true,
+                   [this] { return GrupoIde(); }));
+        peca(Grupo("Erro na geração do emitente do XML. Descrição:", true,
+                   [this] { return GrupoEmit(); }));
+        if (!consumidor || doc.Identificacao)
+            peca(Grupo("Erro na geração do destinatário do XML. Descrição:", true,
+                       [this] { return GrupoDest(); }));
+        if (consumidor && doc.LocalEntrega &&
+            (!doc.Identificacao || doc.Identificacao->IdEstrangeiro.empty()))
+            peca(Grupo("Erro na geração do endereço de entrega do XML. Descrição:", true,
+                       [this] { return GrupoEntrega(); }));
+        if (dados_.Versao == 3)
+            peca(Grupo("Erro na geração dos autorizados a download no XML.\r\nErro original: ",
+                       false, [this] { return GrupoAutXML(); }));
+        peca(Grupo("Erro na geração dos produtos do XML. Descrição:", true,
+                   [this] { return GrupoDet(); }));
+        peca(Grupo("Erro na geração dos totais do XML. Descrição:", true,
+                   [this] { return GrupoTotal(); }));
+        peca(Grupo("Erro na geração da transportadora no XML. Descrição:", true,
+                   [this] { return GrupoTransp(); }));
+        if (!consumidor)
+            peca(Grupo("Erro na geração das duplicatas no XML. Descrição:", true,
+                       [this] { return GrupoCobr(); }));
+        if (dados_.Versao == 3 && consumidor)
+            peca(Grupo("Erro na geração dos tipos de pagamento no XML.\r\nErro original: ", false,
+                       [this] { return GrupoPag(); }));
+        peca(Grupo("Erro na geração das informações adicionais no XML. Descrição:", true,
+                   [this] { return GrupoInfAdic(); }));
+        peca("</infNFe>");
+        peca("</NFe>");
+        GravarCopiaDebug(saida);
+    }
+
+    if (erros_.empty()) {
+        linhas_ = std::move(saida);
+        return true;
+    }
+    DevolverNumero();
+    return false;
+}
+
+std::string TGeraNFe::GrupoInfNFe() const {
+    const std::string& chave = nota_->Chave;
+    std::string linha;
+    if (dados_.Versao == 2)
+        linha = "<infNFe Id=\"NFe" + chave + "\" versao=\"2.00\">";
+    else if (dados_.Versao == 3)
+        linha = "<infNFe versao=\"3.10\" Id=\"NFe" + chave + "\">";
+    linha.append(kFimLinha);
+    return linha;
+}
+
+void TGeraNFe::GravarCopiaDebug(const std::string& texto) {
+    // A diagnostic aid only: a copy that cannot be written (read-only
+    // folder, full disk) must not change the outcome of the generation.
+    try {
+        const auto pasta = servicos_->PastaDebug();
+        std::error_code ec;
+        std::filesystem::create_directory(pasta, ec);
+        const auto p = Agora().Decode();
+        char nome[32];
+        std::snprintf(nome, sizeof nome, "%04d%02d%02d_%02d%02d%02d.xml", p.year, p.month, p.day,
+                      p.hour, p.minute, p.second);
+        // Removing first instead of truncating: a file truncated and written
+        // again is flushed to disk at once by ext4 (its replace heuristic),
+        // which made the copy cost many times the generation itself.
+        const auto caminho = pasta / nome;
+        std::filesystem::remove(caminho, ec);
+        std::ofstream arquivo(caminho, std::ios::binary | std::ios::trunc);
+        if (!arquivo) return;
+        const bool ascii = std::all_of(texto.begin(), texto.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        const std::string bytes = ascii ? std::string() : Utf8ParaCp1252(texto);
+        const std::string& saida = ascii ? texto : bytes;
+        arquivo.write(saida.data(), static_cast<std::streamsize>(saida.size()));
+    } catch (...) {
+    }
+}
+
+void TGeraNFe::DevolverNumero() {
+    // A document generated again was issued long ago and its number is in
+    // use: giving it back would let the next sale take that number again.
+    if (regeneracao_ || !servicos_) return;
+    bool devolvido = false;
+    try {
+        devolvido = servicos_->DevolverNumero(*nota_);
+    } catch (...) {
+        Falha("Erro ao devolver o número da nota fiscal. Descrição: ", true,
+              Descricao(std::current_exception()));
+    }
+    if (!devolvido && nota_->AmbienteNFe == 1)
+        erros_.push_back(
+            "Houve uma diferença de número sequencial da nota fiscal.\r\nVerifique as notas "
+            "fiscais de número posterior ao " +
+            std::to_string(nota_->NumNota) +
+            " para localizar lacunas na sequência e inutilizar algum número caso necessário.");
+}
+
+void RegistrarEntidadesNFeXml() {
+    static const bool feito = [] {
+        RegistrarEntidadesRegisters();
+        RegistrarEntidadesFilial();
+        TFactory::RegisterEntity<TGeraNFe>();
+        TFactory::RegisterEntity<TCSCNFCe>();
+        return true;
+    }();
+    (void)feito;
+}
+
+}  // namespace zel
