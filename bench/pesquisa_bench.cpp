@@ -23,10 +23,12 @@ zel::teste::BancoDeTeste& Banco() {
             " select seq, 2 + seq % 10, '2025-01-01 08:00:00' + interval (seq % 730) day,"
             " '2025-01-01 08:00:00' + interval (seq % 730) day, seq, if(seq % 7 = 0, '55', '65'),"
             " '1', lpad(seq, 44, '3'), if(seq % 50 = 0, 'R', 'A'), if(seq % 50 = 0, 9, 1), 'N', 'N'"
-            " from seq_1_to_" + std::to_string(kNotas));
-        b->Executar("insert into nota_fiscal_status_envio (nota_fiscal_id, filial_id,"
-                    " cod_retorno_sefaz, cod_retorno_zel) select nota_fiscal_id, filial_id,"
-                    " if(status_nfe = 'R', 704, 100), 0 from nota_fiscal");
+            " from seq_1_to_" +
+            std::to_string(kNotas));
+        b->Executar(
+            "insert into nota_fiscal_status_envio (nota_fiscal_id, filial_id,"
+            " cod_retorno_sefaz, cod_retorno_zel) select nota_fiscal_id, filial_id,"
+            " if(status_nfe = 'R', 704, 100), 0 from nota_fiscal");
         b->Executar("analyze table nota_fiscal, nota_fiscal_status_envio");
         return b;
     }();
@@ -50,6 +52,9 @@ void PesquisaUmMes(benchmark::State& estado) {
 
 }  // namespace
 
-BENCHMARK(PesquisaUmMes)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(5)
+BENCHMARK(PesquisaUmMes)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK_MAIN();

@@ -63,7 +63,6 @@ TFReassinarXML::TFReassinarXML(TAmbienteReassinatura ambiente, QWidget* pai)
     setWindowTitle("Reassinar NFC-e");
     setFixedSize(786, 451);
     setFont(QFont("MS Sans Serif", 8));
-    opcoes_.CriarRelogio = [] { return std::shared_ptr<const IRelogio>(); };
     MontarControles();
     for (QWidget* filho : findChildren<QWidget*>()) filho->installEventFilter(this);
     HabilitaBotoes(false);

@@ -19,6 +19,7 @@
 #include "app/reassinar_xml.h"
 #include "emission/componente/certificados_teste.h"
 #include "emission/componente/nfe_util_componente.h"
+#include "framework/core/clock.h"
 #include "framework/data/dm_gerente.h"
 #include "framework/db/arquivo_conexao_teste.h"
 #include "framework/settings/config_sistema_zel.h"
@@ -335,6 +336,8 @@ void JanelaTest::ResignMarkedOnlyThenSearchesAgain() {
                          "desabilitada"));
     QCOMPARE(janela_->QtdeRegistros(), 0);
     QVERIFY(!janela_->btnExportarTodos->isEnabled());
+    // Without a run clock of its own the window leaves the process clock alone.
+    QCOMPARE(Agora(), TDateTime::Encode(2026, 3, 20, 9, 0));
 }
 
 void JanelaTest::CertificateRefusalWarnsAndProcessesNothing() {

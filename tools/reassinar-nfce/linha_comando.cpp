@@ -149,7 +149,7 @@ int ExecutarLinhaComando(const std::vector<std::string>& argumentos, std::ostrea
                 saida << chave << "\tnão listada\tnão é candidata na filial e período\n";
                 ++ausentes;
             } else {
-                it->Marcado = "S";
+                it->Marcado.assign(1, 'S');  // not = "S": a false -Wrestrict of GCC 12
             }
         }
         const bool somenteMarcadas = !o.Chaves.empty();
