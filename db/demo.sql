@@ -159,3 +159,27 @@ INSERT INTO caixa (filial_id, caixa_id, impressora_id, sat_id, emissor_nfce, ser
  (4, 2, 0, 1, 0, 'SETE-CX02');
 -- End of registers and branches.
 -- ---------------------------------------------------------------------------
+
+-- Re-sign demo: store 3 with NFC-e of today (the window's default period)
+-- issued in offline contingency and refused, one of them still carrying the
+-- emitter CNPJ the store had before (a new key is due), and one authorised
+-- document that must not qualify. This installation (branch 1) gets plain
+-- NFC-e settings so that start-up completes.
+INSERT IGNORE INTO filial_config_nfce (filial_id, apagado) VALUES (1, 'N');
+INSERT INTO nota_fiscal (nota_fiscal_id, filial_id, data_emissao, data_saida_entrada,
+  entrada_saida, num_nota, modelo, serie, chave, cancelada, status_nfe, tipo_emissao,
+  cnpj_emit, apagado) VALUES
+  (101, 3, CONCAT(CURDATE(), ' 09:12:00'), CONCAT(CURDATE(), ' 09:12:00'), 'S', 1201, '65', '1',
+   '35261212345678000357650010000012019000012011', 'N', 'R', 9, '12.345.678/0003-57', 'N'),
+  (102, 3, CONCAT(CURDATE(), ' 10:40:00'), CONCAT(CURDATE(), ' 10:40:00'), 'S', 1202, '65', '1',
+   '35261212345678000357650010000012029000012026', 'N', 'R', 9, '12345678000357', 'N'),
+  (103, 3, CONCAT(CURDATE(), ' 11:05:00'), CONCAT(CURDATE(), ' 11:05:00'), 'S', 1203, '65', '1',
+   '35261298765432000198650010000012039000012030', 'N', 'E', 9, '98765432000198', 'N'),
+  (104, 3, CONCAT(CURDATE(), ' 15:30:00'), CONCAT(CURDATE(), ' 15:30:00'), 'S', 1204, '65', '1',
+   '35261212345678000357650010000012049000012045', 'N', 'A', 9, '12345678000357', 'N');
+INSERT INTO nota_fiscal_status_envio (nota_fiscal_id, filial_id, cod_retorno_sefaz,
+  msg_retorno_sefaz, cod_retorno_zel) VALUES
+  (101, 3, 704, 'Rejeicao: NFC-e com Data-Hora de emissao atrasada', 0),
+  (102, 3, 704, 'Rejeicao: NFC-e com Data-Hora de emissao atrasada', 0),
+  (103, 3, 539, 'Rejeicao: Duplicidade de NF-e com diferenca na Chave de Acesso', 0),
+  (104, 3, 100, 'Autorizado o uso da NF-e', 0);

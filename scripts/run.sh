@@ -2,7 +2,10 @@
 # Runs the tool on a local default setup: builds it if needed, starts the
 # private database, creates the demo database "zel_demo" from db/schema.sql
 # and db/demo.sql on first use, writes connection.conf and sistema_zel.ini
-# into .run/ (the folder of the application for this run) and starts the tool.
+# into .run/ (the folder of the application for this run) and starts the
+# re-sign window; without a display it runs reassinar-nfce over the demo
+# branch's candidates instead. "run.sh diagnostico [ARGS]" runs the start-up
+# diagnostics tool as before.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -14,7 +17,7 @@ bash scripts/install-deps.sh >/dev/null
 if [ ! -f "$BUILD/build.ninja" ]; then
   cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$BUILD" --target nfce-diagnostico nfce-util >/dev/null
+cmake --build "$BUILD" -j2 --target nfce-diagnostico nfce-util reassinar-nfce reassinar-nfce-gui >/dev/null
 
 # --- Demo database and demo certificates -----------------------------------
 # The demo database zel_demo is made from db/schema.sql and db/demo.sql, and
@@ -93,4 +96,26 @@ preparar_banco_demo
 
 ZEL_DB_NAME="$DEMO_BANCO" bash scripts/run-config.sh "$RUN"
 
-ZEL_APP_DIR="$RUN" exec "$BUILD/tools/nfce-diagnostico/nfce-diagnostico" "$@"
+# The re-sign window on the demo installation, or its command-line twin
+# where no display is available (branch 3 holds the demo's refused documents).
+reassinar_demo() {
+  if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    ZEL_APP_DIR="$RUN" exec "$BUILD/src/app/reassinar-nfce-gui"
+  fi
+  echo "run: no display available; running reassinar-nfce over branch 3 instead"
+  local hoje cli=("$BUILD/tools/reassinar-nfce/reassinar-nfce" --filial 3 --de 01/01/2000)
+  hoje=$(date +%d/%m/%Y)
+  cli+=(--ate "$hoje")
+  echo "run: reassinar-nfce --filial 3 --de 01/01/2000 --ate $hoje --listar"
+  ZEL_APP_DIR="$RUN" "${cli[@]}" --listar
+  echo "run: reassinar-nfce --filial 3 --de 01/01/2000 --ate $hoje"
+  local codigo=0
+  ZEL_APP_DIR="$RUN" "${cli[@]}" || codigo=$?
+  echo "run: reassinar-nfce exit code $codigo"
+}
+
+if [ "${1:-}" = diagnostico ]; then
+  shift
+  ZEL_APP_DIR="$RUN" exec "$BUILD/tools/nfce-diagnostico/nfce-diagnostico" "$@"
+fi
+reassinar_demo

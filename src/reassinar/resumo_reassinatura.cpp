@@ -1,0 +1,45 @@
+#include "reassinar/resumo_reassinatura.h"
+
+#include <algorithm>
+
+namespace zel {
+
+std::string NomeDesfecho(TResultadoNota::Desfecho d) {
+    switch (d) {
+        case TResultadoNota::Desfecho::Reassinada:
+            return "reassinada";
+        case TResultadoNota::Desfecho::NaoReassinada:
+            return "não reassinada";
+        case TResultadoNota::Desfecho::NaoEncontrada:
+            return "não encontrada";
+        case TResultadoNota::Desfecho::Interrompida:
+            return "erro";
+    }
+    return "";
+}
+
+int TResumoReassinatura::Contar(TResultadoNota::Desfecho d) const {
+    return static_cast<int>(std::count_if(
+        Notas.begin(), Notas.end(), [d](const TResultadoNota& n) { return n.Resultado == d; }));
+}
+
+bool TResumoReassinatura::TodasReassinadas() const {
+    return !CertificadoRecusado && !Interrompida &&
+           Contar(TResultadoNota::Desfecho::Reassinada) == static_cast<int>(Notas.size());
+}
+
+std::string TResumoReassinatura::Texto() const {
+    using D = TResultadoNota::Desfecho;
+    std::string t = "Reassinadas: " + std::to_string(Contar(D::Reassinada)) +
+                    "\r\nNão reassinadas: " +
+                    std::to_string(static_cast<int>(Notas.size()) - Contar(D::Reassinada));
+    for (const auto& n : Notas) {
+        if (n.Resultado == D::Reassinada) continue;
+        t += "\r\n" + (n.Chave.empty() ? "nota " + std::to_string(n.NotaFiscalId) : n.Chave) +
+             ": " + NomeDesfecho(n.Resultado) + (n.Motivo.empty() ? "" : " - " + n.Motivo);
+    }
+    if (Interrompida) t += "\r\nA reassinatura foi interrompida.";
+    return t;
+}
+
+}  // namespace zel

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace zel {
+
+// The layout's schema (nfe_v3.10.xsd and the files it includes), parsed once
+// and used for every document of a run. Not for concurrent use.
+class TValidadorXsd {
+  public:
+    // Throws zel::Exception naming the file when the schema cannot be read.
+    explicit TValidadorXsd(const std::filesystem::path& nfeXsd);
+    ~TValidadorXsd();
+    TValidadorXsd(const TValidadorXsd&) = delete;
+    TValidadorXsd& operator=(const TValidadorXsd&) = delete;
+
+    // nullopt when the document is valid, else the schema's messages (line: text).
+    std::optional<std::string> Validar(const std::string& xml) const;
+
+    // nfe_v3.10.xsd in ZEL_NFE_SCHEMA_DIR when set, else in the folder the
+    // build was configured with.
+    static std::filesystem::path ArquivoPadrao();
+
+  private:
+    struct Estado;
+    std::unique_ptr<Estado> estado_;
+};
+
+}  // namespace zel

@@ -1,0 +1,392 @@
+#include "janela_test.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+#include "app/aplicacao.h"
+#include "app/campo_data.h"
+#include "app/modelo_notas.h"
+#include "app/progresso.h"
+#include "app/reassinar_xml.h"
+#include "emission/componente/certificados_teste.h"
+#include "emission/componente/nfe_util_componente.h"
+#include "framework/core/clock.h"
+#include "framework/data/dm_gerente.h"
+#include "framework/db/arquivo_conexao_teste.h"
+#include "framework/settings/config_sistema_zel.h"
+#include "reassinar/notas_teste.h"
+#include "support/fake_clock.h"
+#include "support/scripted_interaction.h"
+
+namespace zel {
+
+// Document steps for the window's tests: they record which documents the
+// run asked for and write back the way the emission layer does (status "E",
+// refusal cleared), so the search afterwards shows the effect.
+class FabricaDeTeste : public IFabricaPassosNota {
+  public:
+    explicit FabricaDeTeste(const teste::BancoDeTeste& banco) : banco_(banco) {}
+    std::optional<std::string> problema;
+    bool falharGravacao = false;
+    std::vector<int> carregadas;
+    std::string assinado;
+    // What the operator saw while each document was handled.
+    std::vector<std::string> progresso;
+    QWidget* janela = nullptr;
+
+    std::optional<std::string> ProblemaCertificado(int) override { return problema; }
+    std::unique_ptr<IPassosNota> Criar(int) override { return std::make_unique<Passos>(*this); }
+
+  private:
+    class Passos : public IPassosNota {
+      public:
+        explicit Passos(FabricaDeTeste& f) : f_(f) {}
+        TNotaCarregada Carregar(int id, int) override {
+            f_.carregadas.push_back(id);
+            auto* p = TFProgresso::Instancia();
+            f_.progresso.push_back(
+                !p ? "sem progresso"
+                   : p->Label1->text().toStdString() + "|" + p->lblDocumento->text().toStdString() +
+                         (p->Bloqueado() ? "|bloqueado" : "") +
+                         (f_.janela && !f_.janela->isEnabled() ? "|janela desabilitada" : ""));
+            return {TNotaCarregada::Situacao::Carregada, teste::ChaveTeste(id), ""};
+        }
+        TXmlGerado Gerar() override { return {teste::NfceDezItens(), {}}; }
+        TXmlAssinado Assinar(const std::string&) override { return {true, f_.assinado, ""}; }
+        void GravarAssinada(int id, int filial, const std::string&, const std::string&) override {
+            if (f_.falharGravacao) throw std::runtime_error("Falha de gravação");
+            f_.banco_.Executar("update nota_fiscal set status_nfe = 'E' where nota_fiscal_id = " +
+                               std::to_string(id) + " and filial_id = " + std::to_string(filial));
+        }
+        void LimparRecusa(int id, int filial) override {
+            f_.banco_.Executar(
+                "update nota_fiscal_status_envio set cod_retorno_sefaz = 0 where "
+                "nota_fiscal_id = " +
+                std::to_string(id) + " and filial_id = " + std::to_string(filial));
+        }
+
+      private:
+        FabricaDeTeste& f_;
+    };
+    const teste::BancoDeTeste& banco_;
+};
+
+namespace {
+using teste::InserirNota;
+}
+
+JanelaTest::JanelaTest() = default;
+JanelaTest::~JanelaTest() = default;
+
+void JanelaTest::initTestCase() {
+    banco_ = std::make_unique<teste::BancoDeTeste>();
+    banco_->Executar(
+        "insert into filial (filial_id, nome, escritorio, apagado) values "
+        "(1, 'Matriz', 'N', 'N'), (2, 'Loja Centro', 'N', 'N'), (3, 'Loja Norte', 'N', 'N'), "
+        "(4, 'Escritorio', 'S', 'N'), (5, 'Fechada', 'N', 'S');"
+        "insert into filial_config_nfce (filial_id, apagado) values (2, 'N')");
+    app_ = std::make_unique<teste::PastaDaAplicacao>();
+    app_->EscreverPara(*banco_, banco_->Servidor().senha);
+    std::ofstream(app_->Caminho() / "sistema_zel.ini")
+        << "[venda]\r\nnumcaixa=3\r\n[FilialMatriz]\r\nusa_fislogica=1\r\nCodLogica=2\r\n";
+    relogio_ = std::make_unique<teste::RelogioDeTeste>(TDateTime::Encode(2026, 3, 20, 9, 0));
+    interacao_ = std::make_shared<teste::InteracaoRoteirizada>();
+    DefinirInteracao(interacao_);
+    DefinirDmGerente(nullptr);
+    fabrica_ = std::make_shared<FabricaDeTeste>(*banco_);
+    const auto& certs = teste::CertificadosDeTeste::Obter();
+    fabrica_->assinado =
+        CriarNFeUtilComponente()
+            ->AssinarXML(teste::NfceDezItens(), "infNFe", certs.A1(certs.pfxModerno))
+            .xml;
+    ambiente_ = IniciarReassinatura([this](const TAmbienteReassinatura& a) {
+        // The emission layer is built on the installation's settings.
+        if (!a.FilialNFCe || !a.Caixa || a.Caixa->GetFilialId() != 2)
+            throw std::logic_error("ambiente incompleto");
+        return fabrica_;
+    });
+}
+
+void JanelaTest::cleanupTestCase() {
+    DefinirDmGerente(nullptr);
+    DefinirInteracao(nullptr);
+    TConfigSistemaZEL::SetLojasLeram("");
+    relogio_.reset();
+    app_.reset();
+    banco_.reset();
+}
+
+void JanelaTest::init() {
+    banco_->Executar("delete from nota_fiscal; delete from nota_fiscal_status_envio");
+    InserirNota(*banco_, {.id = 1, .emissao = "2026-03-01 08:00:00", .numNota = 30});
+    InserirNota(*banco_, {.id = 2, .emissao = "2026-03-15 12:00:00", .status = "E", .numNota = 10});
+    InserirNota(*banco_, {.id = 3, .emissao = "2026-03-31 23:30:00", .numNota = 20});
+    InserirNota(*banco_, {.id = 50, .filial = 3});
+    interacao_->registros.clear();
+    fabrica_->problema.reset();
+    fabrica_->falharGravacao = false;
+    fabrica_->carregadas.clear();
+    fabrica_->progresso.clear();
+    janela_ = std::make_unique<TFReassinarXML>(ambiente_);
+    fabrica_->janela = janela_.get();
+    janela_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(janela_.get()));
+}
+
+void JanelaTest::cleanup() {
+    janela_.reset();
+    QVERIFY(!TFProgresso::Instancia());
+}
+
+void JanelaTest::Pesquisar(int filial, const char* de, const char* ate) {
+    janela_->DBFilial->setCurrentIndex(janela_->DBFilial->findData(filial));
+    janela_->dtInicio->DefinirTexto(de);
+    janela_->dtFim->DefinirTexto(ate);
+    QTest::mouseClick(janela_->btnPesquisar, Qt::LeftButton);
+}
+
+std::string JanelaTest::UltimaMensagem(const char* titulo) const {
+    if (interacao_->registros.empty()) return "<nenhuma>";
+    const auto& r = interacao_->registros.back();
+    return r.titulo == titulo ? r.texto : "<" + r.titulo + ">: " + r.texto;
+}
+
+void JanelaTest::StartUpListsBranchesWithoutMainOfficeOrDeleted() {
+    QCOMPARE(ambiente_.Filiais,
+             (std::vector<TFilialLista>{{2, "2 - Loja Centro"}, {3, "3 - Loja Norte"}}));
+    QCOMPARE(ambiente_.FilialInstalacao, 2);
+    QCOMPARE(ambiente_.NumCaixa, 3);
+    QCOMPARE(janela_->windowTitle(), QString("Reassinar NFC-e"));
+    QCOMPARE(janela_->DBFilial->count(), 2);
+    QCOMPARE(janela_->ChaveFilial(), 0);
+    QCOMPARE(janela_->DBFilial->placeholderText(), QString("<<Selecione a Filial>>"));
+    QVERIFY(janela_->rbDataEmissao->isChecked());
+    QCOMPARE(janela_->dtInicio->Texto(), QString("20/03/2026"));
+    QCOMPARE(janela_->dtFim->Texto(), QString("20/03/2026"));
+    QVERIFY(!janela_->btnExportarTodos->isEnabled());
+    QVERIFY(!janela_->btnExportarSomenteMarcados->isEnabled());
+    QCOMPARE(janela_->btnPesquisar->toolTip(),
+             QString("A pesquisa ira listar apenas as seguintes notas:\n* Emitidas em "
+                     "\"Contingência off-Line\""));
+}
+
+void JanelaTest::FilterWarningsPointAtTheirControl() {
+    struct Caso {
+        int filial;
+        const char* de;
+        const char* ate;
+        const char* mensagem;
+        QWidget* foco;
+    };
+    const Caso casos[] = {
+        {0, "01/03/2026", "31/03/2026", "É necessário definir a filial.", janela_->DBFilial},
+        {2, "", "31/03/2026", "Informe a data inicial.", janela_->dtInicio->Editor()},
+        {2, "01/03/2026", "31/02/2026", "Informe a data final.", janela_->dtFim->Editor()},
+        {2, "02/03/2026", "01/03/2026", "A data inicial não pode ser maior que a data final.",
+         janela_->dtInicio->Editor()},
+    };
+    for (const auto& c : casos) {
+        janela_->btnFechar->setFocus();
+        Pesquisar(c.filial, c.de, c.ate);
+        QCOMPARE(UltimaMensagem("Alerta"), std::string(c.mensagem));
+        QCOMPARE(interacao_->registros.back().icone, Icone::Alerta);
+        QCOMPARE(janela_->focusWidget(), c.foco);
+        QVERIFY(!janela_->Lista().Pesquisado());
+    }
+}
+
+void JanelaTest::SearchListsTheBranchsCandidates() {
+    Pesquisar(2, "01/03/2026", "31/03/2026");
+    QVERIFY(interacao_->registros.empty());
+    QCOMPARE(janela_->FilialId(), 2);
+    QCOMPARE(janela_->QtdeRegistros(), 3);
+    // The README's picture of the window is taken here (under Xvfb) on request.
+    if (const char* captura = std::getenv("ZEL_CAPTURA_JANELA")) {
+        janela_->Grid->setCurrentIndex(janela_->Modelo().index(1, 1));
+        QTest::keyClick(janela_->Grid, Qt::Key_F5);
+        janela_->Grid->setCurrentIndex(janela_->Modelo().index(0, 1));
+        QVERIFY(janela_->grab().save(captura));
+        QTest::keyClick(janela_->Grid, Qt::Key_F7);
+    }
+    QVERIFY(janela_->btnExportarTodos->isEnabled());
+    QVERIFY(janela_->btnExportarSomenteMarcados->isEnabled());
+    QVERIFY(janela_->btnPesquisar->isEnabled());
+    auto& m = janela_->Modelo();
+    QCOMPARE(m.rowCount(), 3);
+    QCOMPARE(m.index(0, 1).data().toString(), QString("30"));
+    QCOMPARE(m.index(0, 2).data().toString(), QString("NFC-e"));
+    QCOMPARE(m.index(0, 3).data().toString(), QString("01/03/2026"));
+    QCOMPARE(m.index(1, 0).data(ModeloNotas::kPapelStatus).toString(), QString("E"));
+    QCOMPARE(m.index(0, 5).data().toString(), QString::fromStdString(teste::ChaveTeste(1)));
+    QVERIFY(janela_->Grid->isColumnHidden(2));
+    QCOMPARE(janela_->Grid->columnWidth(5), 430);
+    QCOMPARE(janela_->Grid->verticalHeader()->defaultSectionSize(), 21);
+    QCOMPARE(m.headerData(3, Qt::Horizontal, Qt::ForegroundRole).value<QColor>(),
+             QColor(Qt::yellow));
+    QCOMPARE(m.headerData(1, Qt::Horizontal, Qt::ForegroundRole).value<QColor>(),
+             QColor(Qt::white));
+    // The exit date decides with the other choice: document 50 is another branch's.
+    janela_->rbDataSaida->setChecked(true);
+    Pesquisar(3, "10/03/2026", "10/03/2026");
+    QCOMPARE(janela_->QtdeRegistros(), 1);
+    QCOMPARE(janela_->Lista().Linhas()[0].NotaFiscalId, 50);
+}
+
+void JanelaTest::TitleClicksAscendingDescendingAscending() {
+    Pesquisar(2, "01/03/2026", "31/03/2026");
+    auto* titulos = janela_->Grid->horizontalHeader();
+    auto clicar = [&](int coluna) {
+        QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {},
+                          QPoint(titulos->sectionViewportPosition(coluna) + 5, 10));
+    };
+    auto numeros = [&] {
+        std::vector<long long> r;
+        for (const auto& c : janela_->Lista().Linhas()) r.push_back(c.NumNota);
+        return r;
+    };
+    clicar(1);
+    QCOMPARE(janela_->Lista().Ordem(), std::string("num_nota"));
+    QCOMPARE(numeros(), (std::vector<long long>{10, 20, 30}));
+    QCOMPARE(janela_->Modelo().headerData(1, Qt::Horizontal, Qt::ForegroundRole).value<QColor>(),
+             QColor(Qt::yellow));
+    clicar(1);
+    QCOMPARE(janela_->Lista().Ordem(), std::string("num_nota desc"));
+    QCOMPARE(numeros(), (std::vector<long long>{30, 20, 10}));
+    clicar(1);
+    QCOMPARE(numeros(), (std::vector<long long>{10, 20, 30}));
+    clicar(0);  // the image column ignores clicks
+    QCOMPARE(janela_->Lista().Ordem(), std::string("num_nota"));
+    QVERIFY(interacao_->registros.empty());
+}
+
+void JanelaTest::KeysMarkAndCountAndProgressCloses() {
+    Pesquisar(2, "01/03/2026", "31/03/2026");
+    janela_->Grid->setCurrentIndex(janela_->Modelo().index(1, 1));
+    QTest::keyClick(janela_->Grid, Qt::Key_F5);
+    QCOMPARE(janela_->QtdeMarcados(), 1);
+    QVERIFY(janela_->Lista().Linhas()[1].EstaMarcado());
+    QTest::keyClick(janela_->Grid, Qt::Key_F5);
+    QCOMPARE(janela_->QtdeMarcados(), 0);
+    QTest::keyClick(janela_->Grid, Qt::Key_F6);
+    QCOMPARE(janela_->QtdeMarcados(), 3);
+    QVERIFY(!TFProgresso::Instancia());
+    QCOMPARE(janela_->Grid->currentIndex().row(), 1);
+    QTest::keyClick(janela_->btnPesquisar, Qt::Key_F6);
+    QCOMPARE(janela_->QtdeMarcados(), 3);
+    QTest::keyClick(janela_->Grid, Qt::Key_F7);
+    QCOMPARE(janela_->QtdeMarcados(), 0);
+    QVERIFY(!TFProgresso::Instancia());
+    QTest::mouseClick(janela_->btnExportarSomenteMarcados, Qt::LeftButton);
+    QCOMPARE(UltimaMensagem("Alerta"), std::string("Não existem notas marcadas."));
+    QVERIFY(fabrica_->carregadas.empty());
+}
+
+void JanelaTest::EmptyListDisablesButtonsAndKeysDoNothing() {
+    Pesquisar(2, "01/01/2027", "31/01/2027");
+    QCOMPARE(janela_->QtdeRegistros(), 0);
+    QVERIFY(!janela_->btnExportarTodos->isEnabled());
+    QVERIFY(!janela_->btnExportarSomenteMarcados->isEnabled());
+    for (auto tecla : {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7}) QTest::keyClick(janela_->Grid, tecla);
+    QCOMPARE(janela_->QtdeMarcados(), 0);
+    QVERIFY(!TFProgresso::Instancia());
+    QVERIFY(interacao_->registros.empty());
+}
+
+void JanelaTest::ResignWithoutEmissionLayerSaysSo() {
+    TAmbienteReassinatura semServicos = ambiente_;
+    semServicos.Fabrica.reset();
+    janela_ = std::make_unique<TFReassinarXML>(semServicos);
+    janela_->show();
+    Pesquisar(2, "01/03/2026", "31/03/2026");
+    QTest::mouseClick(janela_->btnExportarTodos, Qt::LeftButton);
+    QVERIFY(UltimaMensagem("Erro").find("não está disponível") != std::string::npos);
+    QVERIFY(!TFProgresso::Instancia());
+    QVERIFY(janela_->isEnabled());
+    QVERIFY(janela_->btnExportarTodos->isEnabled());
+}
+
+void JanelaTest::ResignMarkedOnlyThenSearchesAgain() {
+    Pesquisar(2, "01/03/2026", "31/03/2026");
+    janela_->Grid->setCurrentIndex(janela_->Modelo().index(2, 1));
+    QTest::keyClick(janela_->Grid, Qt::Key_F5);
+    QTest::mouseClick(janela_->btnExportarSomenteMarcados, Qt::LeftButton);
+    QCOMPARE(fabrica_->carregadas, std::vector<int>{3});
+    QCOMPARE(UltimaMensagem("Reassinar NFC-e"),
+             std::string("Reassinadas: 1\r\nNão reassinadas: 0"));
+    QVERIFY(!TFProgresso::Instancia());
+    QVERIFY(janela_->isEnabled());
+    // Searched again: the re-signed document left the list.
+    QCOMPARE(janela_->QtdeRegistros(), 2);
+    for (const auto& c : janela_->Lista().Linhas()) QVERIFY(c.NotaFiscalId != 3);
+    QCOMPARE(janela_->QtdeMarcados(), 0);
+
+    QTest::mouseClick(janela_->btnExportarTodos, Qt::LeftButton);
+    QCOMPARE(fabrica_->carregadas, (std::vector<int>{3, 1, 2}));
+    QCOMPARE(fabrica_->progresso.back(),
+             std::string("Em processamento... Reassinando NFC-e|Documento 2 de 2|bloqueado|janela "
+                         "desabilitada"));
+    QCOMPARE(janela_->QtdeRegistros(), 0);
+    QVERIFY(!janela_->btnExportarTodos->isEnabled());
+    // Without a run clock of its own the window leaves the process clock alone.
+    QCOMPARE(Agora(), TDateTime::Encode(2026, 3, 20, 9, 0));
+}
+
+void JanelaTest::CertificateRefusalWarnsAndProcessesNothing() {
+    fabrica_->problema = "A data de validade do certificado digital informado está vencida.";
+    Pesquisar(2, "01/03/2026", "31/03/2026");
+    QTest::mouseClick(janela_->btnExportarTodos, Qt::LeftButton);
+    QCOMPARE(interacao_->registros.size(), std::size_t(1));
+    QCOMPARE(UltimaMensagem("Alerta"), *fabrica_->problema);
+    QVERIFY(fabrica_->carregadas.empty());
+    QVERIFY(!TFProgresso::Instancia());
+    QCOMPARE(janela_->QtdeRegistros(), 3);
+}
+
+void JanelaTest::RunErrorEndsTheRunAndClosesTheProgress() {
+    fabrica_->falharGravacao = true;
+    Pesquisar(2, "01/03/2026", "31/03/2026");
+    QTest::mouseClick(janela_->btnExportarTodos, Qt::LeftButton);
+    QCOMPARE(fabrica_->carregadas, std::vector<int>{1});
+    const std::string texto = UltimaMensagem("Erro");
+    QVERIFY2(texto.find(teste::ChaveTeste(1) + ": erro - Falha de gravação") != std::string::npos,
+             texto.c_str());
+    QVERIFY(janela_->UltimoResumo().Interrompida);
+    QVERIFY(!TFProgresso::Instancia());
+    QVERIFY(janela_->isEnabled());
+    QVERIFY(janela_->btnExportarTodos->isEnabled());
+}
+
+void JanelaTest::StartUpWithoutNFCeSettingsShowsTheErrorAndEnds() {
+    std::ofstream(app_->Caminho() / "sistema_zel.ini")
+        << "[FilialMatriz]\r\nusa_fislogica=1\r\nCodLogica=3\r\n";
+    bool criou = false;
+    auto janela = CriarJanelaPrincipal([&](const TAmbienteReassinatura&) {
+        criou = true;
+        return fabrica_;
+    });
+    std::ofstream(app_->Caminho() / "sistema_zel.ini")
+        << "[venda]\r\nnumcaixa=3\r\n[FilialMatriz]\r\nusa_fislogica=1\r\nCodLogica=2\r\n";
+    QVERIFY(!janela);
+    QVERIFY(!criou);
+    QCOMPARE(UltimaMensagem("Erro"),
+             std::string("Erro ao conectar ao banco de dados.\r\nMotivo: A filial 3 não possui as "
+                         "configurações de NFC-e."));
+    QCOMPARE(interacao_->registros.back().icone, Icone::Erro);
+}
+
+void JanelaTest::EscapeClosesTheWindow() {
+    QVERIFY(janela_->isVisible());
+    QTest::keyClick(janela_->Grid, Qt::Key_Escape);
+    QVERIFY(!janela_->isVisible());
+}
+
+}  // namespace zel

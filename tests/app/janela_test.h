@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+#include "reassinar/inicio_reassinatura.h"
+
+namespace zel {
+
+namespace teste {
+class BancoDeTeste;
+class PastaDaAplicacao;
+class InteracaoRoteirizada;
+class RelogioDeTeste;
+}  // namespace teste
+
+class TFReassinarXML;
+class FabricaDeTeste;
+
+class JanelaTest : public QObject {
+    Q_OBJECT
+
+  public:
+    JanelaTest();
+    ~JanelaTest() override;
+
+  private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void StartUpListsBranchesWithoutMainOfficeOrDeleted();
+    void FilterWarningsPointAtTheirControl();
+    void SearchListsTheBranchsCandidates();
+    void TitleClicksAscendingDescendingAscending();
+    void KeysMarkAndCountAndProgressCloses();
+    void EmptyListDisablesButtonsAndKeysDoNothing();
+    void ResignWithoutEmissionLayerSaysSo();
+    void ResignMarkedOnlyThenSearchesAgain();
+    void CertificateRefusalWarnsAndProcessesNothing();
+    void RunErrorEndsTheRunAndClosesTheProgress();
+    void StartUpWithoutNFCeSettingsShowsTheErrorAndEnds();
+    void EscapeClosesTheWindow();
+
+  private:
+    void Pesquisar(int filial, const char* de, const char* ate);
+    std::string UltimaMensagem(const char* titulo) const;
+
+    std::unique_ptr<teste::BancoDeTeste> banco_;
+    std::unique_ptr<teste::PastaDaAplicacao> app_;
+    std::unique_ptr<teste::RelogioDeTeste> relogio_;
+    std::shared_ptr<teste::InteracaoRoteirizada> interacao_;
+    std::shared_ptr<FabricaDeTeste> fabrica_;
+    std::unique_ptr<TFReassinarXML> janela_;
+    TAmbienteReassinatura ambiente_;
+};
+
+}  // namespace zel

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "emission/componente/certificados_teste.h"
+#include "emission/componente/nfe_util_componente.h"
+#include "framework/core/errors.h"
+#include "reassinar/copia_seguranca.h"
+#include "reassinar/digest_value.h"
+#include "reassinar/validade_certificado.h"
+#include "reassinar/validador_xsd.h"
+#include "support/temp_dir.h"
+
+namespace zel {
+namespace {
+
+namespace fs = std::filesystem;
+using teste::PastaTemporaria;
+
+TEST(ValidadeCertificado, TodayPassesYesterdayFailsZeroMeansMissing) {
+    const TDateTime hoje = TDateTime::Encode(2026, 3, 10, 15, 30);
+    EXPECT_FALSE(MensagemValidadeCertificado(TDateTime::Encode(2026, 3, 10), hoje));
+    EXPECT_FALSE(MensagemValidadeCertificado(TDateTime::Encode(2027, 1, 1), hoje));
+    const auto vencido = MensagemValidadeCertificado(TDateTime::Encode(2026, 3, 9), hoje);
+    ASSERT_TRUE(vencido);
+    EXPECT_EQ(*vencido,
+              "A data de validade do certificado digital informado está vencida.\r\nData de "
+              "validade do certificado: 09/03/2026\r\n\r\nInforme um certificado digital com data "
+              "de validade superior a data atual.\r\nA configuração está definida no \"Sistema "
+              "ZEL\" menu Configurações -> Filiais -> NFC-e -> aba \"Certificado Digital\"");
+    const auto ausente = MensagemValidadeCertificado(TDateTime(), hoje);
+    ASSERT_TRUE(ausente);
+    EXPECT_EQ(ausente->rfind("Não foi possível obter as informações do certificado digital "
+                             "informado.\r\nVerifique se o seu certificado digital está instalado "
+                             "corretamente.\r\n",
+                             0),
+              0u);
+}
+
+const std::string kChave = "35260312345678000199650010000000019000000011";
+
+TEST(CopiaSeguranca, DeletesOnlyTheKeysFileInsideTheMappedFolder) {
+    PastaTemporaria raiz;
+    // A Windows folder setting without the final backslash, not created yet.
+    const fs::path pasta = raiz.Caminho() / "C" / "NFCe" / "backup";
+    EXPECT_EQ(ApagarCopiaSeguranca("c:\\NFCe\\backup", kChave, raiz.Caminho()),
+              ResultadoCopia::Ausente);
+    ASSERT_TRUE(fs::is_directory(pasta));
+    std::ofstream(pasta / (kChave + "-nfce.xml")) << "<velho/>";
+    std::ofstream(pasta / "outra-nfce.xml") << "<outra/>";
+    EXPECT_EQ(ApagarCopiaSeguranca("C:\\NFCe\\backup\\", kChave, raiz.Caminho()),
+              ResultadoCopia::Apagada);
+    EXPECT_FALSE(fs::exists(pasta / (kChave + "-nfce.xml")));
+    EXPECT_TRUE(fs::exists(pasta / "outra-nfce.xml"));
+
+    // A key from the database that is not 44 digits names no file at all.
+    std::ofstream(raiz.Caminho() / "segredo-nfce.xml") << "x";
+    for (const std::string& ruim : std::vector<std::string>{
+             "../../segredo", "..", "", kChave.substr(1) + "/", kChave.substr(0, 43), "outra"})
+        EXPECT_EQ(ApagarCopiaSeguranca("C:\\NFCe\\backup", ruim, raiz.Caminho()),
+                  ResultadoCopia::ChaveInvalida)
+            << ruim;
+    EXPECT_TRUE(fs::exists(pasta / "outra-nfce.xml"));
+    EXPECT_TRUE(fs::exists(raiz.Caminho() / "segredo-nfce.xml"));
+
+    // A folder setting that climbs out of the root deletes nothing.
+    std::ofstream(raiz.Caminho() / (kChave + "-nfce.xml")) << "x";
+    EXPECT_EQ(ApagarCopiaSeguranca("..\\..\\tmp", kChave, raiz.Caminho() / "C"),
+              ResultadoCopia::PastaInutilizavel);
+    EXPECT_TRUE(fs::exists(raiz.Caminho() / (kChave + "-nfce.xml")));
+    // A folder of the key's name is left alone.
+    fs::create_directories(pasta / (kChave + "-nfce.xml"));
+    EXPECT_EQ(ApagarCopiaSeguranca("C:\\NFCe\\backup", kChave, raiz.Caminho()),
+              ResultadoCopia::Ausente);
+    EXPECT_TRUE(fs::is_directory(pasta / (kChave + "-nfce.xml")));
+}
+
+TEST(CopiaSeguranca, FolderThatCannotBeCreatedMeansNoDeletionAndNoError) {
+    PastaTemporaria raiz;
+    std::ofstream(raiz.Caminho() / "arquivo") << "x";
+    EXPECT_EQ(ApagarCopiaSeguranca("arquivo\\sub", kChave, raiz.Caminho()),
+              ResultadoCopia::PastaInutilizavel);
+}
+
+class ValidadorXsd : public ::testing::Test {
+  protected:
+    static std::string Assinado() {
+        const auto& certs = teste::CertificadosDeTeste::Obter();
+        auto r = CriarNFeUtilComponente()->AssinarXML(teste::NfceDezItens(), "infNFe",
+                                                      certs.A1(certs.pfxModerno));
+        EXPECT_EQ(r.codigo, 5300) << r.mensagem;
+        return r.xml;
+    }
+};
+
+TEST_F(ValidadorXsd, AcceptsASignedDocumentAndNamesTheFaultOfABrokenOne) {
+    TValidadorXsd validador(TValidadorXsd::ArquivoPadrao());
+    const std::string xml = Assinado();
+    ASSERT_EQ(teste::XmllintErros(xml), "");
+    EXPECT_EQ(validador.Validar(xml), std::nullopt);
+
+    const auto semSerie = validador.Validar(teste::Trocar(xml, "<serie>1</serie>", ""));
+    ASSERT_TRUE(semSerie);
+    EXPECT_NE(semSerie->find("serie"), std::string::npos) << *semSerie;
+    EXPECT_NE(semSerie->find("linha "), std::string::npos) << *semSerie;
+    // The unsigned document lacks the signature the layout requires.
+    EXPECT_TRUE(validador.Validar(teste::NfceDezItens()));
+    const auto truncado = validador.Validar(xml.substr(0, xml.size() / 2));
+    ASSERT_TRUE(truncado);
+    EXPECT_EQ(truncado->rfind("XML mal formado", 0), 0u);
+}
+
+TEST_F(ValidadorXsd, MissingSchemaFileIsAnErrorNamingIt) {
+    try {
+        TValidadorXsd v("/nao/existe/nfe_v3.10.xsd");
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_NE(std::string(e.what()).find("/nao/existe/nfe_v3.10.xsd"), std::string::npos);
+    }
+}
+
+TEST_F(ValidadorXsd, DigestValueComesFromTheSignature) {
+    const std::string xml = Assinado();
+    const auto ini = xml.find("<DigestValue>") + 13;
+    const std::string esperado = xml.substr(ini, xml.find("</DigestValue>") - ini);
+    ASSERT_EQ(esperado.size(), 28u);
+    EXPECT_EQ(ExtrairDigestValueAssinado(xml), esperado);
+    EXPECT_EQ(ExtrairDigestValueAssinado(teste::NfceDezItens()), "");
+    EXPECT_EQ(ExtrairDigestValueAssinado("<a><b>"), "");
+    EXPECT_EQ(
+        ExtrairDigestValueAssinado("<a xmlns:ds=\"x\"><ds:DigestValue>abc=</ds:DigestValue></a>"),
+        "abc=");
+}
+
+}  // namespace
+}  // namespace zel

@@ -1,0 +1,203 @@
+#include "reassinar/reassinador.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <stdexcept>
+
+#include "emission/componente/certificados_teste.h"
+#include "emission/componente/nfe_util_componente.h"
+#include "reassinar/validador_xsd.h"
+#include "support/scripted_interaction.h"
+
+namespace zel {
+namespace {
+
+// Steps that follow a script per document and record every call, so the
+// run's own rules (which rows, which writes, in which order, when it goes
+// on and when it stops) can be read back. The signature is real.
+class PassosRoteirizados : public IPassosNota {
+  public:
+    enum class Falha { Nenhuma, SemNota, SemChave, Geracao, Assinatura, Schema, Erro };
+    PassosRoteirizados(std::vector<std::string>& registro) : chamadas(registro) {}
+    std::map<int, Falha> falhas;
+    std::vector<std::string>& chamadas;  // outlives the run that owns these steps
+    std::string assinado;
+
+    TNotaCarregada Carregar(int id, int filial) override {
+        atual_ = id;
+        chamadas.push_back("carregar " + std::to_string(id) + "/" + std::to_string(filial));
+        switch (FalhaAtual()) {
+            case Falha::SemNota:
+                return {TNotaCarregada::Situacao::NaoEncontrada, "", ""};
+            case Falha::SemChave:
+                return {TNotaCarregada::Situacao::SemNovaChave, "", "Falha no componente"};
+            default:
+                return {TNotaCarregada::Situacao::Carregada, "", ""};
+        }
+    }
+    TXmlGerado Gerar() override {
+        chamadas.push_back("gerar " + std::to_string(atual_));
+        if (FalhaAtual() == Falha::Geracao) return {"", {"CFOP não informado", "NCM inválido"}};
+        return {teste::NfceDezItens(), {}};
+    }
+    TXmlAssinado Assinar(const std::string& xml) override {
+        chamadas.push_back("assinar " + std::to_string(atual_));
+        if (FalhaAtual() == Falha::Assinatura) return {false, xml, "Certificado inválido"};
+        if (FalhaAtual() == Falha::Schema)
+            return {true, teste::Trocar(assinado, "<serie>1</serie>", ""), ""};
+        return {true, assinado, ""};
+    }
+    void GravarAssinada(int id, int, const std::string& digest, const std::string&) override {
+        chamadas.push_back("gravar " + std::to_string(id) + (digest.empty() ? " sem digest" : ""));
+        if (FalhaAtual() == Falha::Erro) throw std::runtime_error("Duplicate entry");
+    }
+    void LimparRecusa(int id, int) override { chamadas.push_back("limpar " + std::to_string(id)); }
+
+  private:
+    Falha FalhaAtual() const {
+        auto it = falhas.find(atual_);
+        return it == falhas.end() ? Falha::Nenhuma : it->second;
+    }
+    int atual_ = 0;
+};
+
+class Fabrica : public IFabricaPassosNota {
+  public:
+    std::optional<std::string> problema;
+    std::vector<int> filiaisCriadas;
+    std::vector<std::string> chamadas;
+    std::string assinado;
+    std::map<int, PassosRoteirizados::Falha> falhas;
+
+    std::optional<std::string> ProblemaCertificado(int) override { return problema; }
+    std::unique_ptr<IPassosNota> Criar(int filial) override {
+        filiaisCriadas.push_back(filial);
+        auto p = std::make_unique<PassosRoteirizados>(chamadas);
+        p->assinado = assinado;
+        p->falhas = falhas;
+        return p;
+    }
+};
+
+class Acompanhamento : public IAcompanhamentoReassinatura {
+  public:
+    void Documento(int i, int n) override {
+        vistos.push_back(std::to_string(i) + "/" + std::to_string(n));
+    }
+    std::vector<std::string> vistos;
+};
+
+class Reassinador : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        const auto& certs = teste::CertificadosDeTeste::Obter();
+        assinado_ = CriarNFeUtilComponente()
+                        ->AssinarXML(teste::NfceDezItens(), "infNFe", certs.A1(certs.pfxModerno))
+                        .xml;
+    }
+    void SetUp() override { fabrica_.assinado = assinado_; }
+
+    static std::vector<TCandidato> Linhas(std::initializer_list<std::pair<int, const char*>> l) {
+        std::vector<TCandidato> r;
+        for (auto [id, marcado] : l) {
+            TCandidato c;
+            c.NotaFiscalId = id;
+            c.Chave = "chave" + std::to_string(id);
+            c.Marcado = marcado;
+            r.push_back(c);
+        }
+        return r;
+    }
+    TResumoReassinatura Rodar(const std::vector<TCandidato>& linhas, bool somenteMarcados) {
+        int validadores = 0;
+        TReassinador::Opcoes o;
+        o.CriarValidador = [&] {
+            ++validadores;
+            return std::make_unique<TValidadorXsd>(TValidadorXsd::ArquivoPadrao());
+        };
+        TReassinador r(fabrica_, o);
+        auto resumo = r.Reassinar(linhas, somenteMarcados, 7, &acompanhamento_);
+        EXPECT_LE(validadores, 1);
+        return resumo;
+    }
+
+    static std::string assinado_;
+    Fabrica fabrica_;
+    Acompanhamento acompanhamento_;
+    teste::InteracaoDeTeste interacao_;
+};
+std::string Reassinador::assinado_;
+
+using F = PassosRoteirizados::Falha;
+using D = TResultadoNota::Desfecho;
+
+TEST_F(Reassinador, OnlyMarkedRowsInListOrderStatusBeforeClearingTheRefusal) {
+    const auto resumo = Rodar(Linhas({{5, "N"}, {3, "S"}, {9, "S"}}), true);
+    EXPECT_EQ(fabrica_.filiaisCriadas, std::vector<int>{7});
+    EXPECT_EQ(
+        fabrica_.chamadas,
+        (std::vector<std::string>{"carregar 3/7", "gerar 3", "assinar 3", "gravar 3", "limpar 3",
+                                  "carregar 9/7", "gerar 9", "assinar 9", "gravar 9", "limpar 9"}));
+    EXPECT_EQ(acompanhamento_.vistos, (std::vector<std::string>{"1/2", "2/2"}));
+    EXPECT_TRUE(resumo.TodasReassinadas());
+    EXPECT_EQ(resumo.Contar(D::Reassinada), 2);
+    EXPECT_TRUE(interacao_->registros.empty());
+}
+
+TEST_F(Reassinador, FailedKeyGenerationSignatureOrSchemaIsNotWrittenAndTheRunGoesOn) {
+    fabrica_.falhas = {
+        {1, F::SemChave}, {2, F::Geracao}, {3, F::Assinatura}, {4, F::Schema}, {5, F::SemNota}};
+    const auto resumo =
+        Rodar(Linhas({{1, "N"}, {2, "N"}, {3, "N"}, {4, "N"}, {5, "N"}, {6, "N"}}), false);
+    const auto& ch = fabrica_.chamadas;
+    for (int id = 1; id <= 5; ++id) {
+        EXPECT_EQ(std::count(ch.begin(), ch.end(), "gravar " + std::to_string(id)), 0) << id;
+        EXPECT_EQ(std::count(ch.begin(), ch.end(), "limpar " + std::to_string(id)), 0) << id;
+    }
+    EXPECT_EQ(ch[ch.size() - 2], "gravar 6");
+    EXPECT_EQ(ch.back(), "limpar 6");
+    ASSERT_EQ(resumo.Notas.size(), 6u);
+    EXPECT_EQ(resumo.Notas[0].Resultado, D::NaoReassinada);
+    EXPECT_NE(resumo.Notas[0].Motivo.find("Falha no componente"), std::string::npos);
+    EXPECT_EQ(resumo.Notas[1].Motivo, "CFOP não informado; NCM inválido");
+    EXPECT_EQ(resumo.Notas[2].Motivo, "assinatura: Certificado inválido");
+    EXPECT_EQ(resumo.Notas[3].Motivo.rfind("schema: ", 0), 0u);
+    EXPECT_EQ(resumo.Notas[4].Resultado, D::NaoEncontrada);
+    EXPECT_EQ(resumo.Notas[5].Resultado, D::Reassinada);
+    EXPECT_FALSE(resumo.Interrompida);
+    EXPECT_FALSE(resumo.TodasReassinadas());
+    const std::string texto = resumo.Texto();
+    EXPECT_EQ(texto.rfind("Reassinadas: 1\r\nNão reassinadas: 5\r\n", 0), 0u) << texto;
+    EXPECT_NE(texto.find("chave2: não reassinada - CFOP não informado"), std::string::npos)
+        << texto;
+}
+
+TEST_F(Reassinador, AnyOtherErrorEndsTheRunAtThatDocument) {
+    fabrica_.falhas = {{2, F::Erro}};
+    const auto resumo = Rodar(Linhas({{1, "N"}, {2, "N"}, {3, "N"}}), false);
+    const auto& ch = fabrica_.chamadas;
+    EXPECT_EQ(ch.back(), "gravar 2");  // the refusal of the failed document stays
+    EXPECT_EQ(std::count(ch.begin(), ch.end(), "carregar 3/7"), 0);
+    EXPECT_TRUE(resumo.Interrompida);
+    ASSERT_EQ(resumo.Notas.size(), 2u);
+    EXPECT_EQ(resumo.Notas[0].Resultado, D::Reassinada);
+    EXPECT_EQ(resumo.Notas[1].Resultado, D::Interrompida);
+    EXPECT_EQ(resumo.Notas[1].Motivo, "Duplicate entry");
+    EXPECT_EQ(resumo.Notas[1].Chave, "chave2");
+}
+
+TEST_F(Reassinador, CertificateProblemWarnsAndTouchesNothing) {
+    fabrica_.problema = "A data de validade do certificado digital informado está vencida.";
+    const auto resumo = Rodar(Linhas({{1, "S"}}), false);
+    EXPECT_TRUE(resumo.CertificadoRecusado);
+    EXPECT_TRUE(fabrica_.filiaisCriadas.empty());
+    EXPECT_TRUE(resumo.Notas.empty());
+    ASSERT_EQ(interacao_->registros.size(), 1u);
+    EXPECT_EQ(interacao_->registros[0].titulo, "Alerta");
+    EXPECT_EQ(interacao_->registros[0].icone, Icone::Alerta);
+    EXPECT_EQ(interacao_->registros[0].texto, *fabrica_.problema);
+}
+
+}  // namespace
+}  // namespace zel

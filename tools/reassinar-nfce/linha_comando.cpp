@@ -1,0 +1,187 @@
+#include "linha_comando.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include "framework/core/errors.h"
+#include "framework/core/interaction.h"
+#include "framework/data/dm_gerente.h"
+#include "framework/settings/data_hora_utc.h"
+#include "reassinar/lista_candidatos.h"
+#include "reassinar/reassinador.h"
+#include "reassinar/validade_certificado.h"
+
+namespace zel {
+
+const char* const kUso =
+    "uso: reassinar-nfce --filial N --de dd/mm/aaaa --ate dd/mm/aaaa [--data-saida]\n"
+    "                    [--listar] [--chave CHAVE]...\n"
+    "  Lista as NFC-e emitidas em contingência off-line e rejeitadas da filial no\n"
+    "  período e reassina todas, ou só as chaves dadas com --chave.\n"
+    "  --data-saida  o período vale para a data de saída (padrão: data de emissão)\n"
+    "  --listar      só lista, não reassina\n"
+    "Saída: 0 todas reassinadas (ou listadas), 1 alguma não reassinada,\n"
+    "       2 uso ou filtro inválido, 3 falha ao iniciar.\n";
+
+namespace {
+
+// Boxes of a run without a window: one line on standard error each.
+class InteracaoTexto : public IInteracaoUsuario {
+  public:
+    explicit InteracaoTexto(std::ostream& erros) : erros_(erros) {}
+    void Mensagem(const std::string& texto, const std::string& titulo, Icone) override {
+        erros_ << titulo << ": " << Linha(texto) << "\n";
+    }
+    bool Pergunta(const std::string& texto, const std::string& titulo, Icone, bool) override {
+        erros_ << titulo << ": " << Linha(texto) << " [Não]\n";
+        return false;
+    }
+
+  private:
+    static std::string Linha(std::string t) {
+        std::string r;
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            if (t[i] == '\r') continue;
+            r += t[i] == '\n' ? ' ' : t[i];
+        }
+        return r;
+    }
+    std::ostream& erros_;
+};
+
+class InteracaoNoEscopo {
+  public:
+    explicit InteracaoNoEscopo(std::shared_ptr<IInteracaoUsuario> i) {
+        DefinirInteracao(std::move(i));
+    }
+    ~InteracaoNoEscopo() { DefinirInteracao(nullptr); }
+};
+
+TDateTime LerData(const std::string& opcao, const std::string& texto) {
+    try {
+        return TDateTime::ParseDiaMesAno(texto);
+    } catch (const std::exception&) {
+        throw Exception("data inválida em " + opcao + ": " + texto + " (use dd/mm/aaaa)");
+    }
+}
+
+int LerFilial(const std::string& texto) {
+    const bool digitos =
+        !texto.empty() && texto.size() <= 9 &&
+        std::all_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digitos) throw Exception("filial inválida: " + texto);
+    return std::stoi(texto);
+}
+
+}  // namespace
+
+OpcoesLinhaComando LerOpcoes(const std::vector<std::string>& a) {
+    OpcoesLinhaComando o;
+    auto valor = [&](std::size_t& i) -> const std::string& {
+        if (i + 1 >= a.size()) throw Exception("falta o valor de " + a[i]);
+        return a[++i];
+    };
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const std::string& op = a[i];
+        if (op == "--filial")
+            o.Filtro.FilialId = LerFilial(valor(i));
+        else if (op == "--de")
+            o.Filtro.De = LerData(op, valor(i));
+        else if (op == "--ate")
+            o.Filtro.Ate = LerData(op, valor(i));
+        else if (op == "--data-saida")
+            o.Filtro.DataSaida = true;
+        else if (op == "--listar")
+            o.Listar = true;
+        else if (op == "--chave")
+            o.Chaves.push_back(valor(i));
+        else if (op == "--help" || op == "-h")
+            o.Ajuda = true;
+        else
+            throw Exception("opção desconhecida: " + op);
+    }
+    return o;
+}
+
+int ExecutarLinhaComando(const std::vector<std::string>& argumentos, std::ostream& saida,
+                         std::ostream& erros, const CriarFabricaPassos& criarFabrica) {
+    OpcoesLinhaComando o;
+    try {
+        o = LerOpcoes(argumentos);
+    } catch (const std::exception& e) {
+        erros << "reassinar-nfce: " << e.what() << "\n" << kUso;
+        return kSaidaUso;
+    }
+    if (o.Ajuda) {
+        saida << kUso;
+        return kSaidaOk;
+    }
+    if (auto erro = ValidaFiltros(o.Filtro)) {
+        erros << "Alerta: " << erro->Mensagem << "\n";
+        return kSaidaUso;
+    }
+    InteracaoNoEscopo interacao(std::make_shared<InteracaoTexto>(erros));
+    TAmbienteReassinatura ambiente;
+    try {
+        ambiente = IniciarReassinatura(criarFabrica);
+    } catch (const std::exception& e) {
+        InteracaoTexto(erros).Mensagem(MensagemFalhaInicio(e), "Erro", Icone::Erro);
+        return kSaidaInicio;
+    }
+    try {
+        TListaCandidatos lista(dmGerente().BancodeDados());
+        lista.Pesquisar(o.Filtro);
+        if (o.Listar) {
+            for (const auto& c : lista.Linhas())
+                saida << c.Chave << "\t" << c.NumNota << "\t" << DataDiaMesAno(c.DataEmissao)
+                      << "\t" << DataDiaMesAno(c.DataSaidaEntrada) << "\t" << c.Status << "\n";
+            saida << lista.QtdeRegistros() << " documento(s) a reassinar\n";
+            return kSaidaOk;
+        }
+        // Keys asked for: mark them in a copy of the listing; a key that is
+        // not a candidate is reported and counts as not re-signed.
+        std::vector<TCandidato> linhas = lista.Linhas();
+        int ausentes = 0;
+        for (const auto& chave : o.Chaves) {
+            auto it = std::find_if(linhas.begin(), linhas.end(),
+                                   [&](const TCandidato& c) { return c.Chave == chave; });
+            if (it == linhas.end()) {
+                saida << chave << "\tnão listada\tnão é candidata na filial e período\n";
+                ++ausentes;
+            } else {
+                it->Marcado.assign(1, 'S');  // not = "S": a false -Wrestrict of GCC 12
+            }
+        }
+        const bool somenteMarcadas = !o.Chaves.empty();
+        const auto escolhidas =
+            std::count_if(linhas.begin(), linhas.end(),
+                          [&](const TCandidato& c) { return !somenteMarcadas || c.EstaMarcado(); });
+        if (escolhidas == 0) {
+            saida << "Nenhum documento a reassinar.\n";
+            return ausentes == 0 ? kSaidaOk : kSaidaNaoReassinadas;
+        }
+        if (!ambiente.Fabrica) {
+            erros << "Erro: A reassinatura não está disponível: os serviços de emissão da filial "
+                     "não foram configurados nesta instalação.\n";
+            return kSaidaNaoReassinadas;
+        }
+        TReassinador::Opcoes opcoes;
+        opcoes.CriarRelogio = [] { return TDateTimeUTC::CriarRelogioDeRede(); };
+        TReassinador reassinador(*ambiente.Fabrica, opcoes);
+        const auto resumo =
+            reassinador.Reassinar(linhas, somenteMarcadas, o.Filtro.FilialId, nullptr);
+        for (const auto& n : resumo.Notas)
+            saida << n.Chave << "\t" << NomeDesfecho(n.Resultado) << "\t" << n.Motivo << "\n";
+        saida << "Reassinadas: " << resumo.Contar(TResultadoNota::Desfecho::Reassinada)
+              << "; não reassinadas: "
+              << static_cast<int>(resumo.Notas.size()) -
+                     resumo.Contar(TResultadoNota::Desfecho::Reassinada) + ausentes
+              << (resumo.Interrompida ? "; execução interrompida" : "") << "\n";
+        return resumo.TodasReassinadas() && ausentes == 0 ? kSaidaOk : kSaidaNaoReassinadas;
+    } catch (const std::exception& e) {
+        erros << "Erro: " << e.what() << "\n";
+        return kSaidaNaoReassinadas;
+    }
+}
+
+}  // namespace zel
