@@ -489,11 +489,15 @@ CREATE TABLE xml_nfe (
   PRIMARY KEY (nota_fiscal_id, filial_id)
 ) ENGINE=InnoDB;
 
+-- Open contingency periods: the newest unfinished one dates a model-55
+-- document's contingency (the XML generator reads it too).
 CREATE TABLE nfe_periodo_conting (
   nfe_periodo_conting_id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  filial_id INT NULL,
   inicio DATETIME NOT NULL,
   fim DATETIME NULL,
   finalizado CHAR(1) CHARACTER SET latin1 NOT NULL DEFAULT 'N',
+  lojas_leram VARCHAR(100) CHARACTER SET latin1 NULL,
   KEY nfe_periodo_conting_aberto (finalizado, inicio)
 ) ENGINE=InnoDB;
 
@@ -506,17 +510,6 @@ CREATE TABLE nfe_conting (
   ultimo_numero INT NOT NULL DEFAULT 0,
   lojas_leram VARCHAR(100) NULL,
   apagado CHAR(1) NOT NULL DEFAULT 'N'
-) ENGINE=InnoDB DEFAULT CHARSET=latin1;
--- Open contingency periods: the newest unfinished one dates a model-55
--- document's contingency.
-CREATE TABLE nfe_periodo_conting (
-  nfe_periodo_conting_id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
-  filial_id INT NULL,
-  inicio DATETIME NOT NULL,
-  fim DATETIME NULL,
-  finalizado CHAR(1) NOT NULL DEFAULT 'N',
-  lojas_leram VARCHAR(100) NULL,
-  KEY ix_nfe_periodo_conting_inicio (finalizado, inicio)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 -- End of the NFC-e XML generator.
 -- ---------------------------------------------------------------------------

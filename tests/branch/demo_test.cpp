@@ -79,7 +79,8 @@ TEST_F(Demo, StoresHaveNfceSettingsCashRegistersSeriesAndOperations) {
     }
     EXPECT_EQ(TFilialNFCeDao::Carregar(3)->GetCaminhoCopiaSeguranca(), "C:\\NFCe");
     EXPECT_EQ(TFilialNFCeDao::Carregar(4)->GetCaminhoCopiaSeguranca(), "C:\\NFCe\\Salvador");
-    EXPECT_EQ(TFilialNFCeDao::Carregar(1), nullptr);
+    // The installation's branch has settings too: the window's start-up needs them.
+    EXPECT_NE(TFilialNFCeDao::Carregar(1), nullptr);
     EXPECT_TRUE(TCaixaFactory::Obter(4, 2)->PossuiSAT());
 
     auto serie = TSerieDao::ObterPorTipoNota(TTipoNota::tnVendaConsumidor);
