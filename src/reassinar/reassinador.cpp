@@ -4,7 +4,7 @@
 
 #include "framework/core/clock.h"
 #include "framework/core/interaction.h"
-#include "reassinar/digest_value.h"
+#include "emission/retorno/retorno_nfe_helper.h"
 #include "reassinar/validador_xsd.h"
 
 namespace zel {
@@ -88,7 +88,7 @@ TResultadoNota TReassinador::ReassinarNota(IPassosNota& passos, const TValidador
     }
     // Status, digest and XML first, the refusal last: a failure in between
     // leaves the document listed for another run.
-    passos.GravarAssinada(linha.NotaFiscalId, filialId, ExtrairDigestValueAssinado(assinado.Xml),
+    passos.GravarAssinada(linha.NotaFiscalId, filialId, TRetornoNFeHelper::ExtrairDigestValue(assinado.Xml),
                           assinado.Xml);
     passos.LimparRecusa(linha.NotaFiscalId, filialId);
     r.Resultado = D::Reassinada;

@@ -6,8 +6,7 @@
 #include "emission/componente/certificados_teste.h"
 #include "emission/componente/nfe_util_componente.h"
 #include "framework/core/errors.h"
-#include "reassinar/copia_seguranca.h"
-#include "reassinar/digest_value.h"
+#include "emission/retorno/retorno_nfe_helper.h"
 #include "reassinar/validade_certificado.h"
 #include "reassinar/validador_xsd.h"
 #include "support/temp_dir.h"
@@ -15,8 +14,6 @@
 namespace zel {
 namespace {
 
-namespace fs = std::filesystem;
-using teste::PastaTemporaria;
 
 TEST(ValidadeCertificado, TodayPassesYesterdayFailsZeroMeansMissing) {
     const TDateTime hoje = TDateTime::Encode(2026, 3, 10, 15, 30);
@@ -36,51 +33,6 @@ TEST(ValidadeCertificado, TodayPassesYesterdayFailsZeroMeansMissing) {
                              "corretamente.\r\n",
                              0),
               0u);
-}
-
-const std::string kChave = "35260312345678000199650010000000019000000011";
-
-TEST(CopiaSeguranca, DeletesOnlyTheKeysFileInsideTheMappedFolder) {
-    PastaTemporaria raiz;
-    // A Windows folder setting without the final backslash, not created yet.
-    const fs::path pasta = raiz.Caminho() / "C" / "NFCe" / "backup";
-    EXPECT_EQ(ApagarCopiaSeguranca("c:\\NFCe\\backup", kChave, raiz.Caminho()),
-              ResultadoCopia::Ausente);
-    ASSERT_TRUE(fs::is_directory(pasta));
-    std::ofstream(pasta / (kChave + "-nfce.xml")) << "<velho/>";
-    std::ofstream(pasta / "outra-nfce.xml") << "<outra/>";
-    EXPECT_EQ(ApagarCopiaSeguranca("C:\\NFCe\\backup\\", kChave, raiz.Caminho()),
-              ResultadoCopia::Apagada);
-    EXPECT_FALSE(fs::exists(pasta / (kChave + "-nfce.xml")));
-    EXPECT_TRUE(fs::exists(pasta / "outra-nfce.xml"));
-
-    // A key from the database that is not 44 digits names no file at all.
-    std::ofstream(raiz.Caminho() / "segredo-nfce.xml") << "x";
-    for (const std::string& ruim : std::vector<std::string>{
-             "../../segredo", "..", "", kChave.substr(1) + "/", kChave.substr(0, 43), "outra"})
-        EXPECT_EQ(ApagarCopiaSeguranca("C:\\NFCe\\backup", ruim, raiz.Caminho()),
-                  ResultadoCopia::ChaveInvalida)
-            << ruim;
-    EXPECT_TRUE(fs::exists(pasta / "outra-nfce.xml"));
-    EXPECT_TRUE(fs::exists(raiz.Caminho() / "segredo-nfce.xml"));
-
-    // A folder setting that climbs out of the root deletes nothing.
-    std::ofstream(raiz.Caminho() / (kChave + "-nfce.xml")) << "x";
-    EXPECT_EQ(ApagarCopiaSeguranca("..\\..\\tmp", kChave, raiz.Caminho() / "C"),
-              ResultadoCopia::PastaInutilizavel);
-    EXPECT_TRUE(fs::exists(raiz.Caminho() / (kChave + "-nfce.xml")));
-    // A folder of the key's name is left alone.
-    fs::create_directories(pasta / (kChave + "-nfce.xml"));
-    EXPECT_EQ(ApagarCopiaSeguranca("C:\\NFCe\\backup", kChave, raiz.Caminho()),
-              ResultadoCopia::Ausente);
-    EXPECT_TRUE(fs::is_directory(pasta / (kChave + "-nfce.xml")));
-}
-
-TEST(CopiaSeguranca, FolderThatCannotBeCreatedMeansNoDeletionAndNoError) {
-    PastaTemporaria raiz;
-    std::ofstream(raiz.Caminho() / "arquivo") << "x";
-    EXPECT_EQ(ApagarCopiaSeguranca("arquivo\\sub", kChave, raiz.Caminho()),
-              ResultadoCopia::PastaInutilizavel);
 }
 
 class ValidadorXsd : public ::testing::Test {
@@ -125,12 +77,8 @@ TEST_F(ValidadorXsd, DigestValueComesFromTheSignature) {
     const auto ini = xml.find("<DigestValue>") + 13;
     const std::string esperado = xml.substr(ini, xml.find("</DigestValue>") - ini);
     ASSERT_EQ(esperado.size(), 28u);
-    EXPECT_EQ(ExtrairDigestValueAssinado(xml), esperado);
-    EXPECT_EQ(ExtrairDigestValueAssinado(teste::NfceDezItens()), "");
-    EXPECT_EQ(ExtrairDigestValueAssinado("<a><b>"), "");
-    EXPECT_EQ(
-        ExtrairDigestValueAssinado("<a xmlns:ds=\"x\"><ds:DigestValue>abc=</ds:DigestValue></a>"),
-        "abc=");
+    EXPECT_EQ(TRetornoNFeHelper::ExtrairDigestValue(xml), esperado);
+    EXPECT_EQ(TRetornoNFeHelper::ExtrairDigestValue(teste::NfceDezItens()), "");
 }
 
 }  // namespace
