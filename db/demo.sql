@@ -160,26 +160,182 @@ INSERT INTO caixa (filial_id, caixa_id, impressora_id, sat_id, emissor_nfce, ser
 -- End of registers and branches.
 -- ---------------------------------------------------------------------------
 
--- Re-sign demo: store 3 with NFC-e of today (the window's default period)
--- issued in offline contingency and refused, one of them still carrying the
--- emitter CNPJ the store had before (a new key is due), and one authorised
--- document that must not qualify. This installation (branch 1) gets plain
--- NFC-e settings so that start-up completes.
+-- Re-sign demo: NFC-e of today (the window's default period) issued in
+-- offline contingency and refused, each a whole sale as the suite stores it
+-- (items with their lots, payments with card data, delivery place, the XML
+-- of the first emission with the consumer it named), plus one authorised
+-- document that must not qualify. scripts/run.sh builds the demo again on
+-- the first run of each day, so that "today" stays today.
+--   101 (store 3, SP): medicines under ST (CST 060) with lots and a discount,
+--       cash and credit card, consumer identified by CPF.
+--   102 (store 3, SP): home delivery without identification, a cosmetic taxed
+--       at 18% (CST 000, PIS/COFINS 01) and a CST 060 item, debit card
+--       without accrediting company.
+--   103 (store 3, SP): still carrying the emitter CNPJ the store had before
+--       (a new key is due), consumer identified by CNPJ, cash with change.
+--   104 (store 3, SP): authorised; not a candidate.
+--   105 (store 4, BA, Simples Nacional): CSOSN 102 and 500 items, foreign
+--       consumer with a delivery place (neither address group is written),
+--       store credit and cash.
+-- This installation (branch 1) gets plain NFC-e settings so that start-up
+-- completes.
 INSERT IGNORE INTO filial_config_nfce (filial_id, apagado) VALUES (1, 'N');
-INSERT INTO nota_fiscal (nota_fiscal_id, filial_id, data_emissao, data_saida_entrada,
-  entrada_saida, num_nota, modelo, serie, chave, cancelada, status_nfe, tipo_emissao,
-  cnpj_emit, apagado) VALUES
-  (101, 3, CONCAT(CURDATE(), ' 09:12:00'), CONCAT(CURDATE(), ' 09:12:00'), 'S', 1201, '65', '1',
-   '35261212345678000357650010000012019000012011', 'N', 'R', 9, '12.345.678/0003-57', 'N'),
-  (102, 3, CONCAT(CURDATE(), ' 10:40:00'), CONCAT(CURDATE(), ' 10:40:00'), 'S', 1202, '65', '1',
-   '35261212345678000357650010000012029000012026', 'N', 'R', 9, '12345678000357', 'N'),
-  (103, 3, CONCAT(CURDATE(), ' 11:05:00'), CONCAT(CURDATE(), ' 11:05:00'), 'S', 1203, '65', '1',
-   '35261298765432000198650010000012039000012030', 'N', 'E', 9, '98765432000198', 'N'),
-  (104, 3, CONCAT(CURDATE(), ' 15:30:00'), CONCAT(CURDATE(), ' 15:30:00'), 'S', 1204, '65', '1',
-   '35261212345678000357650010000012049000012045', 'N', 'A', 9, '12345678000357', 'N');
+
+INSERT INTO tipospgto_nfe (tipospgto_nfe_id, cod_meio_pgto, descricao) VALUES
+ (1, '01', 'Dinheiro'), (2, '02', 'Cheque'), (3, '03', 'Cartão de Crédito'),
+ (4, '04', 'Cartão de Débito'), (5, '05', 'Crédito Loja'), (99, '99', 'Outros');
+
+INSERT INTO cest (cest_id, codigo, apagado) VALUES
+ (1, '13.001.00', 'N'), (2, '13.002.00', 'N'), (3, '20.044.00', 'N');
+
+INSERT INTO produto (produto_id, descricao, barras, qt_fr, controla_validade, preco_vnd, sittr,
+  unidade, lista, ncm, cstpis, cstcofins, tipo, classe_produto, grupo_id, csosn, gtin14,
+  cest_id, apagado) VALUES
+ (1001, 'DIPIRONA MONOIDRATADA 500MG 10 COMPRIMIDOS', '7896004703398', 1, 'S', 8.4900, '060',
+  'UN', 'N', '3004.90.99', '04', '04', 'P', 'G', 1, '500', '7896004703398', 1, 'N'),
+ (1002, 'LOSARTANA POTÁSSICA 50MG 30 COMPRIMIDOS', '7896714205618', 1, 'S', 19.9000, '060',
+  'CX', 'P', '3004.90.69', '04', '04', 'P', 'G', 1, '500', '7896714205618', 2, 'N'),
+ (1003, 'PROTETOR SOLAR FPS 50 200ML', '7891010604899', 1, 'N', 54.9000, '000', 'UN', 'O',
+  '3304.99.90', '01', '01', 'P', NULL, 2, '102', '7891010604899', NULL, 'N'),
+ (1004, 'FRALDA INFANTIL TAMANHO G 30 UNIDADES', '7500435141420', 1, 'N', 42.5000, '060', 'PCT',
+  'O', '9619.00.00', '04', '04', 'P', NULL, 3, '500', '7500435141420', 3, 'N'),
+ (1005, 'ÁGUA OXIGENADA 10 VOLUMES 100ML', '7896090100019', 1, 'N', 3.4500, '060', 'FR', 'O',
+  '2847.00.00', '04', '04', 'P', NULL, 2, '500', '7896090100019', NULL, 'N');
+
+INSERT INTO lote_novo (lote_novo_id, fillogica_id, produto_id, lote, validade, fabricacao,
+  estoque, dtalteracao) VALUES
+ (501, 3, 1001, 'DP2305A', '2028-05-31', '2025-06-01', 40, '2026-01-15 08:00:00'),
+ (502, 3, 1002, 'LS1187', '2027-11-30', '2025-12-01', 25, '2026-01-15 08:00:00'),
+ (503, 4, 1001, 'DP2311C', '2028-11-30', '2025-12-01', 18, '2026-01-15 08:00:00');
+
+INSERT INTO nota_fiscal (nota_fiscal_id, filial_id, data_emissao, data_saida_entrada, hora_saida,
+  entrada_saida, tipo_nota, cfop, num_nota, modelo, serie, cancelada, status_nfe, tipo_emissao,
+  cnpj_emit, ambiente_nfe, ind_presenca, tipo_pagto, tipo_danfe, frete_conta, clientes_id,
+  data_hora_contingencia, motivo_contingencia, dados_adicionais, apagado) VALUES
+  (101, 3, CONCAT(CURDATE(), ' 09:12:00'), CONCAT(CURDATE(), ' 09:12:00'), '09:12:00', 'S', 'F',
+   '5.405', 1201, '65', '1', 'N', 'R', 9, '12.345.678/0003-57', 2, 1, '0', 4, '9', 0,
+   CONCAT(CURDATE(), ' 08:55:00'), 'Sem comunicação com a SEFAZ (link de internet fora do ar)',
+   'Trib aprox R$ 5,10 Federal e R$ 7,52 Estadual. Fonte: IBPT', 'N'),
+  (102, 3, CONCAT(CURDATE(), ' 10:40:00'), CONCAT(CURDATE(), ' 10:40:00'), '10:40:00', 'S', 'F',
+   '5.102', 1202, '65', '1', 'N', 'R', 9, '12345678000357', 2, 4, '0', 4, '9', 0,
+   CONCAT(CURDATE(), ' 08:55:00'), 'Sem comunicação com a SEFAZ (link de internet fora do ar)',
+   'Entrega em domicílio.\r\nTrib aprox R$ 12,40 Federal e R$ 17,50 Estadual. Fonte: IBPT', 'N'),
+  (103, 3, CONCAT(CURDATE(), ' 11:05:00'), CONCAT(CURDATE(), ' 11:05:00'), '11:05:00', 'S', 'F',
+   '5.405', 1203, '65', '1', 'N', 'E', 9, '98765432000198', 2, 1, '0', 4, '9', 0,
+   CONCAT(CURDATE(), ' 08:55:00'), 'Sem comunicação com a SEFAZ (link de internet fora do ar)',
+   NULL, 'N'),
+  (104, 3, CONCAT(CURDATE(), ' 15:30:00'), CONCAT(CURDATE(), ' 15:30:00'), '15:30:00', 'S', 'F',
+   '5.405', 1204, '65', '1', 'N', 'A', 9, '12345678000357', 2, 1, '0', 4, '9', 0,
+   CONCAT(CURDATE(), ' 15:10:00'), 'Sem comunicação com a SEFAZ (link de internet fora do ar)',
+   NULL, 'N'),
+  (105, 4, CONCAT(CURDATE(), ' 14:20:00'), CONCAT(CURDATE(), ' 14:20:00'), '14:20:00', 'S', 'F',
+   '5.102', 587, '65', '1', 'N', 'R', 9, '12345678000438', 2, 4, '0', 4, '9', 0,
+   CONCAT(CURDATE(), ' 13:45:00'), 'Contingência por tempo limite de resposta da SEFAZ',
+   'Cliente estrangeiro; entrega no hotel.', 'N');
+
+-- Access keys from the documents' own data: state, issue year and month,
+-- emitter CNPJ, model, series, number, emission type 9 and a numeric code,
+-- then the modulo-11 check digit (weights 2 to 9 from the right). Built
+-- here so that a demo loaded on another day keeps its keys consistent with
+-- its dates.
+UPDATE nota_fiscal nf JOIN filial f ON f.filial_id = nf.filial_id
+SET nf.chave = CONCAT(IF(f.uf = 'BA', '29', '35'), DATE_FORMAT(nf.data_emissao, '%y%m'),
+  LPAD(REPLACE(REPLACE(REPLACE(nf.cnpj_emit, '.', ''), '/', ''), '-', ''), 14, '0'), '65',
+  LPAD(nf.serie, 3, '0'), LPAD(nf.num_nota, 9, '0'), '9',
+  LPAD(MOD(nf.num_nota * 48271 + nf.filial_id * 7919, 99999989), 8, '0'))
+WHERE nf.nota_fiscal_id BETWEEN 101 AND 105;
+UPDATE nota_fiscal nf
+SET nf.chave = CONCAT(nf.chave, (SELECT IF(MOD(SUM(SUBSTRING(nf.chave, seq, 1) *
+    (2 + MOD(43 - seq, 8))), 11) < 2, 0, 11 - MOD(SUM(SUBSTRING(nf.chave, seq, 1) *
+    (2 + MOD(43 - seq, 8))), 11)) FROM seq_1_to_43))
+WHERE nf.nota_fiscal_id BETWEEN 101 AND 105;
+
 INSERT INTO nota_fiscal_status_envio (nota_fiscal_id, filial_id, cod_retorno_sefaz,
   msg_retorno_sefaz, cod_retorno_zel) VALUES
   (101, 3, 704, 'Rejeicao: NFC-e com Data-Hora de emissao atrasada', 0),
   (102, 3, 704, 'Rejeicao: NFC-e com Data-Hora de emissao atrasada', 0),
   (103, 3, 539, 'Rejeicao: Duplicidade de NF-e com diferenca na Chave de Acesso', 0),
-  (104, 3, 100, 'Autorizado o uso da NF-e', 0);
+  (104, 3, 100, 'Autorizado o uso da NF-e', 0),
+  (105, 4, 704, 'Rejeicao: NFC-e com Data-Hora de emissao atrasada', 0);
+
+-- Items as the point of sale stores them: descriptions, NCM and GTIN copied
+-- from the product, CST with its origin digit, amounts of the line.
+INSERT INTO nota_fiscal_item (nota_fiscal_item_id, nota_fiscal_id, filial_id, produto_id,
+  cod_produto, st, csosn, origem, unid, quant, valor_unit, valor_total, aliq_icms, desc_val,
+  base_calc_icms, valor_icms, cfop, cstpis, base_calc_pis, aliq_pis, valor_pis, cstcofins,
+  base_calc_cofins, aliq_cofins, valor_cofins, ncm, base_calc_icms_sub_ret, valor_icms_sub_ret,
+  descricao, gtin14, num_item, tot_trib, cest, apagado) VALUES
+ (1, 101, 3, 1001, '1001', '060', '', '0', 'UN', 2, 8.4900, 16.9800, 0, 0, 0, 0, '5.405', '04',
+  0, 0, 0, '04', 0, 0, 0, '3004.90.99', 14.1200, 2.5400,
+  'DIPIRONA MONOIDRATADA 500MG 10 COMPRIMIDOS', '7896004703398', 1, 5.3400, '13.001.00', 'N'),
+ (2, 101, 3, 1002, '1002', '060', '', '0', 'CX', 1, 19.9000, 17.9100, 0, 1.9900, 0, 0, '5.405',
+  '04', 0, 0, 0, '04', 0, 0, 0, '3004.90.69', 16.5000, 2.9700,
+  'LOSARTANA POTÁSSICA 50MG 30 COMPRIMIDOS', '7896714205618', 2, 5.6300, '13.002.00', 'N'),
+ -- A line taken back at the counter: deleted, never part of the document.
+ (3, 101, 3, 1004, '1004', '060', '', '0', 'PCT', 1, 42.5000, 42.5000, 0, 0, 0, 0, '5.405',
+  '04', 0, 0, 0, '04', 0, 0, 0, '9619.00.00', 0, 0, 'FRALDA INFANTIL TAMANHO G 30 UNIDADES',
+  '7500435141420', 3, 0, NULL, 'S'),
+ -- Stored by an older point-of-sale version that kept only the product and
+ -- the amounts: description, unit, CST, origin, NCM, GTIN and PIS/COFINS
+ -- come from the product.
+ (4, 101, 3, 1005, '1005', NULL, NULL, NULL, NULL, 2, 3.4500, 6.9000, 0, 0, 0, 0, '5.405', NULL,
+  0, 0, 0, NULL, 0, 0, 0, NULL, 5.7400, 1.0300, NULL, NULL, 4, 1.6500, NULL, 'N'),
+ (5, 102, 3, 1003, '1003', '000', '', '0', 'UN', 1, 54.9000, 54.9000, 18.0000, 0, 54.9000,
+  9.8800, '5.102', '01', 54.9000, 1.6500, 0.9100, '01', 54.9000, 7.6000, 4.1700, '3304.99.90',
+  0, 0, 'PROTETOR SOLAR FPS 50 200ML', '7891010604899', 1, 18.6100, NULL, 'N'),
+ (6, 102, 3, 1004, '1004', '060', '', '0', 'PCT', 1, 42.5000, 42.5000, 0, 0, 0, 0, '5.405',
+  '04', 0, 0, 0, '04', 0, 0, 0, '9619.00.00', 36.2000, 6.5200,
+  'FRALDA INFANTIL TAMANHO G 30 UNIDADES', '7500435141420', 2, 11.2900, '20.044.00', 'N'),
+ (7, 103, 3, 1001, '1001', '060', '', '0', 'UN', 3, 8.4900, 25.4700, 0, 0, 0, 0, '5.405', '04',
+  0, 0, 0, '04', 0, 0, 0, '3004.90.99', 21.1800, 3.8100,
+  'DIPIRONA MONOIDRATADA 500MG 10 COMPRIMIDOS', '7896004703398', 1, 8.0100, '13.001.00', 'N'),
+ (8, 104, 3, 1002, '1002', '060', '', '0', 'CX', 1, 19.9000, 19.9000, 0, 0, 0, 0, '5.405', '04',
+  0, 0, 0, '04', 0, 0, 0, '3004.90.69', 16.5000, 2.9700,
+  'LOSARTANA POTÁSSICA 50MG 30 COMPRIMIDOS', '7896714205618', 1, 6.2600, '13.002.00', 'N'),
+ (1, 105, 4, 1003, '1003', '000', '102', '0', 'UN', 1, 54.9000, 54.9000, 0, 0, 0, 0, '5.102',
+  '49', 0, 0, 0, '49', 0, 0, 0, '3304.99.90', 0, 0, 'PROTETOR SOLAR FPS 50 200ML',
+  '7891010604899', 1, 17.0200, NULL, 'N'),
+ (2, 105, 4, 1001, '1001', '060', '500', '0', 'UN', 2, 8.4900, 16.9800, 0, 0, 0, 0, '5.405',
+  '49', 0, 0, 0, '49', 0, 0, 0, '3004.90.99', 14.1200, 2.5400,
+  'DIPIRONA MONOIDRATADA 500MG 10 COMPRIMIDOS', '7896004703398', 2, 5.3400, '13.001.00', 'N');
+
+INSERT INTO nota_fiscal_item_lote (nota_fiscal_item_lote_id, nota_fiscal_item_id,
+  nota_fiscal_id, filial_id, lote_novo_id, qtde) VALUES
+ (1, 1, 101, 3, 501, 2), (2, 2, 101, 3, 502, 1), (3, 7, 103, 3, 501, 3),
+ (4, 8, 104, 3, 502, 1), (1, 2, 105, 4, 503, 2);
+
+-- The card row is stored under the payment means' id, as the suite's card
+-- writer keys it.
+INSERT INTO nota_fiscal_pgtos (filial_id, nota_fiscal_id, nota_fiscal_pgtos_id,
+  tipospgto_nfe_id, valor, valor_pago, compoe_total_diario, apagado) VALUES
+ (3, 101, 1, 1, 10.0000, 10.0000, 'S', 'N'),
+ (3, 101, 2, 3, 31.7900, 31.7900, 'S', 'N'),
+ (3, 102, 1, 4, 97.4000, 97.4000, 'S', 'N'),
+ (3, 103, 1, 1, 25.4700, 30.0000, 'S', 'N'),
+ (3, 104, 1, 1, 19.9000, 20.0000, 'S', 'N'),
+ (4, 105, 1, 5, 50.0000, 50.0000, 'S', 'N'),
+ (4, 105, 2, 1, 21.8800, 25.0000, 'S', 'N');
+INSERT INTO nota_fiscal_pgtos_cartao (filial_id, nota_fiscal_id, nota_fiscal_pgtos_id,
+  tipospgto_nfe_id, tipo_integracao, nsu, bandeira, cnpj_credenciadora, solucao_tef_id,
+  credenc_tef_id, status_credenc_tef, apagado) VALUES
+ (3, 101, 3, 3, 1, '004512', 2, '11222333000181', 2, 12, 1, 'N'),
+ (3, 102, 4, 4, 2, '887766', 1, NULL, 0, 0, 0, 'N');
+
+INSERT INTO nota_fiscal_local_entrega (nota_fiscal_id, filial_id, logradouro, numero,
+  complemento, bairro, cod_municipio_ibge, municipio, UF, apagado) VALUES
+ (102, 3, 'Rua Augusta', '1508', 'Apto 12', 'Consolação', '3550308', 'São Paulo', 'SP', 'N'),
+ (105, 4, 'Avenida Oceânica', '2456', 'Hotel Farol, quarto 310', 'Ondina', '2927408',
+  'Salvador', 'BA', 'N');
+
+-- The XML of the first emission: the consumer is read back from its dest.
+INSERT INTO xml_nfe (nota_fiscal_id, filial_id, xml, apagado)
+SELECT nf.nota_fiscal_id, nf.filial_id, CONCAT(
+  '<?xml version="1.0" encoding="utf-8"?><NFe xmlns="http://www.portalfiscal.inf.br/nfe">',
+  '<infNFe versao="3.10" Id="NFe', CONVERT(nf.chave USING utf8mb4), '"><dest>', d.documento,
+  '<xNome>', d.nome, '</xNome><indIEDest>9</indIEDest></dest></infNFe></NFe>'), 'N'
+FROM nota_fiscal nf JOIN (
+  SELECT 101 AS id, 3 AS filial, '<CPF>12345678909</CPF>' AS documento,
+    'Maria Aparecida da Silva' AS nome
+  UNION ALL SELECT 103, 3, '<CNPJ>11222333000181</CNPJ>', 'Clínica Bem Estar Ltda'
+  UNION ALL SELECT 105, 4, '<idEstrangeiro>P1234567</idEstrangeiro>', 'John Smith'
+) d ON d.id = nf.nota_fiscal_id AND d.filial = nf.filial_id;

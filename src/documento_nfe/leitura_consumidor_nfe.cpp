@@ -1,0 +1,75 @@
+#include "documento_nfe/leitura_consumidor_nfe.h"
+
+#include <charconv>
+
+#include "framework/entity/typed_list.h"
+
+namespace zel {
+
+namespace {
+
+// The address number as the recipient group tests it (above 0); a number
+// with letters ("12A") or none reads 0, so the address is not complete.
+int NumeroEndereco(const std::string& texto) {
+    int n = 0;
+    const char* fim = texto.data() + texto.size();
+    const auto [p, ec] = std::from_chars(texto.data(), fim, n);
+    return ec == std::errc() && p == fim ? n : 0;
+}
+
+}  // namespace
+
+IdentificacaoDestinatarioNFe LerIdentificacaoNFe(const IIdentificacaoDestinatarioNFe& i) {
+    IdentificacaoDestinatarioNFe r;
+    r.Nome = i.GetNome();
+    r.CPF = i.GetCPF();
+    r.CNPJ = i.GetCNPJ();
+    r.IdEstrangeiro = i.GetIdEstrangeiro();
+    if (const auto e = i.GetEndereco()) {
+        r.EnderecoAtribuido = true;
+        r.CodMunicipioIBGE = e->GetCodMunicipioIBGE();
+        r.CidadeAtribuida = !r.CodMunicipioIBGE.empty();
+        r.Logradouro = e->GetLogradouro();
+        r.Bairro = e->GetBairro();
+        r.Cep = e->GetCep();
+        r.Municipio = e->GetMunicipio();
+        r.UF = e->GetUF();
+        r.Complemento = e->GetComplemento();
+        r.Numero = NumeroEndereco(e->GetNumero());
+    }
+    return r;
+}
+
+LocalEntregaNFe LerLocalEntregaNFe(const INotaFiscalLocalEntrega& l) {
+    return {l.GetLogradouro(), l.GetBairro(), l.GetMunicipio(),  l.GetCodMunicipioIBGE(),
+            l.GetUF(),         l.GetNumero(), l.GetComplemento()};
+}
+
+PagamentoNFe LerPagamentoNFe(const INotaFiscalPagamento& p) {
+    PagamentoNFe r;
+    r.Valor = p.GetValor();
+    if (const auto tipo = p.GetTiposPgtoNFe()) {
+        r.TiposPgtoNFeId = tipo->GetTiposPgtoNFeId();
+        r.CodMeioPgto = tipo->GetCodMeioPgto();
+    }
+    if (const auto cartao = p.GetCartao()) {
+        CartaoNFe c;
+        c.TipoIntegracao = cartao->GetTipoIntegracao();
+        c.Bandeira = cartao->GetBandeira();
+        c.Nsu = cartao->GetNsu();
+        if (const auto credenciadora = cartao->GetCredenciadora())
+            c.CnpjCredenciadora = credenciadora->GetCNPJ();
+        r.Cartao = std::move(c);
+    }
+    return r;
+}
+
+void LerConsumidorNFe(const INotaFiscalVendaConsumidor& venda, DocumentoNFe& doc) {
+    if (const auto i = venda.GetIdentificacaoDestinatarioNFe())
+        doc.Identificacao = LerIdentificacaoNFe(*i);
+    if (const auto l = venda.GetLocalEntrega()) doc.LocalEntrega = LerLocalEntregaNFe(*l);
+    for (const auto& p : Itens<INotaFiscalPagamento>(venda.GetPagamentos()))
+        doc.Pagamentos.push_back(LerPagamentoNFe(*p));
+}
+
+}  // namespace zel

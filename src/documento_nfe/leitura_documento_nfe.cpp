@@ -1,0 +1,170 @@
+#include "documento_nfe/leitura_documento_nfe.h"
+
+#include <memory>
+
+#include "branch/tipos_filial.h"
+#include "documento_nfe/leitura_consumidor_nfe.h"
+#include "documento_nfe/leitura_itens_nfe.h"
+#include "fiscal/cliente_intf.h"
+#include "fiscal/nota_fiscal_duplicata_ex_intf.h"
+#include "fiscal/nota_fiscal_venda_consumidor_intf.h"
+#include "framework/entity/typed_list.h"
+
+namespace zel {
+
+namespace {
+
+TRegimeTributarioNFe Regime(TRegimeTrib regime) {
+    switch (regime) {
+        case TRegimeTrib::rtSimplesNacional:
+            return TRegimeTributarioNFe::rtSimplesNacional;
+        case TRegimeTrib::rtSimplesNacionalVendaExcedida:
+            return TRegimeTributarioNFe::rtSimplesNacionalVendaExcedida;
+        default:
+            return TRegimeTributarioNFe::rtNormal;
+    }
+}
+
+// indFinal of the kinds other than the two sales to a final consumer: 1 when
+// the document's customer is a final consumer. Of the kinds of this system
+// only the consumer sale carries a customer; the model-55 kinds that would
+// (sale, customer return, other operations) are not part of it, so they
+// read 0, as does every kind without a customer.
+int IndFinalOutros(const INotaFiscalEx& nota) {
+    switch (nota.GetTipoNota()) {
+        case TTipoNota::tnVenda:
+        case TTipoNota::tnDevolCliente:
+        case TTipoNota::tnVendaEmpresaCliente:
+        case TTipoNota::tnOutrasOperProdSai:
+        case TTipoNota::tnOutrasOperBensSai:
+            break;
+        default:
+            return 0;
+    }
+    const auto* venda = dynamic_cast<const INotaFiscalVendaConsumidor*>(&nota);
+    if (!venda) return 0;
+    const auto cliente = venda->GetCliente();
+    return cliente && cliente->GetTipoCliente() == TTipoCliente::tcConsumidorFinal ? 1 : 0;
+}
+
+void LerEmitente(const INotaFiscalEx& nota, DocumentoNFe& d) {
+    d.UfEmit = nota.GetUfEmit();
+    d.CnpjEmit = nota.GetCnpjEmit();
+    d.RazaoEmit = nota.GetRazaoEmit();
+    d.InscrEmit = nota.GetInscrEmit();
+    d.EnderEmit = nota.GetEnderEmit();
+    d.NumEmit = nota.GetNumEmit();
+    d.BairroEmit = nota.GetBairroEmit();
+    d.CepEmit = nota.GetCepEmit();
+    if (const auto cidade = nota.GetCodMunIBGEEmit()) {
+        d.CodCidadeIbgeEmit = cidade->GetCodCidadeIbge();
+        d.NomeCidadeEmit = cidade->GetNomeCidade();
+        d.UfCidadeEmit = cidade->GetUf();
+    }
+    if (const auto filial = nota.GetFilial()) {
+        d.FilialId = filial->GetFilialId();
+        d.InscrMunicipalFilial = filial->GetInscrMunicipal();
+        d.RegimeTrib = Regime(filial->GetRegimeTrib());
+    }
+}
+
+// The recipient reads of the model-55 kinds. A consumer sale answers them
+// empty; its recipient is the identification, read with the sale's parts.
+void LerDestinatario(const INotaFiscalEx& nota, DocumentoNFe& d) {
+    d.UfDest = nota.GetUfDest();
+    d.InscrDest = nota.GetInscrDest();
+    d.IndIEDest = nota.IndIEDest();
+    if (d.TipoNota == TTipoNota::tnVendaConsumidor) return;
+    d.CnpjDest = nota.GetCnpjDest();
+    d.RazaoDest = nota.GetRazaoDest();
+    d.EnderDest = nota.GetEnderDest();
+    d.NumDest = nota.GetNumDest();
+    d.BairroDest = nota.GetBairroDest();
+    d.CepDest = nota.GetCepDest();
+    if (const auto cidade = nota.GetCodMunIBGEDest()) {
+        d.CodCidadeIbgeDest = cidade->GetCodCidadeIbge();
+        d.NomeCidadeDest = cidade->GetNomeCidade();
+        d.UfCidadeDest = cidade->GetUf();
+    }
+}
+
+void LerTotais(const INotaFiscalEx& nota, DocumentoNFe& d) {
+    d.BaseCalcIcms = nota.GetBaseCalcIcms();
+    d.ValorIcms = nota.GetValorIcms();
+    d.BaseCalcIcmsSubst = nota.GetBaseCalcIcmsSubst();
+    d.ValorIcmsSubst = nota.GetValorIcmsSubst();
+    d.TotalProdutos = nota.GetTotalProdutos();
+    d.TotalServicos = nota.GetTotalServicos();
+    d.ValorFrete = nota.GetValorFrete();
+    d.ValorSeguro = nota.GetValorSeguro();
+    d.TotalDesconto = nota.GetTotalDesconto();
+    d.TotalIpi = nota.GetTotalIpi();
+    d.TotalPisProd = nota.GetTotalPisProd();
+    d.TotalCofinsProd = nota.GetTotalCofinsProd();
+    d.ValorOutrasDesp = nota.GetValorOutrasDesp();
+    d.TotalNota = nota.GetTotalNota();
+    d.TotTrib = nota.GetTotTrib();
+    d.BaseCalcISSQN = nota.GetBaseCalcISSQN();
+    d.ValorISSQN = nota.GetValorISSQN();
+    d.TotalPisServ = nota.GetTotalPisServ();
+    d.TotalCofinsServ = nota.GetTotalCofinsServ();
+    d.TotalDeducoesISSQN = nota.GetTotalDeducoesISSQN();
+}
+
+void LerTransporte(const INotaFiscalEx& nota, DocumentoNFe& d) {
+    d.ModalidadeFrete = nota.GetModalidadeFrete();
+    d.CnpjTransp = nota.GetCnpjTransp();
+    d.RazaoTransp = nota.GetRazaoTransp();
+    d.InscrTransp = nota.GetInscrTransp();
+    d.EnderTransp = nota.GetEnderTransp();
+    d.CidadeTransp = nota.GetCidadeTransp();
+    d.UfTransp = nota.GetUfTransp();
+}
+
+}  // namespace
+
+DocumentoNFe LerDocumentoNFe(const INotaFiscalEx& nota) {
+    DocumentoNFe d;
+    d.TipoNota = nota.GetTipoNota();
+    d.TipoOperacao = nota.GetTipoOperacao() == TTipoOperacao::toEntrada
+                         ? TTipoOperacaoNFe::tpEntrada
+                         : TTipoOperacaoNFe::tpSaida;
+    d.VersaoLayout = nota.GetVersaoLayout();
+    d.TipoEmissao = nota.GetTipoEmissao();
+    d.AmbienteNFe = nota.GetAmbienteNFe();
+    d.DataHoraContingencia = nota.GetDataHoraContingencia();
+    d.MotivoContingencia = nota.GetMotivoContingencia();
+
+    const TNFeChave chave = nota.GetChave();
+    d.Chave = chave.Chave;
+    d.CodigoNumerico = chave.CodigoNumerico;
+    d.DigitoVerificador = chave.DigitoVerificador;
+
+    d.DescrOperacao = nota.GetDescrOperacao();
+    d.Serie = nota.GetSerie();
+    d.Modelo = nota.GetModelo();
+    d.NumNota = nota.GetNumNota();
+    d.TipoPagto = nota.GetTipoPagto();
+    d.TipoDanfe = nota.GetTipoDanfe();
+    d.IndPresenca = nota.GetIndPresenca();
+    d.DataEmissao = nota.GetDataEmissao();
+    d.DataSaidaEntrada = nota.GetDataSaidaEntrada();
+    d.IndFinalOutros = IndFinalOutros(nota);
+    if (const auto serie = nota.GetSerieOp()) d.SeriesId = serie->GetSeriesId();
+
+    LerEmitente(nota, d);
+    LerDestinatario(nota, d);
+    if (d.TipoNota == TTipoNota::tnVendaConsumidor)
+        if (const auto* venda = dynamic_cast<const INotaFiscalVendaConsumidor*>(&nota))
+            LerConsumidorNFe(*venda, d);
+
+    d.Itens = LerItensNFe(nota);
+    LerTotais(nota, d);
+    LerTransporte(nota, d);
+    for (const auto& dup : Itens<INotaFiscalDuplicataEx>(nota.GetDuplicatas()))
+        d.Duplicatas.push_back({dup->GetNumero(), dup->GetVencimento(), dup->GetValor()});
+    d.DadosAdicionais = nota.GetDadosAdicionais();
+    return d;
+}
+
+}  // namespace zel

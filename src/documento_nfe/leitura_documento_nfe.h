@@ -1,0 +1,19 @@
+#pragma once
+
+#include "fiscal/nota_fiscal_ex_intf.h"
+#include "nfce_xml/documento_nfe.h"
+
+namespace zel {
+
+// Reads a loaded fiscal document once into the generator's plain form: every
+// getter with its fallbacks (branch, series, product) applied, items with lots,
+// and for a consumer sale its payments with card, delivery place and consumer
+// identification. The access key stored with the document is kept (Chave,
+// CodigoNumerico, DigitoVerificador), so the generator does not ask for a new one.
+//
+// A document kind whose recipient reads are left abstract (a plain
+// TNotaFiscalEx) raises here, as its generation would fail in the recipient
+// group; the consumer sale answers them all.
+DocumentoNFe LerDocumentoNFe(const INotaFiscalEx& nota);
+
+}  // namespace zel

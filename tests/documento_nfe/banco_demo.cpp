@@ -1,0 +1,50 @@
+#include "documento_nfe/banco_demo.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "fiscal/dao/nota_fiscal_ex_dao.h"
+#include "fiscal/dao/nota_fiscal_pgtos_ex_dao.h"
+#include "fiscal/nota_fiscal_venda_consumidor_helper.h"
+#include "fiscal/registrar_fiscal.h"
+#include "framework/data/dm_gerente.h"
+#include "nfce_xml/gera_nfe.h"
+
+namespace zel::teste {
+
+void BancoDemo::SetUpTestSuite() {
+    RegistrarEntidadesFiscal();
+    RegistrarEntidadesNFeXml();
+    banco_ = std::make_unique<BancoDeTeste>();
+    const char* schema = std::getenv("ZEL_TEST_SCHEMA_SQL");
+    ASSERT_NE(schema, nullptr);
+    std::ifstream in(std::filesystem::path(schema).parent_path() / "demo.sql");
+    ASSERT_TRUE(in) << "db/demo.sql";
+    std::ostringstream texto;
+    texto << in.rdbuf();
+    banco_->Executar(texto.str());
+}
+
+void BancoDemo::SetUp() {
+    amb_.app.EscreverPara(*banco_);
+    std::ofstream(amb_.app.Caminho() / "sistema_zel.ini")
+        << "[FilialMatriz]\r\nusa_fislogica=1\r\nCodLogica=1\r\n"
+        << "[nfe]\r\ndata_nt_2015_002=08/12/2015\r\ntempo_limite_sntp_ms=1\r\n";
+    ASSERT_TRUE(dmGerente().Conectar());
+}
+
+std::shared_ptr<INotaFiscalVendaConsumidor> BancoDemo::CarregarVenda(int notaFiscalId,
+                                                                     int filialId) {
+    auto nota = TNotaFiscalExDao::Carregar(notaFiscalId, filialId);
+    auto venda = std::dynamic_pointer_cast<INotaFiscalVendaConsumidor>(nota);
+    EXPECT_TRUE(venda) << "nota " << notaFiscalId << " da filial " << filialId;
+    if (!venda) return nullptr;
+    TNotaFiscalPgtosExDao::Carregar(*venda);
+    TNotaFiscalExLocalEntregaDao::Carregar(*venda);
+    TNotaFiscalVendaConsumidorHelper::CarregarIdentificacaoDestinatario(*venda);
+    return venda;
+}
+
+}  // namespace zel::teste

@@ -1,0 +1,247 @@
+// A demo sale read into the generator's form: every field against the value
+// the model answers for it, so that a wrong getter or a fallback not applied
+// shows by name.
+#include "documento_nfe/leitura_documento_nfe.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "documento_nfe/banco_demo.h"
+
+namespace zel {
+namespace {
+
+struct Campo {
+    const char* nome;
+    std::string obtido;
+    std::string esperado;
+};
+
+std::string T(Currency c) {
+    return c.ToString();
+}
+std::string T(TDateTime d) {
+    return d.FormatIsoDateTime();
+}
+std::string T(int n) {
+    return std::to_string(n);
+}
+
+void Conferir(const std::vector<Campo>& campos) {
+    for (const auto& c : campos) EXPECT_EQ(c.obtido, c.esperado) << c.nome;
+}
+
+class LerDocumentoNFeTest : public teste::BancoDemo {};
+
+TEST_F(LerDocumentoNFeTest, HeaderTakesTheStoredOverridesAndTheBranchFallbacks) {
+    auto venda = CarregarVenda(101, 3);
+    ASSERT_TRUE(venda);
+    const DocumentoNFe d = LerDocumentoNFe(*venda);
+    const std::string chave = Valor("select chave from nota_fiscal where nota_fiscal_id = 101");
+    const std::string hoje = Valor("select curdate()");
+    ASSERT_EQ(chave.size(), 44u);
+
+    Conferir({
+        {"TipoNota", T(static_cast<int>(d.TipoNota)),
+         T(static_cast<int>(TTipoNota::tnVendaConsumidor))},
+        {"TipoOperacao", T(static_cast<int>(d.TipoOperacao)), "1"},
+        {"VersaoLayout", T(d.VersaoLayout), "3"},
+        {"TipoEmissao", T(d.TipoEmissao), "9"},
+        {"AmbienteNFe", T(d.AmbienteNFe), "2"},
+        {"DataHoraContingencia", T(d.DataHoraContingencia), hoje + " 08:55:00"},
+        {"MotivoContingencia", d.MotivoContingencia,
+         "Sem comunicação com a SEFAZ (link de internet fora do ar)"},
+        // the stored key, never a new one
+        {"Chave", d.Chave, chave},
+        {"CodigoNumerico", d.CodigoNumerico, chave.substr(35, 8)},
+        {"DigitoVerificador", d.DigitoVerificador, chave.substr(43, 1)},
+        {"UfEmit", d.UfEmit, "SP"},
+        {"UfDest", d.UfDest, ""},
+        {"DescrOperacao", d.DescrOperacao, "Venda a consumidor final"},
+        {"Serie", d.Serie, "1"},
+        {"Modelo", d.Modelo, "65"},
+        {"NumNota", T(d.NumNota), "1201"},
+        {"TipoPagto", T(d.TipoPagto), "0"},
+        {"TipoDanfe", T(d.TipoDanfe), "4"},
+        {"IndPresenca", T(d.IndPresenca), "1"},
+        {"IndIEDest", T(d.IndIEDest), "9"},
+        // the emission column holds the date, the exit time its time
+        {"DataEmissao", T(d.DataEmissao), hoje + " 09:12:00"},
+        {"IndFinalOutros", T(d.IndFinalOutros), "0"},
+        {"SeriesId", T(d.SeriesId), "1"},
+        {"FilialId", T(d.FilialId), "3"},
+        // stored with the document, kept as stored
+        {"CnpjEmit", d.CnpjEmit, "12.345.678/0003-57"},
+        // not stored: the branch's registration and legal name
+        {"InscrEmit", d.InscrEmit, "110042490114"},
+        {"RazaoEmit", d.RazaoEmit, "Farmácias Zel Comércio de Medicamentos Ltda"},
+        {"EnderEmit", d.EnderEmit, "Avenida Paulista"},
+        {"NumEmit", T(d.NumEmit), "1578"},
+        {"BairroEmit", d.BairroEmit, "Bela Vista"},
+        {"CepEmit", d.CepEmit, "01310-200"},
+        // the branch's city, found by name by the branch loader
+        {"CodCidadeIbgeEmit", d.CodCidadeIbgeEmit, "3550308"},
+        {"NomeCidadeEmit", d.NomeCidadeEmit, "São Paulo"},
+        {"UfCidadeEmit", d.UfCidadeEmit, "SP"},
+        {"RegimeTrib", T(static_cast<int>(d.RegimeTrib)),
+         T(static_cast<int>(TRegimeTributarioNFe::rtNormal))},
+        {"InscrDest", d.InscrDest, ""},
+        // consumer read back from the first emission's XML
+        {"Identificacao", T(d.Identificacao.has_value()), "1"},
+        {"Identificacao.Nome", d.Identificacao ? d.Identificacao->Nome : "",
+         "Maria Aparecida da Silva"},
+        {"Identificacao.CPF", d.Identificacao ? d.Identificacao->CPF : "", "12345678909"},
+        {"Identificacao.CNPJ", d.Identificacao ? d.Identificacao->CNPJ : "-", ""},
+        {"Identificacao.EnderecoAtribuido",
+         T(d.Identificacao && d.Identificacao->EnderecoAtribuido), "0"},
+        {"LocalEntrega", T(d.LocalEntrega.has_value()), "0"},
+        // the line deleted at the counter is not part of the document
+        {"Itens", T(static_cast<int>(d.Itens.size())), "3"},
+        {"TotalProdutos", T(d.TotalProdutos), "43.78"},
+        {"TotalDesconto", T(d.TotalDesconto), "1.99"},
+        {"TotalNota", T(d.TotalNota), "41.79"},
+        {"TotTrib", T(d.TotTrib), "12.62"},
+        {"BaseCalcIcms", T(d.BaseCalcIcms), "0"},
+        {"ValorIcms", T(d.ValorIcms), "0"},
+        {"ModalidadeFrete", T(d.ModalidadeFrete), "9"},
+        {"DadosAdicionais", d.DadosAdicionais,
+         "Trib aprox R$ 5,10 Federal e R$ 7,52 Estadual. Fonte: IBPT"},
+        {"Duplicatas", T(static_cast<int>(d.Duplicatas.size())), "0"},
+    });
+
+    ASSERT_EQ(d.Pagamentos.size(), 2u);
+    const PagamentoNFe& dinheiro = d.Pagamentos[0];
+    const PagamentoNFe& credito = d.Pagamentos[1];
+    ASSERT_TRUE(credito.Cartao);
+    Conferir({
+        {"Pagamentos[0].Valor", T(dinheiro.Valor), "10"},
+        {"Pagamentos[0].TiposPgtoNFeId", T(dinheiro.TiposPgtoNFeId), "1"},
+        {"Pagamentos[0].CodMeioPgto", dinheiro.CodMeioPgto, "01"},
+        {"Pagamentos[0].Cartao", T(dinheiro.Cartao.has_value()), "0"},
+        {"Pagamentos[1].Valor", T(credito.Valor), "31.79"},
+        {"Pagamentos[1].TiposPgtoNFeId", T(credito.TiposPgtoNFeId), "3"},
+        {"Pagamentos[1].CodMeioPgto", credito.CodMeioPgto, "03"},
+        {"Pagamentos[1].IsCartao", T(credito.IsCartao()), "1"},
+        {"Cartao.TipoIntegracao", T(credito.Cartao->TipoIntegracao), "1"},
+        {"Cartao.Bandeira", T(credito.Cartao->Bandeira), "2"},
+        {"Cartao.Nsu", credito.Cartao->Nsu, "004512"},
+        {"Cartao.CnpjCredenciadora", credito.Cartao->CnpjCredenciadora.value_or("<nenhuma>"),
+         "11222333000181"},
+    });
+}
+
+TEST_F(LerDocumentoNFeTest, ItemTakesTheProductWhereTheLineStoredNothing) {
+    auto venda = CarregarVenda(101, 3);
+    ASSERT_TRUE(venda);
+    const DocumentoNFe d = LerDocumentoNFe(*venda);
+    ASSERT_EQ(d.Itens.size(), 3u);
+
+    // Line 4 kept only the product and the amounts.
+    const ItemNFe& agua = d.Itens[2];
+    Conferir({
+        {"ProdutoId", T(agua.ProdutoId), "1005"},
+        {"CodProduto", agua.CodProduto, "1005"},
+        {"Descricao", agua.Descricao, "ÁGUA OXIGENADA 10 VOLUMES 100ML"},
+        {"Unid", agua.Unid, "FR"},
+        {"Ncm", agua.Ncm, "2847.00.00"},
+        {"Gtin14", agua.Gtin14, "7896090100019"},
+        {"CfopCodigo", agua.CfopCodigo, "5.405"},
+        {"TipoProduto", T(static_cast<int>(agua.TipoProduto)),
+         T(static_cast<int>(TTipoProdutoNFe::tpProduto))},
+        {"PrecoVndProduto", T(agua.PrecoVndProduto), "3.45"},
+        {"Quant", T(agua.Quant), "2"},
+        {"ValorUnit", T(agua.ValorUnit), "3.45"},
+        {"ValorTotal", T(agua.ValorTotal), "6.9"},
+        {"DescVal", T(agua.DescVal), "0"},
+        {"TotTrib", T(agua.TotTrib), "1.65"},
+        {"Cst", agua.Cst, "060"},
+        {"Origem", agua.Origem, "0"},
+        // a branch outside the Simples Nacional has no CSOSN
+        {"Csosn", agua.Csosn, ""},
+        {"Base_Calc_Icms_Sub_Ret", T(agua.Base_Calc_Icms_Sub_Ret), "5.74"},
+        {"Valor_Icms_Sub_Ret", T(agua.Valor_Icms_Sub_Ret), "1.03"},
+        // list "O" of the product: fixed price, modBCST 0
+        {"ListaOrdinal", T(agua.ListaOrdinal), "0"},
+        {"CstPis", agua.CstPis, "04"},
+        {"CstCofins", agua.CstCofins, "04"},
+        {"Lotes", T(static_cast<int>(agua.Lotes.size())), "0"},
+    });
+
+    // Line 2: its own values, a discount, a positive-list product and a lot.
+    const ItemNFe& losartana = d.Itens[1];
+    ASSERT_EQ(losartana.Lotes.size(), 1u);
+    Conferir({
+        {"Descricao", losartana.Descricao, "LOSARTANA POTÁSSICA 50MG 30 COMPRIMIDOS"},
+        {"CEST", losartana.CEST, "13.002.00"},
+        {"DescVal", T(losartana.DescVal), "1.99"},
+        {"ListaOrdinal", T(losartana.ListaOrdinal), "2"},
+        {"Lote", losartana.Lotes[0].Lote, "LS1187"},
+        {"Lote.Qtde", T(losartana.Lotes[0].Qtde), "1"},
+        {"Lote.Fabricacao", losartana.Lotes[0].Fabricacao.FormatIsoDate(), "2025-12-01"},
+        {"Lote.Validade", losartana.Lotes[0].Validade.FormatIsoDate(), "2027-11-30"},
+    });
+}
+
+TEST_F(LerDocumentoNFeTest, ConsumerPartsOfDeliveryForeignIdAndSimplesNacional) {
+    // 102: delivery place, no consumer, a debit card without accrediting company.
+    auto entrega = CarregarVenda(102, 3);
+    ASSERT_TRUE(entrega);
+    const DocumentoNFe d = LerDocumentoNFe(*entrega);
+    ASSERT_TRUE(d.LocalEntrega);
+    ASSERT_EQ(d.Pagamentos.size(), 1u);
+    ASSERT_TRUE(d.Pagamentos[0].Cartao);
+    ASSERT_EQ(d.Itens.size(), 2u);
+    Conferir({
+        {"Identificacao", T(d.Identificacao.has_value()), "0"},
+        {"LocalEntrega.Logradouro", d.LocalEntrega->Logradouro, "Rua Augusta"},
+        {"LocalEntrega.Numero", d.LocalEntrega->Numero, "1508"},
+        {"LocalEntrega.Complemento", d.LocalEntrega->Complemento, "Apto 12"},
+        {"LocalEntrega.Bairro", d.LocalEntrega->Bairro, "Consolação"},
+        {"LocalEntrega.CodMunicipioIBGE", d.LocalEntrega->CodMunicipioIBGE, "3550308"},
+        {"LocalEntrega.Municipio", d.LocalEntrega->Municipio, "São Paulo"},
+        {"LocalEntrega.UF", d.LocalEntrega->UF, "SP"},
+        {"IndPresenca", T(d.IndPresenca), "4"},
+        {"Cartao.Nsu", d.Pagamentos[0].Cartao->Nsu, "887766"},
+        // the loader attaches a company always; its CNPJ was not stored
+        {"Cartao.CnpjCredenciadora",
+         d.Pagamentos[0].Cartao->CnpjCredenciadora.value_or("<nenhuma>"), ""},
+        {"Itens[0].Cst", d.Itens[0].Cst, "000"},
+        {"Itens[0].AliqIcms", T(d.Itens[0].AliqIcms), "18"},
+        {"Itens[0].ValorIcms", T(d.Itens[0].ValorIcms), "9.88"},
+        {"Itens[0].CstPis", d.Itens[0].CstPis, "01"},
+        {"Itens[0].AliqCofins", T(d.Itens[0].AliqCofins), "7.6"},
+        {"Itens[0].ValorCofins", T(d.Itens[0].ValorCofins), "4.17"},
+        {"BaseCalcIcms", T(d.BaseCalcIcms), "54.9"},
+        {"ValorIcms", T(d.ValorIcms), "9.88"},
+        {"TotalPisProd", T(d.TotalPisProd), "0.91"},
+        {"DadosAdicionais", d.DadosAdicionais,
+         "Entrega em domicílio.\r\nTrib aprox R$ 12,40 Federal e R$ 17,50 Estadual. Fonte: IBPT"},
+    });
+
+    // 105: a Simples Nacional store, a foreign consumer.
+    auto estrangeiro = CarregarVenda(105, 4);
+    ASSERT_TRUE(estrangeiro);
+    const DocumentoNFe e = LerDocumentoNFe(*estrangeiro);
+    ASSERT_TRUE(e.Identificacao);
+    ASSERT_EQ(e.Itens.size(), 2u);
+    Conferir({
+        {"UfEmit", e.UfEmit, "BA"},
+        {"CnpjEmit", e.CnpjEmit, "12345678000438"},
+        {"RegimeTrib", T(static_cast<int>(e.RegimeTrib)),
+         T(static_cast<int>(TRegimeTributarioNFe::rtSimplesNacional))},
+        {"Identificacao.IdEstrangeiro", e.Identificacao->IdEstrangeiro, "P1234567"},
+        {"Identificacao.CPF", e.Identificacao->CPF, ""},
+        {"Identificacao.Nome", e.Identificacao->Nome, "John Smith"},
+        {"LocalEntrega", T(e.LocalEntrega.has_value()), "1"},
+        {"Itens[0].Csosn", e.Itens[0].Csosn, "102"},
+        {"Itens[1].Csosn", e.Itens[1].Csosn, "500"},
+        {"Itens[1].Lotes", T(static_cast<int>(e.Itens[1].Lotes.size())), "1"},
+        {"Pagamentos[0].CodMeioPgto", e.Pagamentos.at(0).CodMeioPgto, "05"},
+        {"TotalNota", T(e.TotalNota), "71.88"},
+    });
+}
+
+}  // namespace
+}  // namespace zel
