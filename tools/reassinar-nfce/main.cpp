@@ -1,9 +1,9 @@
 #include <iostream>
 
 #include "linha_comando.h"
+#include "reassinar/passos/fabrica_passos_nota_banco.h"
 
 int main(int argc, char* argv[]) {
-    // No emission layer is linked into this build yet: listing works and a
-    // re-sign request is refused with a message.
-    return zel::ExecutarLinhaComando({argv + 1, argv + argc}, std::cout, std::cerr, nullptr);
+    return zel::ExecutarLinhaComando({argv + 1, argv + argc}, std::cout, std::cerr,
+                                     &zel::TFabricaPassosNotaBanco::DoAmbiente);
 }

@@ -1,0 +1,167 @@
+// The whole re-sign run over N refused contingency NFC-e of one store, on the
+// real layers (loaders, generator, signing with QR code, schema check,
+// write-backs) against the test server. A timed command, not a Google
+// Benchmark: every run changes the documents it re-signs.
+//
+//   bench_reassinatura [N...]      (default 1000 10000)
+//
+// For each N it builds a fresh demo database, clones the demo's largest
+// refused document of store 3 N times (new ids, numbers and keys), runs the
+// run over the candidate list and prints documents per second and the
+// process's peak resident memory. Needs the test server's environment
+// (ZEL_TEST_DB_*, ZEL_TEST_SCHEMA_SQL) and ZEL_NFE_SCHEMA_DIR, as the tests.
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "emission/componente/certificados_teste.h"
+#include "framework/data/ambiente_dados.h"
+#include "framework/data/dm_gerente.h"
+#include "framework/settings/config_sistema_zel.h"
+#include "framework/util/embaralhar.h"
+#include "framework/util/validacao.h"
+#include "reassinar/lista_candidatos.h"
+#include "reassinar/passos/fabrica_passos_nota_banco.h"
+#include "reassinar/reassinador.h"
+#include "support/temp_dir.h"
+#include "support/test_database.h"
+
+namespace zel {
+namespace {
+
+constexpr int kLoja = 3;
+constexpr int kPrimeiroId = 1'000'000;
+
+long PicoMemoriaKiB() {
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return uso.ru_maxrss;
+}
+
+std::string LerArquivo(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Copies the rows of `tabela` that belong to document `modelo` once per
+// number of seq_1_to_N, with the ids moved by `ajustes` (SQL over k_).
+void Clonar(const teste::BancoDeTeste& b, const std::string& tabela, int modelo, int n,
+            const std::string& ajustes) {
+    b.Executar("drop temporary table if exists clone_; create temporary table clone_ as select "
+               "t.*, s.seq as k_ from " + tabela + " t join seq_1_to_" + std::to_string(n) +
+               " s where t.nota_fiscal_id = " + std::to_string(modelo) +
+               " and t.filial_id = " + std::to_string(kLoja) + "; update clone_ set " + ajustes +
+               "; alter table clone_ drop column k_; insert into " + tabela +
+               " select * from clone_; drop temporary table clone_");
+}
+
+struct Medida {
+    int n = 0, reassinadas = 0;
+    double segundos = 0;
+    long picoKiB = 0;
+};
+
+Medida Medir(int n) {
+    RegistrarEntidadesPassos();
+    teste::BancoDeTeste banco;
+    banco.Executar(LerArquivo(std::filesystem::path(std::getenv("ZEL_TEST_SCHEMA_SQL"))
+                                  .parent_path() / "demo.sql"));
+    teste::AmbienteDados amb;
+    teste::PastaTemporaria raiz;
+    std::ofstream(amb.app.Caminho() / "sistema_zel.ini")
+        << "[FilialMatriz]\r\nusa_fislogica=1\r\nCodLogica=1\r\n[pastas]\r\nraiz_windows="
+        << raiz.Caminho().string() << "\r\n";
+    amb.app.EscreverPara(banco);
+    if (!dmGerente().Conectar()) throw std::runtime_error("sem conexão");
+    const auto& certs = teste::CertificadosDeTeste::Obter();
+    const std::string t = certs.Texto(certs.pfxModerno, "x");
+    banco.Executar("replace into filial_cert (filial_id, cert_base64, cert_pw, cert_validade, "
+                   "apagado) values (" + std::to_string(kLoja) + ", '" +
+                   t.substr(12, t.rfind('|') - 12) + "', '" +
+                   Embaralhar("E", certs.senha, TConfigSistemaZEL::ChaveEmbaralhar()) +
+                   "', '2099-12-31', 'N')");
+
+    // The refused document of the store with the most items, of the store's own CNPJ.
+    const auto modeloTexto = banco.Escalar(
+        "select n.nota_fiscal_id from nota_fiscal n join nota_fiscal_status_envio s using "
+        "(nota_fiscal_id, filial_id) join filial f on f.filial_id = n.filial_id where "
+        "n.filial_id = " + std::to_string(kLoja) + " and s.cod_retorno_sefaz > 0 and "
+        "n.tipo_emissao = 9 and n.modelo = '65' and replace(replace(replace(n.cnpj_emit, '.', "
+        "''), '/', ''), '-', '') = replace(replace(replace(f.cgc, '.', ''), '/', ''), '-', '') "
+        "order by (select count(*) from nota_fiscal_item i where i.nota_fiscal_id = "
+        "n.nota_fiscal_id and i.filial_id = n.filial_id) desc limit 1");
+    if (!modeloTexto) throw std::runtime_error("a demo não tem documento recusado da loja 3");
+    const int modelo = std::stoi(*modeloTexto);
+    const std::string novoId = std::to_string(kPrimeiroId) + " + k_";
+    // Only clones will be candidates.
+    banco.Executar("update nota_fiscal_status_envio set cod_retorno_sefaz = 0");
+    Clonar(banco, "nota_fiscal", modelo, n,
+           "nota_fiscal_id = " + novoId + ", num_nota = 700000 + k_");
+    Clonar(banco, "nota_fiscal_item", modelo, n,
+           "nota_fiscal_id = " + novoId + ", nota_fiscal_item_id = nota_fiscal_item_id + k_ * 1000");
+    Clonar(banco, "nota_fiscal_item_lote", modelo, n,
+           "nota_fiscal_id = " + novoId + ", nota_fiscal_item_id = nota_fiscal_item_id + k_ * 1000,"
+           " nota_fiscal_item_lote_id = nota_fiscal_item_lote_id + k_ * 1000");
+    Clonar(banco, "nota_fiscal_pgtos", modelo, n, "nota_fiscal_id = " + novoId);
+    Clonar(banco, "nota_fiscal_pgtos_cartao", modelo, n,
+           "nota_fiscal_id = " + novoId + ", nota_fiscal_pgtos_cartao_id = null");
+    Clonar(banco, "nota_fiscal_local_entrega", modelo, n, "nota_fiscal_id = " + novoId);
+    Clonar(banco, "nota_fiscal_status_envio", modelo, n,
+           "nota_fiscal_id = " + novoId + ", cod_retorno_sefaz = 704");
+    Clonar(banco, "xml_nfe", modelo, n, "nota_fiscal_id = " + novoId);
+    // Each clone its own number and key (with a right check digit).
+    const std::string chave = *banco.Escalar("select chave from nota_fiscal where "
+                                             "nota_fiscal_id = " + std::to_string(modelo));
+    auto& con = dmGerente().BancodeDados();
+    for (int k = 1; k <= n; ++k) {
+        char num[16], cnf[16];
+        std::snprintf(num, sizeof num, "%09d", 700000 + k);
+        std::snprintf(cnf, sizeof cnf, "%08d", 10000000 + k);
+        std::string c = chave.substr(0, 25) + num + chave.substr(34, 1) + cnf;
+        c += DigitoModulo11(c);
+        con.Executar("update nota_fiscal set chave = :c where nota_fiscal_id = :i and filial_id = 3",
+                     ParametrosDe({c, kPrimeiroId + k}));
+    }
+    banco.Executar("analyze table nota_fiscal, nota_fiscal_item, nota_fiscal_item_lote, "
+                   "nota_fiscal_pgtos, nota_fiscal_status_envio, xml_nfe");
+
+    TListaCandidatos lista(con);
+    lista.Pesquisar({kLoja, TDateTime::Encode(2000, 1, 1), TDateTime::Encode(2099, 12, 31), false});
+    TFabricaPassosNotaBanco fabrica(1, nullptr);
+    TReassinador reassinador(fabrica, {});
+    const auto inicio = std::chrono::steady_clock::now();
+    const auto resumo = reassinador.Reassinar(lista.Linhas(), false, kLoja, nullptr);
+    const std::chrono::duration<double> d = std::chrono::steady_clock::now() - inicio;
+    if (!resumo.TodasReassinadas() && !resumo.Notas.empty())
+        std::cerr << "não reassinada: " << resumo.Notas.back().Motivo << "\n";
+    return {static_cast<int>(lista.Linhas().size()),
+            resumo.Contar(TResultadoNota::Desfecho::Reassinada), d.count(), PicoMemoriaKiB()};
+}
+
+}  // namespace
+}  // namespace zel
+
+int main(int argc, char* argv[]) {
+    std::vector<int> ns;
+    for (int i = 1; i < argc; ++i) ns.push_back(std::atoi(argv[i]));
+    if (ns.empty()) ns = {1000, 10000};
+    for (int n : ns) {
+        const auto m = zel::Medir(n);
+        std::printf("N=%d candidatas=%d reassinadas=%d tempo=%.2f s documentos/s=%.0f "
+                    "pico_memoria=%.1f MiB\n",
+                    n, m.n, m.reassinadas, m.segundos, m.reassinadas / m.segundos,
+                    m.picoKiB / 1024.0);
+        std::fflush(stdout);
+    }
+    return 0;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace zel {
+
+enum class ResultadoCopia { Apagada, Ausente, PastaInutilizavel, ChaveInvalida };
+
+// Deletes the stale backup XML "<key>-nfce.xml" of a document from the
+// branch's backup folder (a suite folder setting in Windows form, mapped
+// below the root of sistema_zel.ini [pastas] raiz_windows and created when
+// missing). Only a regular file named by a 44-digit key inside that folder
+// is ever removed, so no text from the database can reach another file.
+// Never throws: a folder that cannot be used means no deletion.
+ResultadoCopia ApagarCopiaSeguranca(const std::string& pastaSuite, const std::string& chave);
+
+}  // namespace zel

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "reassinar/passos/ambiente_passos.h"
+#include "reassinar/passos_nota.h"
+
+namespace zel {
+
+class INotaFiscalVendaConsumidor;
+class TServicosGeraNFe;
+class ICSCNFCe;
+
+// The steps of one document on the real layers: the fiscal model's loaders,
+// the generator, the emission services of the documents' branch and the
+// write-backs of the emission layer. One object serves one run; what cannot
+// change during a run (the branch's fixed operation, the technical-note
+// switch, the CSC pair of an environment) is read once.
+class TPassosNotaBanco : public IPassosNota {
+  public:
+    explicit TPassosNotaBanco(TAmbientePassos ambiente);
+    ~TPassosNotaBanco() override;
+
+    TNotaCarregada Carregar(int notaFiscalId, int filialId) override;
+    TXmlGerado Gerar() override;
+    TXmlAssinado Assinar(const std::string& xml) override;
+    void GravarAssinada(int notaFiscalId, int filialId, const std::string& digest,
+                        const std::string& xml) override;
+    void LimparRecusa(int notaFiscalId, int filialId) override;
+
+  private:
+    // Emitter from the branch and a new key, stored at once; false with the
+    // reason when the component gave no key (nothing is written then).
+    bool CorrigirEmitente(std::string& motivo);
+    const INotaFiscalVendaConsumidor& Nota() const;
+
+    TAmbientePassos ambiente_;
+    std::shared_ptr<TServicosGeraNFe> servicosGeracao_;
+    std::shared_ptr<INotaFiscalVendaConsumidor> nota_;
+    std::optional<bool> omitirSTRetido_, comQRCode_;
+    int ambienteCsc_ = -1;
+    std::shared_ptr<ICSCNFCe> csc_;
+};
+
+}  // namespace zel

@@ -1,0 +1,86 @@
+#pragma once
+
+// The demo installation (db/schema.sql + db/demo.sql) in a fresh database per
+// test, with this installation's branch 1, the stores' certificates made from
+// the test certificate (its CNPJ root is the chain's), and the suite's
+// Windows folders mapped below a temporary root.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "emission/componente/certificados_teste.h"
+#include "framework/data/ambiente_dados.h"
+#include "framework/data/dm_gerente.h"
+#include "framework/settings/config_sistema_zel.h"
+#include "framework/util/embaralhar.h"
+#include "reassinar/candidato.h"
+#include "reassinar/lista_candidatos.h"
+#include "reassinar/passos/fabrica_passos_nota_banco.h"
+#include "support/temp_dir.h"
+#include "support/test_database.h"
+
+namespace zel::teste {
+
+class DemoReassinatura : public ::testing::Test {
+  protected:
+    static constexpr int kLojas[] = {3, 4};
+
+    void SetUp() override {
+        RegistrarEntidadesPassos();
+        banco_ = std::make_unique<BancoDeTeste>();
+        const char* schema = std::getenv("ZEL_TEST_SCHEMA_SQL");
+        ASSERT_NE(schema, nullptr);
+        std::ifstream in(std::filesystem::path(schema).parent_path() / "demo.sql");
+        ASSERT_TRUE(in) << "db/demo.sql";
+        std::ostringstream texto;
+        texto << in.rdbuf();
+        banco_->Executar(texto.str());
+        EscreverIni(vigenciaQRCode_);
+        amb_.app.EscreverPara(*banco_);
+        DefinirDmGerente(nullptr);  // a test may build its database again
+        ASSERT_TRUE(dmGerente().Conectar());
+        const auto& certs = CertificadosDeTeste::Obter();
+        const std::string t = certs.Texto(certs.pfxModerno, "x");
+        const std::string base64 = t.substr(12, t.rfind('|') - 12);
+        const std::string senha =
+            Embaralhar("E", certs.senha, TConfigSistemaZEL::ChaveEmbaralhar());
+        for (int loja : kLojas)
+            banco_->Executar("replace into filial_cert (filial_id, cert_base64, cert_pw, "
+                             "cert_validade, cert_nome_arquivo, apagado) values (" +
+                             std::to_string(loja) + ", '" + base64 + "', '" + senha +
+                             "', '2099-12-31', 'teste.pfx', 'N')");
+    }
+    void TearDown() override { banco_.reset(); }
+
+    // [nfe] data_nt_2015_002: from that day on documents carry the QR code.
+    void EscreverIni(const std::string& vigencia) const {
+        std::ofstream(amb_.app.Caminho() / "sistema_zel.ini")
+            << "[FilialMatriz]\r\nusa_fislogica=1\r\nCodLogica=1\r\n"
+            << "[pastas]\r\nraiz_windows=" << raiz_.Caminho().string() << "\r\n"
+            << "[nfe]\r\ndata_nt_2015_002=" << vigencia << "\r\n";
+    }
+
+    // The candidates of a branch over every date.
+    std::vector<TCandidato> Candidatas(int filial) const {
+        TListaCandidatos lista(dmGerente().BancodeDados());
+        lista.Pesquisar({filial, TDateTime::Encode(2000, 1, 1), TDateTime::Encode(2099, 12, 31),
+                         false});
+        return lista.Linhas();
+    }
+
+    std::string Valor(const std::string& sql) const { return banco_->Escalar(sql).value_or(""); }
+
+    std::string vigenciaQRCode_ = "08/12/2015";
+    std::unique_ptr<BancoDeTeste> banco_;
+    AmbienteDados amb_;
+    PastaTemporaria raiz_;
+};
+
+}  // namespace zel::teste

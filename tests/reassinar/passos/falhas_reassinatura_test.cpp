@@ -1,0 +1,200 @@
+// A document that fails at one step of the run, on the real layers: the
+// documents before it keep their new state, the failed one is left listed
+// as refused (never looking re-signed), and the report names it and why.
+
+#include <gtest/gtest.h>
+
+#include "demo_reassinatura.h"
+#include "reassinar/reassinador.h"
+
+namespace zel {
+namespace {
+
+using D = TResultadoNota::Desfecho;
+
+// The real steps, with the XML of one document spoiled before our component
+// signs it: the component's own refusal is what the run sees.
+class PassosComAssinaturaRecusada : public IPassosNota {
+  public:
+    PassosComAssinaturaRecusada(std::unique_ptr<IPassosNota> real, int alvo)
+        : real_(std::move(real)), alvo_(alvo) {}
+    TNotaCarregada Carregar(int id, int filial) override {
+        atual_ = id;
+        return real_->Carregar(id, filial);
+    }
+    TXmlGerado Gerar() override { return real_->Gerar(); }
+    TXmlAssinado Assinar(const std::string& xml) override {
+        return real_->Assinar(atual_ == alvo_ ? xml.substr(0, xml.size() / 2) : xml);
+    }
+    void GravarAssinada(int id, int filial, const std::string& d, const std::string& x) override {
+        real_->GravarAssinada(id, filial, d, x);
+    }
+    void LimparRecusa(int id, int filial) override { real_->LimparRecusa(id, filial); }
+
+  private:
+    std::unique_ptr<IPassosNota> real_;
+    int alvo_, atual_ = 0;
+};
+
+class FabricaComAssinaturaRecusada : public TFabricaPassosNotaBanco {
+  public:
+    explicit FabricaComAssinaturaRecusada(int alvo) : TFabricaPassosNotaBanco(1, nullptr), alvo_(alvo) {}
+    std::unique_ptr<IPassosNota> Criar(int filial) override {
+        return std::make_unique<PassosComAssinaturaRecusada>(TFabricaPassosNotaBanco::Criar(filial),
+                                                             alvo_);
+    }
+
+  private:
+    int alvo_;
+};
+
+class FalhasReassinatura : public teste::DemoReassinatura {
+  protected:
+    void SetUp() override {
+        DemoReassinatura::SetUp();
+        linhas_ = Candidatas(3);
+        ASSERT_GE(linhas_.size(), 3u) << "store 3 of the demo needs three candidates";
+    }
+    int Id(std::size_t i) const { return linhas_[i].NotaFiscalId; }
+    std::string Onde(std::size_t i) const {
+        return " where nota_fiscal_id = " + std::to_string(Id(i)) + " and filial_id = 3";
+    }
+    bool Listada(std::size_t i) const {
+        for (const auto& c : Candidatas(3))
+            if (c.NotaFiscalId == Id(i)) return true;
+        return false;
+    }
+    // The row as a re-sign would change it.
+    std::string Estado(std::size_t i) const {
+        return Valor("select concat_ws('|', status_nfe, chave, cnpj_emit, ifnull(digest_value, "
+                     "'-')) from nota_fiscal" + Onde(i)) +
+               "|" + Valor("select count(*) from xml_nfe" + Onde(i)) + "|" +
+               Valor("select ifnull(md5(xml), '-') from xml_nfe" + Onde(i)) + "|" +
+               Valor("select cod_retorno_sefaz from nota_fiscal_status_envio" + Onde(i));
+    }
+    TResumoReassinatura Reassinar(IFabricaPassosNota& fabrica) {
+        TReassinador r(fabrica, {});
+        return r.Reassinar(linhas_, false, 3, nullptr);
+    }
+    const TResultadoNota& Nota(const TResumoReassinatura& r, std::size_t i) const {
+        for (const auto& n : r.Notas)
+            if (n.NotaFiscalId == Id(i)) return n;
+        throw std::runtime_error("document not in the report");
+    }
+
+    std::vector<TCandidato> linhas_;
+};
+
+// Generation, the new key and the signature: the document is not written and
+// the run goes on with the next one.
+struct FalhaDePasso {
+    const char* nome;
+    const char* preparo;  // SQL that spoils the second document ("%d": its id), if any
+    bool assinaturaRecusada;
+    const char* motivo;   // part of the reason reported
+};
+
+class FalhaDePassoTest : public FalhasReassinatura,
+                         public ::testing::WithParamInterface<FalhaDePasso> {};
+
+TEST_P(FalhaDePassoTest, TheDocumentStaysRefusedAndTheRunGoesOn) {
+    const auto& c = GetParam();
+    // The plain signature: its refusal is answered, not raised.
+    if (c.assinaturaRecusada) EscreverIni("31/12/2099");
+    if (*c.preparo) {
+        char sql[512];
+        std::snprintf(sql, sizeof sql, c.preparo, Id(1));
+        banco_->Executar(sql);
+    }
+    const std::string antes = Estado(1);
+    FabricaComAssinaturaRecusada fabrica(c.assinaturaRecusada ? Id(1) : -1);
+    const auto resumo = Reassinar(fabrica);
+    EXPECT_FALSE(resumo.Interrompida);
+    EXPECT_EQ(Nota(resumo, 0).Resultado, D::Reassinada) << Nota(resumo, 0).Motivo;
+    EXPECT_EQ(Nota(resumo, 1).Resultado, D::NaoReassinada);
+    EXPECT_NE(Nota(resumo, 1).Motivo.find(c.motivo), std::string::npos) << Nota(resumo, 1).Motivo;
+    EXPECT_EQ(Nota(resumo, 2).Resultado, D::Reassinada) << Nota(resumo, 2).Motivo;
+    EXPECT_EQ(Estado(1), antes);
+    EXPECT_TRUE(Listada(1));
+    EXPECT_FALSE(Listada(0));
+    EXPECT_FALSE(Listada(2));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Passos, FalhaDePassoTest,
+    ::testing::Values(
+        FalhaDePasso{"geracao",
+                     "update nota_fiscal_item set st = 'X', csosn = 'X', origem = 'X' "
+                     "where nota_fiscal_id = %d and filial_id = 3",
+                     false, "não é um valor inteiro válido"},
+        // A former CNPJ needs a new key; a series that is not a number gets none.
+        FalhaDePasso{"nova_chave",
+                     "update nota_fiscal set cnpj_emit = '11111111000191', serie = 'X' "
+                     "where nota_fiscal_id = %d and filial_id = 3",
+                     false, "nova chave de acesso não obtida"},
+        FalhaDePasso{"assinatura", "", true, "assinatura: "}),
+    [](const ::testing::TestParamInfo<FalhaDePasso>& p) { return std::string(p.param.nome); });
+
+// With the QR code a refusal of the component raises, as every other error:
+// the run ends at that document, which stays listed.
+TEST_F(FalhasReassinatura, ARefusedQrCodeSignatureEndsTheRun) {
+    FabricaComAssinaturaRecusada fabrica(Id(1));
+    const std::string terceiro = Estado(2);
+    const auto resumo = Reassinar(fabrica);
+    EXPECT_TRUE(resumo.Interrompida);
+    ASSERT_EQ(resumo.Notas.size(), 2u);
+    EXPECT_EQ(Nota(resumo, 1).Resultado, D::Interrompida);
+    EXPECT_FALSE(Nota(resumo, 1).Motivo.empty());
+    EXPECT_TRUE(Listada(1));
+    EXPECT_EQ(Estado(2), terceiro);
+}
+
+// Each write of a re-sign failing in turn for the second document: the run
+// ends there, the first keeps its new state, the third is untouched, and the
+// second is still listed for another run.
+struct FalhaDeGravacao {
+    const char* nome;
+    const char* gatilho;  // %d: the document id
+};
+
+class FalhaDeGravacaoTest : public FalhasReassinatura,
+                            public ::testing::WithParamInterface<FalhaDeGravacao> {};
+
+TEST_P(FalhaDeGravacaoTest, TheRunEndsThereWithTheDocumentStillListed) {
+    char gatilho[512];
+    std::snprintf(gatilho, sizeof gatilho, GetParam().gatilho, Id(1));
+    banco_->Executar(gatilho);
+    const std::string terceiro = Estado(2);
+    TFabricaPassosNotaBanco fabrica(1, nullptr);
+    const auto resumo = Reassinar(fabrica);
+    EXPECT_TRUE(resumo.Interrompida);
+    ASSERT_EQ(resumo.Notas.size(), 2u);
+    EXPECT_EQ(Nota(resumo, 0).Resultado, D::Reassinada) << Nota(resumo, 0).Motivo;
+    EXPECT_EQ(Nota(resumo, 1).Resultado, D::Interrompida);
+    EXPECT_NE(Nota(resumo, 1).Motivo.find("falha simulada de gravação"), std::string::npos)
+        << Nota(resumo, 1).Motivo;
+    EXPECT_FALSE(Listada(0));
+    EXPECT_TRUE(Listada(1));
+    EXPECT_EQ(Estado(2), terceiro);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gravacoes, FalhaDeGravacaoTest,
+    ::testing::Values(
+        FalhaDeGravacao{"status_e_digest",
+                        "create trigger falha before update on nota_fiscal for each row "
+                        "if new.nota_fiscal_id = %d and not (new.digest_value <=> "
+                        "old.digest_value) then signal sqlstate '45000' set message_text = "
+                        "'falha simulada de gravação'; end if"},
+        FalhaDeGravacao{"xml",
+                        "create trigger falha before insert on xml_nfe for each row "
+                        "if new.nota_fiscal_id = %d then signal sqlstate '45000' set "
+                        "message_text = 'falha simulada de gravação'; end if"},
+        FalhaDeGravacao{"recusa",
+                        "create trigger falha before update on nota_fiscal_status_envio for "
+                        "each row if new.nota_fiscal_id = %d then signal sqlstate '45000' set "
+                        "message_text = 'falha simulada de gravação'; end if"}),
+    [](const ::testing::TestParamInfo<FalhaDeGravacao>& p) { return std::string(p.param.nome); });
+
+}  // namespace
+}  // namespace zel
