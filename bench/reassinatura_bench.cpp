@@ -57,12 +57,13 @@ std::string LerArquivo(const std::filesystem::path& p) {
 // number of seq_1_to_N, with the ids moved by `ajustes` (SQL over k_).
 void Clonar(const teste::BancoDeTeste& b, const std::string& tabela, int modelo, int n,
             const std::string& ajustes) {
-    b.Executar("drop temporary table if exists clone_; create temporary table clone_ as select "
-               "t.*, s.seq as k_ from " + tabela + " t join seq_1_to_" + std::to_string(n) +
-               " s where t.nota_fiscal_id = " + std::to_string(modelo) +
-               " and t.filial_id = " + std::to_string(kLoja) + "; update clone_ set " + ajustes +
-               "; alter table clone_ drop column k_; insert into " + tabela +
-               " select * from clone_; drop temporary table clone_");
+    b.Executar(
+        "drop temporary table if exists clone_; create temporary table clone_ as select "
+        "t.*, s.seq as k_ from " +
+        tabela + " t join seq_1_to_" + std::to_string(n) + " s where t.nota_fiscal_id = " +
+        std::to_string(modelo) + " and t.filial_id = " + std::to_string(kLoja) +
+        "; update clone_ set " + ajustes + "; alter table clone_ drop column k_; insert into " +
+        tabela + " select * from clone_; drop temporary table clone_");
 }
 
 struct Medida {
@@ -74,8 +75,8 @@ struct Medida {
 Medida Medir(int n) {
     RegistrarEntidadesPassos();
     teste::BancoDeTeste banco;
-    banco.Executar(LerArquivo(std::filesystem::path(std::getenv("ZEL_TEST_SCHEMA_SQL"))
-                                  .parent_path() / "demo.sql"));
+    banco.Executar(LerArquivo(
+        std::filesystem::path(std::getenv("ZEL_TEST_SCHEMA_SQL")).parent_path() / "demo.sql"));
     teste::AmbienteDados amb;
     teste::PastaTemporaria raiz;
     std::ofstream(amb.app.Caminho() / "sistema_zel.ini")
@@ -85,17 +86,20 @@ Medida Medir(int n) {
     if (!dmGerente().Conectar()) throw std::runtime_error("sem conexão");
     const auto& certs = teste::CertificadosDeTeste::Obter();
     const std::string t = certs.Texto(certs.pfxModerno, "x");
-    banco.Executar("replace into filial_cert (filial_id, cert_base64, cert_pw, cert_validade, "
-                   "apagado) values (" + std::to_string(kLoja) + ", '" +
-                   t.substr(12, t.rfind('|') - 12) + "', '" +
-                   Embaralhar("E", certs.senha, TConfigSistemaZEL::ChaveEmbaralhar()) +
-                   "', '2099-12-31', 'N')");
+    banco.Executar(
+        "replace into filial_cert (filial_id, cert_base64, cert_pw, cert_validade, "
+        "apagado) values (" +
+        std::to_string(kLoja) + ", '" + t.substr(12, t.rfind('|') - 12) + "', '" +
+        Embaralhar("E", certs.senha, TConfigSistemaZEL::ChaveEmbaralhar()) +
+        "', '2099-12-31', 'N')");
 
     // The refused document of the store with the most items, of the store's own CNPJ.
     const auto modeloTexto = banco.Escalar(
         "select n.nota_fiscal_id from nota_fiscal n join nota_fiscal_status_envio s using "
         "(nota_fiscal_id, filial_id) join filial f on f.filial_id = n.filial_id where "
-        "n.filial_id = " + std::to_string(kLoja) + " and s.cod_retorno_sefaz > 0 and "
+        "n.filial_id = " +
+        std::to_string(kLoja) +
+        " and s.cod_retorno_sefaz > 0 and "
         "n.tipo_emissao = 9 and n.modelo = '65' and replace(replace(replace(n.cnpj_emit, '.', "
         "''), '/', ''), '-', '') = replace(replace(replace(f.cgc, '.', ''), '/', ''), '-', '') "
         "order by (select count(*) from nota_fiscal_item i where i.nota_fiscal_id = "
@@ -107,21 +111,26 @@ Medida Medir(int n) {
     banco.Executar("update nota_fiscal_status_envio set cod_retorno_sefaz = 0");
     Clonar(banco, "nota_fiscal", modelo, n,
            "nota_fiscal_id = " + novoId + ", num_nota = 700000 + k_");
-    Clonar(banco, "nota_fiscal_item", modelo, n,
-           "nota_fiscal_id = " + novoId + ", nota_fiscal_item_id = nota_fiscal_item_id + k_ * 1000");
+    Clonar(
+        banco, "nota_fiscal_item", modelo, n,
+        "nota_fiscal_id = " + novoId + ", nota_fiscal_item_id = nota_fiscal_item_id + k_ * 1000");
     Clonar(banco, "nota_fiscal_item_lote", modelo, n,
-           "nota_fiscal_id = " + novoId + ", nota_fiscal_item_id = nota_fiscal_item_id + k_ * 1000,"
-           " nota_fiscal_item_lote_id = nota_fiscal_item_lote_id + k_ * 1000");
+           "nota_fiscal_id = " + novoId +
+               ", nota_fiscal_item_id = nota_fiscal_item_id + k_ * 1000,"
+               " nota_fiscal_item_lote_id = nota_fiscal_item_lote_id + k_ * 1000");
     Clonar(banco, "nota_fiscal_pgtos", modelo, n, "nota_fiscal_id = " + novoId);
     Clonar(banco, "nota_fiscal_pgtos_cartao", modelo, n,
-           "nota_fiscal_id = " + novoId + ", nota_fiscal_pgtos_cartao_id = null");
+           "nota_fiscal_id = " + novoId +
+               ", nota_fiscal_pgtos_cartao_id = nota_fiscal_pgtos_cartao_id + k_ * 1000");
     Clonar(banco, "nota_fiscal_local_entrega", modelo, n, "nota_fiscal_id = " + novoId);
     Clonar(banco, "nota_fiscal_status_envio", modelo, n,
            "nota_fiscal_id = " + novoId + ", cod_retorno_sefaz = 704");
     Clonar(banco, "xml_nfe", modelo, n, "nota_fiscal_id = " + novoId);
     // Each clone its own number and key (with a right check digit).
-    const std::string chave = *banco.Escalar("select chave from nota_fiscal where "
-                                             "nota_fiscal_id = " + std::to_string(modelo));
+    const std::string chave = *banco.Escalar(
+        "select chave from nota_fiscal where "
+        "nota_fiscal_id = " +
+        std::to_string(modelo));
     auto& con = dmGerente().BancodeDados();
     for (int k = 1; k <= n; ++k) {
         char num[16], cnf[16];
@@ -129,11 +138,13 @@ Medida Medir(int n) {
         std::snprintf(cnf, sizeof cnf, "%08d", 10000000 + k);
         std::string c = chave.substr(0, 25) + num + chave.substr(34, 1) + cnf;
         c += DigitoModulo11(c);
-        con.Executar("update nota_fiscal set chave = :c where nota_fiscal_id = :i and filial_id = 3",
-                     ParametrosDe({c, kPrimeiroId + k}));
+        con.Executar(
+            "update nota_fiscal set chave = :c where nota_fiscal_id = :i and filial_id = 3",
+            ParametrosDe({c, kPrimeiroId + k}));
     }
-    banco.Executar("analyze table nota_fiscal, nota_fiscal_item, nota_fiscal_item_lote, "
-                   "nota_fiscal_pgtos, nota_fiscal_status_envio, xml_nfe");
+    banco.Executar(
+        "analyze table nota_fiscal, nota_fiscal_item, nota_fiscal_item_lote, "
+        "nota_fiscal_pgtos, nota_fiscal_status_envio, xml_nfe");
 
     TListaCandidatos lista(con);
     lista.Pesquisar({kLoja, TDateTime::Encode(2000, 1, 1), TDateTime::Encode(2099, 12, 31), false});
@@ -157,10 +168,10 @@ int main(int argc, char* argv[]) {
     if (ns.empty()) ns = {1000, 10000};
     for (int n : ns) {
         const auto m = zel::Medir(n);
-        std::printf("N=%d candidatas=%d reassinadas=%d tempo=%.2f s documentos/s=%.0f "
-                    "pico_memoria=%.1f MiB\n",
-                    n, m.n, m.reassinadas, m.segundos, m.reassinadas / m.segundos,
-                    m.picoKiB / 1024.0);
+        std::printf(
+            "N=%d candidatas=%d reassinadas=%d tempo=%.2f s documentos/s=%.0f "
+            "pico_memoria=%.1f MiB\n",
+            n, m.n, m.reassinadas, m.segundos, m.reassinadas / m.segundos, m.picoKiB / 1024.0);
         std::fflush(stdout);
     }
     return 0;

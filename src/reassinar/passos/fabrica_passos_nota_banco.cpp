@@ -32,8 +32,9 @@ std::optional<std::string> TFabricaPassosNotaBanco::ProblemaCertificado(int fili
 
 std::unique_ptr<IPassosNota> TFabricaPassosNotaBanco::Criar(int filialId) {
     TAmbientePassos a;
-    a.FilialNFCe = filialId == filialInstalacao_ && filialNFCe_ ? filialNFCe_
-                                                                : TFilialNFCeDao::Carregar(filialId);
+    a.FilialNFCe = filialId == filialInstalacao_ && filialNFCe_
+                       ? filialNFCe_
+                       : TFilialNFCeDao::Carregar(filialId);
     if (!a.FilialNFCe) throw Exception("Filial sem configurações de NFC-e definidas.");
     a.Servicos = TServicosEmissaoDigitalFactory::Criar(a.FilialNFCe);
     return std::make_unique<TPassosNotaBanco>(std::move(a));

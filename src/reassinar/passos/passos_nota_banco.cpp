@@ -1,7 +1,5 @@
 #include "reassinar/passos/passos_nota_banco.h"
 
-#include "reassinar/passos/copia_seguranca.h"
-
 #include "branch/filial_intf.h"
 #include "branch/filial_nfce_intf.h"
 #include "documento_nfe/leitura_documento_nfe.h"
@@ -24,6 +22,7 @@
 #include "nfce_xml/gera_nfe.h"
 #include "nfce_xml/qrcode_nfce_helper.h"
 #include "nfce_xml/servicos_gera_nfe_padrao.h"
+#include "reassinar/passos/copia_seguranca.h"
 #include "registers/operacao_fiscal_helper.h"
 
 namespace zel {
@@ -74,11 +73,10 @@ bool TPassosNotaBanco::CorrigirEmitente(std::string& motivo) {
     nota.SetRazaoEmit(filial->GetPsiNomEst());
 
     const auto retorno = ambiente_.Servicos->ServicosNFCe()->GerarChaveAcesso(
-        nota.GetModelo(), std::to_string(nota.GetNumNota()), nota.GetDataEmissao(),
-        nota.GetSerie(), nota.GetTipoEmissao());
+        nota.GetModelo(), std::to_string(nota.GetNumNota()), nota.GetDataEmissao(), nota.GetSerie(),
+        nota.GetTipoEmissao());
     const std::string k = retorno ? retorno->Chave() : std::string();
-    if (!retorno || retorno->Status() != TTipoRetornoEmissaoFiscal::trefSucesso ||
-        k.size() != 44) {
+    if (!retorno || retorno->Status() != TTipoRetornoEmissaoFiscal::trefSucesso || k.size() != 44) {
         motivo = retorno ? retorno->Mensagem() : "sem resposta do componente";
         return false;
     }
@@ -133,10 +131,18 @@ TXmlAssinado TPassosNotaBanco::Assinar(const std::string& xml) {
         nota.SetCSCNFCe(csc_);
         const std::string versao =
             nfce_xml::TNotaFiscalVendaConsumidorHelper::ObterVersaoQRCode(nota.GetDataEmissao());
-        const std::string url =
-            nfce_xml::TNotaFiscalVendaConsumidorHelper::ObterUrlQRCode(nota.GetUfEmit(), ambiente);
+        // The state's address of an environment does not change during a run.
+        const std::string uf = nota.GetUfEmit();
+        auto url = urlsQRCode_.find({uf, ambiente});
+        if (url == urlsQRCode_.end())
+            url = urlsQRCode_
+                      .emplace(
+                          std::make_pair(uf, ambiente),
+                          nfce_xml::TNotaFiscalVendaConsumidorHelper::ObterUrlQRCode(uf, ambiente))
+                      .first;
         // Raises with the component's message when it fails: that ends the run.
-        auto a = servicos->AssinarXMLQRCode(xml, csc_->GetIdentificador(), csc_->GetCSC(), versao, url, false);
+        auto a = servicos->AssinarXMLQRCode(xml, csc_->GetIdentificador(), csc_->GetCSC(), versao,
+                                            url->second, false);
         r.Sucesso = true;
         r.Xml = std::move(a.xmlAssinado);
         r.Mensagem = std::move(a.mensagem);

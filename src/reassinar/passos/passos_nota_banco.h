@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +43,7 @@ class TPassosNotaBanco : public IPassosNota {
     std::optional<bool> omitirSTRetido_, comQRCode_;
     int ambienteCsc_ = -1;
     std::shared_ptr<ICSCNFCe> csc_;
+    std::map<std::pair<std::string, int>, std::string> urlsQRCode_;
 };
 
 }  // namespace zel

@@ -52,10 +52,11 @@ class DemoReassinatura : public ::testing::Test {
         const std::string senha =
             Embaralhar("E", certs.senha, TConfigSistemaZEL::ChaveEmbaralhar());
         for (int loja : kLojas)
-            banco_->Executar("replace into filial_cert (filial_id, cert_base64, cert_pw, "
-                             "cert_validade, cert_nome_arquivo, apagado) values (" +
-                             std::to_string(loja) + ", '" + base64 + "', '" + senha +
-                             "', '2099-12-31', 'teste.pfx', 'N')");
+            banco_->Executar(
+                "replace into filial_cert (filial_id, cert_base64, cert_pw, "
+                "cert_validade, cert_nome_arquivo, apagado) values (" +
+                std::to_string(loja) + ", '" + base64 + "', '" + senha +
+                "', '2099-12-31', 'teste.pfx', 'N')");
     }
     void TearDown() override { banco_.reset(); }
 
@@ -70,8 +71,8 @@ class DemoReassinatura : public ::testing::Test {
     // The candidates of a branch over every date.
     std::vector<TCandidato> Candidatas(int filial) const {
         TListaCandidatos lista(dmGerente().BancodeDados());
-        lista.Pesquisar({filial, TDateTime::Encode(2000, 1, 1), TDateTime::Encode(2099, 12, 31),
-                         false});
+        lista.Pesquisar(
+            {filial, TDateTime::Encode(2000, 1, 1), TDateTime::Encode(2099, 12, 31), false});
         return lista.Linhas();
     }
 

@@ -38,7 +38,8 @@ class PassosComAssinaturaRecusada : public IPassosNota {
 
 class FabricaComAssinaturaRecusada : public TFabricaPassosNotaBanco {
   public:
-    explicit FabricaComAssinaturaRecusada(int alvo) : TFabricaPassosNotaBanco(1, nullptr), alvo_(alvo) {}
+    explicit FabricaComAssinaturaRecusada(int alvo)
+        : TFabricaPassosNotaBanco(1, nullptr), alvo_(alvo) {}
     std::unique_ptr<IPassosNota> Criar(int filial) override {
         return std::make_unique<PassosComAssinaturaRecusada>(TFabricaPassosNotaBanco::Criar(filial),
                                                              alvo_);
@@ -66,8 +67,10 @@ class FalhasReassinatura : public teste::DemoReassinatura {
     }
     // The row as a re-sign would change it.
     std::string Estado(std::size_t i) const {
-        return Valor("select concat_ws('|', status_nfe, chave, cnpj_emit, ifnull(digest_value, "
-                     "'-')) from nota_fiscal" + Onde(i)) +
+        return Valor(
+                   "select concat_ws('|', status_nfe, chave, cnpj_emit, ifnull(digest_value, "
+                   "'-')) from nota_fiscal" +
+                   Onde(i)) +
                "|" + Valor("select count(*) from xml_nfe" + Onde(i)) + "|" +
                Valor("select ifnull(md5(xml), '-') from xml_nfe" + Onde(i)) + "|" +
                Valor("select cod_retorno_sefaz from nota_fiscal_status_envio" + Onde(i));
@@ -91,7 +94,7 @@ struct FalhaDePasso {
     const char* nome;
     const char* preparo;  // SQL that spoils the second document ("%d": its id), if any
     bool assinaturaRecusada;
-    const char* motivo;   // part of the reason reported
+    const char* motivo;  // part of the reason reported
 };
 
 class FalhaDePassoTest : public FalhasReassinatura,

@@ -104,9 +104,9 @@ class ReassinaturaDemo : public teste::DemoReassinatura {
             EXPECT_EQ(chave.substr(6, 14), cnpjFilial);
             EXPECT_EQ(chave.substr(0, 2), a.linha.Chave.substr(0, 2));
             EXPECT_EQ(chave.substr(20, 14), a.linha.Chave.substr(20, 14));
-            EXPECT_EQ(Valor("select cnpj_emit from nota_fiscal" + onde),
-                      Valor("select cgc from filial where filial_id = " +
-                            std::to_string(a.filial)));
+            EXPECT_EQ(
+                Valor("select cnpj_emit from nota_fiscal" + onde),
+                Valor("select cgc from filial where filial_id = " + std::to_string(a.filial)));
             EXPECT_EQ(Tag(xml, "CNPJ"), cnpjFilial);
         } else {
             EXPECT_EQ(chave, a.linha.Chave);
