@@ -65,7 +65,9 @@ class DemoReassinatura : public ::testing::Test {
         std::ofstream(amb_.app.Caminho() / "sistema_zel.ini")
             << "[FilialMatriz]\r\nusa_fislogica=1\r\nCodLogica=1\r\n"
             << "[pastas]\r\nraiz_windows=" << raiz_.Caminho().string() << "\r\n"
-            << "[nfe]\r\ndata_nt_2015_002=" << vigencia << "\r\n";
+            << "[nfe]\r\ndata_nt_2015_002=" << vigencia << "\r\n"
+            // No network time in the tests: a closed local port answers at once.
+            << "servidor_sntp=127.0.0.1:9\r\ntempo_limite_sntp_ms=50\r\n";
     }
 
     // The candidates of a branch over every date.
