@@ -390,3 +390,5 @@ void JanelaTest::EscapeClosesTheWindow() {
 }
 
 }  // namespace zel
+
+QTEST_MAIN(zel::JanelaTest)
