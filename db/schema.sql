@@ -465,7 +465,8 @@ CREATE TABLE nota_fiscal (
   lojas_leram VARCHAR(100) CHARACTER SET latin1 NULL,
   PRIMARY KEY (nota_fiscal_id, filial_id),
   KEY nota_fiscal_chave (chave),
-  KEY nota_fiscal_emissao (filial_id, modelo, data_emissao)
+  KEY nota_fiscal_emissao (filial_id, modelo, data_emissao),
+  KEY nota_fiscal_saida (filial_id, modelo, data_saida_entrada)
 ) ENGINE=InnoDB;
 
 CREATE TABLE nota_fiscal_status_envio (

@@ -47,8 +47,5 @@ if [ "${ZEL_TEST_SANITIZERS:-1}" != 0 ]; then
   cmake --build "$ASAN_BUILD" -j "$JOBS"
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-  # The window's Qt test did not finish within its time limit under the
-  # sanitizers on this machine (it passes in the plain run above); it stays
-  # out of the sanitized run until that is understood.
-  (cd "$ASAN_BUILD" && ctest --no-tests=error --output-on-failure -j "$JOBS" -E '^app_test$')
+  (cd "$ASAN_BUILD" && ctest --no-tests=error --output-on-failure -j "$JOBS")
 fi

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTableView>
 #include <exception>
@@ -170,8 +171,13 @@ void TFReassinarXML::MontarGrade() {
     Grid->setShowGrid(true);
     Grid->setWordWrap(false);
     auto* titulos = Grid->horizontalHeader();
-    // The title row in the fixed colour, its texts white or yellow.
-    titulos->setStyle(QStyleFactory::create("Fusion"));
+    // The title row in the fixed colour, its texts white or yellow. A widget
+    // does not own the style it is given: the header does, so each window
+    // frees its own.
+    if (QStyle* estilo = QStyleFactory::create("Fusion")) {
+        estilo->setParent(titulos);
+        titulos->setStyle(estilo);
+    }
     QPalette p = titulos->palette();
     p.setColor(QPalette::Button, QColor(0, 64, 128));
     p.setColor(QPalette::Window, QColor(0, 64, 128));

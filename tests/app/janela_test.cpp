@@ -290,6 +290,24 @@ void JanelaTest::KeysMarkAndCountAndProgressCloses() {
     QVERIFY(fabrica_->carregadas.empty());
 }
 
+void JanelaTest::MarkingErrorStillClosesTheProgress() {
+    Pesquisar(2, "01/03/2026", "31/03/2026");
+    janela_->Grid->setCurrentIndex(janela_->Modelo().index(2, 1));
+    // Without its temporary table every mark fails on the server.
+    dmGerente().BancodeDados().Executar("drop temporary table tmp_reassinar_xml");
+    for (auto tecla : {Qt::Key_F6, Qt::Key_F7, Qt::Key_F5}) {
+        interacao_->registros.clear();
+        QTest::keyClick(janela_->Grid, tecla);
+        QCOMPARE(interacao_->registros.size(), std::size_t(1));
+        QCOMPARE(interacao_->registros.back().titulo, std::string("Erro"));
+        QVERIFY(!TFProgresso::Instancia());
+        QVERIFY(janela_->Grid->updatesEnabled());
+        QCOMPARE(janela_->Grid->currentIndex().row(), 2);
+        QCOMPARE(janela_->QtdeMarcados(), 0);
+    }
+    for (const auto& c : janela_->Lista().Linhas()) QCOMPARE(c.Marcado, std::string("N"));
+}
+
 void JanelaTest::EmptyListDisablesButtonsAndKeysDoNothing() {
     Pesquisar(2, "01/01/2027", "31/01/2027");
     QCOMPARE(janela_->QtdeRegistros(), 0);
@@ -390,3 +408,5 @@ void JanelaTest::EscapeClosesTheWindow() {
 }
 
 }  // namespace zel
+
+QTEST_MAIN(zel::JanelaTest)

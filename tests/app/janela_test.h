@@ -35,6 +35,7 @@ class JanelaTest : public QObject {
     void SearchListsTheBranchsCandidates();
     void TitleClicksAscendingDescendingAscending();
     void KeysMarkAndCountAndProgressCloses();
+    void MarkingErrorStillClosesTheProgress();
     void EmptyListDisablesButtonsAndKeysDoNothing();
     void ResignWithoutEmissionLayerSaysSo();
     void ResignMarkedOnlyThenSearchesAgain();

@@ -83,3 +83,5 @@ void ProgressoTest::QtBoxesCarryTitleIconAndText() {
 }
 
 }  // namespace zel
+
+QTEST_MAIN(zel::ProgressoTest)
