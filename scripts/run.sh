@@ -23,6 +23,11 @@ cmake --build "$BUILD" -j2 --target nfce-diagnostico nfce-util reassinar-nfce re
 # The demo database zel_demo is made from db/schema.sql and db/demo.sql, and
 # made again whenever either file changed since (the database keeps their
 # digest in demo_origem), so that a new version never runs on stale demo data.
+# The demo's NFC-e are dated the day the demo was made (their access keys
+# carry that year and month), and the window searches today by default: the
+# day is part of the digest, so the first run of each day makes the demo
+# again, with its refused documents (and their keys) dated today. CURDATE()
+# of the demo is taken in this machine's local time zone.
 # ZEL_DEMO_DB names another database for it (default zel_demo).
 # Every store branch (a branch with NFC-e settings) gets a throwaway
 # self-signed A1 certificate with its CNPJ in the subject, made with openssl
@@ -33,7 +38,8 @@ DEMO_VERSAO_CERTIFICADOS=1
 DEMO_BANCO=${ZEL_DEMO_DB:-zel_demo}
 
 demo_digest() {
-  { cat db/schema.sql db/demo.sql; echo "certificados $DEMO_VERSAO_CERTIFICADOS"; } |
+  { cat db/schema.sql db/demo.sql; echo "certificados $DEMO_VERSAO_CERTIFICADOS"
+    echo "dia $(date +%F)"; } |
     sha256sum | cut -d' ' -f1
 }
 
@@ -74,7 +80,8 @@ preparar_banco_demo() {
   cmake --build "$BUILD" --target zel-embaralhar >/dev/null
   bash scripts/db.sh sql -e "DROP DATABASE IF EXISTS \`$DEMO_BANCO\`;
     CREATE DATABASE \`$DEMO_BANCO\` CHARACTER SET latin1"
-  cat db/schema.sql db/demo.sql | bash scripts/db.sh sql "$DEMO_BANCO"
+  { echo "SET time_zone = '$(date +%:z)';"; cat db/schema.sql db/demo.sql; } |
+    bash scripts/db.sh sql "$DEMO_BANCO"
   local id cnpj razao
   while IFS=$'\t' read -r id cnpj razao; do
     demo_certificado "$id" "$cnpj" "$razao"
@@ -85,8 +92,11 @@ preparar_banco_demo() {
   # Written last: a build that stopped halfway is made again on the next run.
   bash scripts/db.sh sql "$DEMO_BANCO" -e "CREATE TABLE demo_origem (digest CHAR(64) NOT NULL);
     INSERT INTO demo_origem VALUES ('$digest')"
-  if [ -n "$existe" ]; then echo "run: demo database $DEMO_BANCO rebuilt (schema or demo data changed)"
-  else echo "run: demo database $DEMO_BANCO created"; fi
+  if [ -n "$existe" ]; then
+    echo "run: demo database $DEMO_BANCO rebuilt (schema, demo data or day changed)"
+  else
+    echo "run: demo database $DEMO_BANCO created"
+  fi
 }
 # --- End of demo database and demo certificates ------------------------------
 
@@ -97,21 +107,25 @@ preparar_banco_demo
 ZEL_DB_NAME="$DEMO_BANCO" bash scripts/run-config.sh "$RUN"
 
 # The re-sign window on the demo installation, or its command-line twin
-# where no display is available (branch 3 holds the demo's refused documents).
+# where no display is available, over the stores that hold the demo's refused
+# documents (3 in São Paulo, 4 in Salvador).
 reassinar_demo() {
   if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     ZEL_APP_DIR="$RUN" exec "$BUILD/src/app/reassinar-nfce-gui"
   fi
-  echo "run: no display available; running reassinar-nfce over branch 3 instead"
-  local hoje cli=("$BUILD/tools/reassinar-nfce/reassinar-nfce" --filial 3 --de 01/01/2000)
+  local hoje filial codigo cli
   hoje=$(date +%d/%m/%Y)
-  cli+=(--ate "$hoje")
-  echo "run: reassinar-nfce --filial 3 --de 01/01/2000 --ate $hoje --listar"
-  ZEL_APP_DIR="$RUN" "${cli[@]}" --listar
-  echo "run: reassinar-nfce --filial 3 --de 01/01/2000 --ate $hoje"
-  local codigo=0
-  ZEL_APP_DIR="$RUN" "${cli[@]}" || codigo=$?
-  echo "run: reassinar-nfce exit code $codigo"
+  echo "run: no display available; running reassinar-nfce over branches 3 and 4 instead"
+  for filial in 3 4; do
+    cli=("$BUILD/tools/reassinar-nfce/reassinar-nfce" --filial "$filial" --de 01/01/2000
+         --ate "$hoje")
+    echo "run: reassinar-nfce --filial $filial --de 01/01/2000 --ate $hoje --listar"
+    ZEL_APP_DIR="$RUN" "${cli[@]}" --listar
+    echo "run: reassinar-nfce --filial $filial --de 01/01/2000 --ate $hoje"
+    codigo=0
+    ZEL_APP_DIR="$RUN" "${cli[@]}" || codigo=$?
+    echo "run: reassinar-nfce exit code $codigo"
+  done
 }
 
 if [ "${1:-}" = diagnostico ]; then

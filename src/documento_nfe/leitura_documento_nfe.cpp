@@ -56,7 +56,9 @@ void LerEmitente(const INotaFiscalEx& nota, DocumentoNFe& d) {
     d.NumEmit = nota.GetNumEmit();
     d.BairroEmit = nota.GetBairroEmit();
     d.CepEmit = nota.GetCepEmit();
-    if (const auto cidade = nota.GetCodMunIBGEEmit()) {
+    const auto cidade = nota.GetCodMunIBGEEmit();
+    d.CidadeEmitAtribuida = cidade != nullptr;
+    if (cidade) {
         d.CodCidadeIbgeEmit = cidade->GetCodCidadeIbge();
         d.NomeCidadeEmit = cidade->GetNomeCidade();
         d.UfCidadeEmit = cidade->GetUf();

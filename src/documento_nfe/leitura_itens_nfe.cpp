@@ -65,7 +65,9 @@ void LerPisCofinsIssqn(const INotaFiscalItemEx& item, ItemNFe& r) {
 
 ItemNFe LerItemNFe(const INotaFiscalItemEx& item) {
     ItemNFe r;
-    if (const auto produto = item.GetProduto()) {
+    const auto produto = item.GetProduto();
+    r.ProdutoAtribuido = produto != nullptr;
+    if (produto) {
         r.ProdutoId = produto->GetProduto_Id();
         r.TipoProduto = TipoProduto(produto->GetTipo());
         r.PrecoVndProduto = produto->GetPrecoVnd();
@@ -76,7 +78,9 @@ ItemNFe LerItemNFe(const INotaFiscalItemEx& item) {
     r.Ncm = item.GetNcm();
     r.CEST = item.GetCEST();
     r.Gtin14 = item.GetGtin14();
-    if (const auto cfop = item.GetCfop()) r.CfopCodigo = cfop->GetCodigo();
+    const auto cfop = item.GetCfop();
+    r.CfopAtribuido = cfop != nullptr;
+    if (cfop) r.CfopCodigo = cfop->GetCodigo();
 
     r.Quant = item.GetQuant();
     r.ValorUnit = item.GetValorUnit();

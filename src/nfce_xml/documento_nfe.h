@@ -54,6 +54,9 @@ struct ItemNFe {
     // returns (impostoDevol)
     Currency PercDevolucao, ValorIpiDevol;
     std::vector<LoteItemNFe> Lotes;
+    // A line read without product or CFOP fails the item loop, as reading
+    // the missing record does in the model.
+    bool ProdutoAtribuido = true, CfopAtribuido = true;
 };
 
 struct CartaoNFe {
@@ -123,6 +126,8 @@ struct DocumentoNFe {
     std::string CnpjEmit, RazaoEmit, EnderEmit, BairroEmit, CepEmit, InscrEmit;
     int NumEmit = 0;
     std::string CodCidadeIbgeEmit, NomeCidadeEmit, UfCidadeEmit;
+    // Without the emitter's city the identification and emitter groups fail.
+    bool CidadeEmitAtribuida = true;
     std::string InscrMunicipalFilial;
     TRegimeTributarioNFe RegimeTrib = TRegimeTributarioNFe::rtNormal;
     int FilialId = 0;

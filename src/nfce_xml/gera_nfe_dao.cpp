@@ -4,9 +4,26 @@
 #include "framework/core/variant.h"
 #include "framework/data/dm_gerente.h"
 #include "framework/settings/config_sistema_zel.h"
+#include "framework/util/texto.h"
+#include "nfce_xml/texto_nfe.h"
 #include "registers/nfe_util_helper.h"
 
 namespace zel {
+
+// The branch's accountant is kept in the branch's own record (cnpj_cont,
+// cpf_cont); an accountant registered without CNPJ or CPF has nothing the
+// authorised-download group could name, so only one with a document is
+// marked for it.
+FilialContadorNFe TGeraNFeDao::CarregarContador(int filialId) {
+    FilialContadorNFe c;
+    const auto dados = dmGerente().AbreDataSetLocal(
+        " select cnpj_cont, cpf_cont from filial where filial_id = :fid ", {Variant(filialId)});
+    if (dados->Eof()) return c;
+    c.Cnpj = std::string(AparaTexto(dados->AsString("cnpj_cont")));
+    c.Cpf = std::string(AparaTexto(dados->AsString("cpf_cont")));
+    c.AutorizarXml = !ApenasNumeros(c.Cnpj).empty() || !ApenasNumeros(c.Cpf).empty();
+    return c;
+}
 
 TDadosNFe TGeraNFeDao::CarregarDadosNFe() {
     const int filialId = Variant(TConfigSistemaZEL::CodLogica()).AsInteger();
@@ -43,6 +60,7 @@ TDadosNFe TGeraNFeDao::CarregarDadosNFe() {
     }
     d.Frase = config->GetFraseNFe();
     d.AutorizarContador = config->GetIdentContador();
+    if (d.AutorizarContador) d.Contador = CarregarContador(config->GetFilialId());
     return d;
 }
 

@@ -8,10 +8,12 @@ class TGeraNFeDao {
   public:
     TGeraNFeDao() = delete;
     // Emission data of the model-55 kinds, from the NF-e configuration of
-    // this installation's branch (local settings). The branch's accountant
-    // is not loaded: the authorised-download line for him needs a register
-    // this system does not hold, so Contador stays unmarked.
+    // this installation's branch (local settings); with IdentContador set,
+    // the branch's accountant too.
     static TDadosNFe CarregarDadosNFe();
+    // The accountant of the branch (filial.cnpj_cont, cpf_cont), marked for
+    // the authorised download when he has a CNPJ or a CPF.
+    static FilialContadorNFe CarregarContador(int filialId);
 };
 
 }  // namespace zel

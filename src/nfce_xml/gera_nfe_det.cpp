@@ -67,6 +67,8 @@ std::string TGeraNFe::GrupoDet() {
         dados_.Versao == 3;
     int n = 0;
     for (auto& item : doc.Itens) {
+        if (!item.ProdutoAtribuido) throw Exception("Produto do item não atribuído.");
+        if (!item.CfopAtribuido) throw Exception("CFOP do item não atribuído.");
         g.Linha("<det nItem=\"" + std::to_string(++n) + "\">");
         if (item.TipoProduto == TTipoProdutoNFe::tpServico)
             ItemServico(g, item);

@@ -1,4 +1,5 @@
 // Emitter, recipient, delivery place and authorised downloaders.
+#include "framework/core/errors.h"
 #include "framework/util/texto.h"
 #include "framework/util/validacao.h"
 #include "nfce_xml/gera_nfe.h"
@@ -74,6 +75,7 @@ void IeDestinatario(GrupoXml& g, const DocumentoNFe& doc) {
 
 std::string TGeraNFe::GrupoEmit() {
     const DocumentoNFe& doc = *nota_;
+    if (!doc.CidadeEmitAtribuida) throw Exception("Cidade do emitente não atribuída.");
     GrupoXml g(dados_.Versao);
     g.Abre("emit");
     g.Tag("CNPJ", NumeroFixo(14, doc.CnpjEmit));

@@ -1,5 +1,6 @@
 // The identification group and the referenced documents.
 #include "framework/codemaps/map_types_nota_fiscal_ex.h"
+#include "framework/core/errors.h"
 #include "framework/util/texto.h"
 #include "nfce_xml/gera_nfe.h"
 #include "nfce_xml/texto_nfe.h"
@@ -51,6 +52,7 @@ std::string TGeraNFe::GrupoIde() {
     }
     g.TagInteiro("tpNF", static_cast<int>(doc.TipoOperacao));
     if (versao == 3) g.TagInteiro("idDest", consumidor || doc.UfEmit == doc.UfDest ? 1 : 2);
+    if (!doc.CidadeEmitAtribuida) throw Exception("Cidade do emitente não atribuída.");
     g.Tag("cMunFG", doc.CodCidadeIbgeEmit);
     const bool temReferencias = !doc.NotasRef.empty();
     if (versao == 2 && temReferencias) g.Peca(GrupoNFRef());

@@ -73,6 +73,19 @@ TEST_F(DemoReassinaturaTest, EveryCandidateGeneratesValidXmlSignedPlainAndWithQr
         EXPECT_EQ(teste::XmllintErros(simples.xml), "") << nome << " (assinada)";
         EXPECT_TRUE(teste::XmlsecVerifica(simples.xml, certs.certPem)) << nome << " (assinada)";
 
+        // The installation's fixed operation decides whether the retained ST
+        // is written; the other choice must be as valid.
+        DocumentoNFe outro = LerDocumentoNFe(*venda);
+        TGeraNFe outroGerador(servicos);
+        outroGerador.SetRegeneracao(true);
+        outroGerador.SetOmitirSTRetido(TOperacaoFiscalHelper::ExisteOperacaoFixa());
+        ASSERT_TRUE(outroGerador.Gerar(outro))
+            << nome << ": " << ::testing::PrintToString(outroGerador.GetErro());
+        const auto outroAssinado =
+            componente->AssinarXML(outroGerador.GetXML(), "infNFe", certificado);
+        ASSERT_EQ(outroAssinado.codigo, 5300) << nome << ": " << outroAssinado.mensagem;
+        EXPECT_EQ(teste::XmllintErros(outroAssinado.xml), "") << nome << " (ST retido trocado)";
+
         const auto csc =
             TCSCNFCeFactory::ObterPorFilial(filialId, static_cast<std::uint8_t>(doc.AmbienteNFe));
         char idCsc[16];

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "documento_nfe/banco_demo.h"
+#include "fiscal/nfe_chave.h"
 
 namespace zel {
 namespace {
@@ -129,6 +130,35 @@ TEST_F(LerDocumentoNFeTest, HeaderTakesTheStoredOverridesAndTheBranchFallbacks) 
         {"Cartao.Nsu", credito.Cartao->Nsu, "004512"},
         {"Cartao.CnpjCredenciadora", credito.Cartao->CnpjCredenciadora.value_or("<nenhuma>"),
          "11222333000181"},
+    });
+}
+
+TEST_F(LerDocumentoNFeTest, ReadsTheEmitterAndKeyAsCorrectedOnTheDocument) {
+    // 103 still names the CNPJ the store had before; the re-sign run writes
+    // the branch's data and a new key into the document before reading it.
+    auto venda = CarregarVenda(103, 3);
+    ASSERT_TRUE(venda);
+    EXPECT_EQ(LerDocumentoNFe(*venda).CnpjEmit, "98765432000198");
+    const auto filial = venda->GetFilial();
+    ASSERT_TRUE(filial);
+    venda->SetCnpjEmit(filial->GetCgc());
+    venda->SetInscrEmit(filial->GetInscr());
+    venda->SetRazaoEmit("Farmácias Zel Paulista Ltda");
+    const std::string nova = "35261212345678000357650010000012039123456782";
+    venda->SetChave(NFeChaveDoTexto(nova));
+    const DocumentoNFe d = LerDocumentoNFe(*venda);
+    Conferir({
+        {"CnpjEmit", d.CnpjEmit, "12.345.678/0003-57"},
+        {"InscrEmit", d.InscrEmit, "110042490114"},
+        {"RazaoEmit", d.RazaoEmit, "Farmácias Zel Paulista Ltda"},
+        {"Chave", d.Chave, nova},
+        {"CodigoNumerico", d.CodigoNumerico, "12345678"},
+        {"DigitoVerificador", d.DigitoVerificador, "2"},
+        {"Identificacao.CNPJ", d.Identificacao ? d.Identificacao->CNPJ : "", "11222333000181"},
+        {"Pagamentos[0].Valor", T(d.Pagamentos.at(0).Valor), "25.47"},
+        {"CidadeEmitAtribuida", T(d.CidadeEmitAtribuida), "1"},
+        {"Itens[0].CfopAtribuido", T(d.Itens.at(0).CfopAtribuido), "1"},
+        {"Itens[0].ProdutoAtribuido", T(d.Itens.at(0).ProdutoAtribuido), "1"},
     });
 }
 

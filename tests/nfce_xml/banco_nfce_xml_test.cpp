@@ -8,6 +8,7 @@
 #include "documentos_teste.h"
 #include "framework/core/errors.h"
 #include "framework/db/arquivo_conexao_teste.h"
+#include "framework/util/texto.h"
 #include "nfce_xml/csc_nfce_factory.h"
 #include "nfce_xml/gera_nfe.h"
 #include "nfce_xml/gera_nfe_types_factory.h"
@@ -255,6 +256,57 @@ TEST_F(DadosNFeModelo55, PorConfiguracaoDaFilialLocal) {
         EXPECT_TRUE(d.AutorizarContador);
         EXPECT_EQ(d.InicioContingencia,
                   c.inicio ? TDateTime::Encode(2026, 12, 1, 9, 30) : TDateTime());
+    }
+}
+
+// The branch's accountant in the authorised-download group of a model-55
+// document: read only when the configuration asks for him, named by CNPJ
+// when valid, else by CPF, and left out when he has neither.
+TEST_F(DadosNFeModelo55, ContadorDaFilialNoAutXML) {
+    struct Caso {
+        const char* nome;
+        const char* identContador;
+        const char* cnpj;
+        const char* cpf;
+        const char* autXMLContador;  // "" when no line for him
+    } casos[] = {
+        {"por CNPJ", "S", "11.222.333/0001-81", "123.456.789-09",
+         "<autXML>\r\n<CNPJ>11222333000181</CNPJ>\r\n</autXML>"},
+        {"CNPJ invalido, por CPF", "S", "11.222.333/0001-00", "123.456.789-09",
+         "<autXML>\r\n<CPF>12345678909</CPF>\r\n</autXML>"},
+        {"sem documento", "S", "", "  ", ""},
+        {"configuracao sem contador", "N", "11.222.333/0001-81", "", ""},
+    };
+    auto servicos = std::make_shared<TServicosGeraNFe>();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql(std::string("update filial set uf = 'SP', cnpj_cont = '") + c.cnpj + "', cpf_cont = '" +
+            c.cpf +
+            "' where filial_id = 2; delete from filial_config_nfe;"
+            "insert into filial_config_nfe (filial_id, ambiente_nfe, versao_nfe,"
+            " contingencia_scan, contingencia_svc, ident_contador, apagado) values"
+            " (2, 1, '3.10', 'N', 'N', '" +
+            c.identContador + "', 'N')");
+        auto doc = teste::NfceSimples();
+        doc.TipoNota = TTipoNota::tnVenda;
+        doc.Modelo = "55";
+        doc.CnpjDest = "12345678909";
+        const TDadosNFe d = TGeraNFeTypesFactory::ObterDadosNFe(doc);
+        EXPECT_EQ(d.Contador.AutorizarXml, std::string(c.autXMLContador) != "");
+
+        TGeraNFe gerador(servicos);
+        doc.Pagamentos.clear();
+        ASSERT_TRUE(gerador.Gerar(doc)) << ::testing::PrintToString(gerador.GetErro());
+        const std::string xml = gerador.GetXML();
+        // The emitter's own line follows the accountant's (emitter and
+        // recipient differ).
+        const std::string emitente = "<autXML>\r\n<CNPJ>" +
+                                     std::string(ApenasNumeros(doc.CnpjEmit)) +
+                                     "</CNPJ>\r\n</autXML>";
+        const std::string contador(c.autXMLContador);
+        const std::string grupo = (contador.empty() ? "" : contador + "\r\n") + emitente;
+        EXPECT_NE(xml.find(grupo), std::string::npos) << xml;
+        EXPECT_EQ(xml.find("<autXML>"), xml.find(grupo));
     }
 }
 

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "documentos_teste.h"
 #include "framework/entity/entity.h"
@@ -500,6 +502,34 @@ TEST_F(GeraNFe, FalhaNumGrupoMantemOsOutrosEACopia) {
     EXPECT_TRUE(Tem(copia, "</transp>\r\n\r\n\r\n<infAdic>"));
     // The list is never cleared: a second call fails again without text.
     EXPECT_FALSE(gerador->Gerar(doc));
+}
+
+TEST_F(GeraNFe, SemCidadeDoEmitenteProdutoOuCfopFalha) {
+    struct Caso {
+        const char* nome;
+        std::function<void(DocumentoNFe&)> tirar;
+        std::vector<std::string> erros;
+    };
+    const Caso casos[] = {
+        {"cidade do emitente",
+         [](DocumentoNFe& d) { d.CidadeEmitAtribuida = false; },
+         {"Erro na geração da identificação do XML. Descrição:Cidade do emitente não atribuída.",
+          "Erro na geração do emitente do XML. Descrição:Cidade do emitente não atribuída."}},
+        {"produto",
+         [](DocumentoNFe& d) { d.Itens[0].ProdutoAtribuido = false; },
+         {"Erro na geração dos produtos do XML. Descrição:Produto do item não atribuído."}},
+        {"CFOP",
+         [](DocumentoNFe& d) { d.Itens[0].CfopAtribuido = false; },
+         {"Erro na geração dos produtos do XML. Descrição:CFOP do item não atribuído."}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto doc = teste::NfceSimples();
+        c.tirar(doc);
+        EXPECT_EQ(Gerar(doc), "");
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(gerador->GetErro(), c.erros);
+    }
 }
 
 TEST_F(GeraNFe, CopiaDeDepuracaoPorSegundoEmCp1252) {
