@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "banco_fiscal.h"
+#include "fiscal/dao/carga_documento.h"
 #include "fiscal/dao/nota_fiscal_ex_dao.h"
 #include "fiscal/dao/nota_fiscal_pgtos_ex_dao.h"
 #include "fiscal/nota_fiscal_venda_consumidor_helper.h"
@@ -63,16 +64,21 @@ class IdasAoBanco : public teste::BancoFiscal {
         Sql(sql);
     }
     // Statements of the whole load the pipeline runs for one document.
-    static long long ContarCarga(int id) {
+    // With `carga`, the register rows read by earlier loads are reused.
+    static long long ContarCarga(int id, CargaDocumento* carga = nullptr) {
         auto& local = dmGerente().DBLocal();
         auto& principal = dmGerente().BancodeDados();
         // The cost of reading the counters, measured the same way.
         const long long l0 = Perguntas(local), p0 = Perguntas(principal);
         const long long leitura = (Perguntas(local) - l0) + (Perguntas(principal) - p0);
         const long long l1 = Perguntas(local), p1 = Perguntas(principal);
-        auto nota = Cast<INotaFiscalVendaConsumidor>(TNotaFiscalExDao::Carregar(id, 2));
+        auto nota = Cast<INotaFiscalVendaConsumidor>(
+            carga ? TNotaFiscalExDao::Carregar(id, 2, *carga) : TNotaFiscalExDao::Carregar(id, 2));
         EXPECT_TRUE(nota);
-        TNotaFiscalPgtosExDao::Carregar(*nota);
+        if (carga)
+            TNotaFiscalPgtosExDao::Carregar(*nota, *carga);
+        else
+            TNotaFiscalPgtosExDao::Carregar(*nota);
         TNotaFiscalExLocalEntregaDao::Carregar(*nota);
         TNotaFiscalVendaConsumidorHelper::CarregarIdentificacaoDestinatario(*nota);
         const long long total = (Perguntas(local) - l1) + (Perguntas(principal) - p1) - leitura;
@@ -99,6 +105,24 @@ TEST_F(IdasAoBanco, VinteItensDeTresProdutosCustamOMesmoQueUm) {
     EXPECT_LE(vinte - um, 1);
     RecordProperty("statements_1_item", std::to_string(um));
     RecordProperty("statements_20_items", std::to_string(vinte));
+}
+
+// A run passes one CargaDocumento to every load: from the second document on,
+// the branch, its series, the CFOPs and the payment means are not read again.
+TEST_F(IdasAoBanco, UmaCargaPorExecucaoNaoReleOsCadastros) {
+    CriarNota(60, 20);
+    CriarNota(61, 20);
+    const long long sozinha = ContarCarga(61);
+    CargaDocumento carga;
+    const long long primeira = ContarCarga(60, &carga);
+    const long long segunda = ContarCarga(61, &carga);
+    EXPECT_EQ(primeira, sozinha);
+    EXPECT_LE(segunda, sozinha - 4);
+    auto a = TNotaFiscalExDao::Carregar(60, 2, carga);
+    auto b = TNotaFiscalExDao::Carregar(61, 2, carga);
+    EXPECT_EQ(a->GetFilial(), b->GetFilial());
+    EXPECT_EQ(a->GetFilial()->GetFilialId(), 2);
+    RecordProperty("statements_second_document_of_a_run", std::to_string(segunda));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <map>
 #include <vector>
 
-#include "branch/filial_dao.h"
 #include "fiscal/dao/carga_documento.h"
 #include "fiscal/dao/fill_destinatario.h"
 #include "fiscal/dao/lote_ex_dao.h"
@@ -13,7 +12,6 @@
 #include "fiscal/nota_fiscal_venda_consumidor_intf.h"
 #include "framework/data/dm_gerente.h"
 #include "framework/data/mapeador_colunas.h"
-#include "registers/serie_dao.h"
 
 namespace zel {
 
@@ -104,13 +102,18 @@ bool ProdutoVazio(TTipoNota tipo) {
 }  // namespace
 
 std::shared_ptr<INotaFiscalEx> TNotaFiscalExDao::Carregar(int notaFiscalId, int filialId) {
+    CargaDocumento carga;
+    return Carregar(notaFiscalId, filialId, carga);
+}
+
+std::shared_ptr<INotaFiscalEx> TNotaFiscalExDao::Carregar(int notaFiscalId, int filialId,
+                                                          CargaDocumento& carga) {
     auto dados = dmGerente().AbreDataSetLocal(kSelectCabecalho, {notaFiscalId, filialId});
     if (dados->Eof()) return nullptr;
-    CargaDocumento carga;
     auto nota = TFillDestinatario::Criar(*dados);
-    nota->SetFilial(TFilialDao::Carregar(dados->AsInteger("filial_id")));
+    nota->SetFilial(carga.Filial(dados->AsInteger("filial_id")));
     nota->SetCfop(carga.Cfop(dados->AsString("cfop")));
-    nota->SetSerieOp(TSerieDao::ObterPorTipoNota(nota->GetTipoNota()));
+    nota->SetSerieOp(carga.SerieOp(nota->GetTipoNota()));
     LerColunas(*nota, *dados);
     nota->SetIsPersistent(true);
     if (nota->GetTipoNota() == TTipoNota::tnVendaConsumidor) {

@@ -18,6 +18,10 @@ class TNotaFiscalExDao {
     // stock lots and products are one statement each, a CFOP code is read
     // once.
     static std::shared_ptr<INotaFiscalEx> Carregar(int notaFiscalId, int filialId);
+    // The same, with the register rows `carga` has already read (a run of
+    // documents passes one object to every load).
+    static std::shared_ptr<INotaFiscalEx> Carregar(int notaFiscalId, int filialId,
+                                                   CargaDocumento& carga);
     // The XML stored for the document; "" when there is no live row.
     static std::string ObterXml(const INotaFiscalEx& nota);
 };

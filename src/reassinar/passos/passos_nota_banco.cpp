@@ -9,6 +9,7 @@
 #include "emission/gravacao/nota_fiscal_pendente_dao.h"
 #include "emission/servicos/servicos_emissao_digital_componente.h"
 #include "emission/servicos/servicos_nfce.h"
+#include "fiscal/dao/carga_documento.h"
 #include "fiscal/dao/nota_fiscal_ex_dao.h"
 #include "fiscal/dao/nota_fiscal_pgtos_ex_dao.h"
 #include "fiscal/nota_fiscal_venda_consumidor_helper.h"
@@ -28,7 +29,9 @@
 namespace zel {
 
 TPassosNotaBanco::TPassosNotaBanco(TAmbientePassos ambiente)
-    : ambiente_(std::move(ambiente)), servicosGeracao_(std::make_shared<TServicosGeraNFe>()) {
+    : ambiente_(std::move(ambiente)),
+      servicosGeracao_(std::make_shared<TServicosGeraNFe>()),
+      carga_(std::make_unique<CargaDocumento>()) {
     if (!ambiente_.FilialNFCe || !ambiente_.Servicos)
         throw Exception("Configurações de NFC-e ou serviços de emissão não informados.");
 }
@@ -44,11 +47,11 @@ TNotaCarregada TPassosNotaBanco::Carregar(int notaFiscalId, int filialId) {
     nota_.reset();
     TNotaCarregada r;
     auto nota = std::dynamic_pointer_cast<INotaFiscalVendaConsumidor>(
-        TNotaFiscalExDao::Carregar(notaFiscalId, filialId));
+        TNotaFiscalExDao::Carregar(notaFiscalId, filialId, *carga_));
     if (!nota) return r;
     nota_ = nota;
     ApagarCopiaSeguranca(ambiente_.FilialNFCe->GetCaminhoCopiaSeguranca(), nota->GetChave().Chave);
-    TNotaFiscalPgtosExDao::Carregar(*nota);
+    TNotaFiscalPgtosExDao::Carregar(*nota, *carga_);
     TNotaFiscalExLocalEntregaDao::Carregar(*nota);
     TNotaFiscalVendaConsumidorHelper::CarregarIdentificacaoDestinatario(*nota);
 

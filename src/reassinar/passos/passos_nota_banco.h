@@ -13,12 +13,14 @@ namespace zel {
 class INotaFiscalVendaConsumidor;
 class TServicosGeraNFe;
 class ICSCNFCe;
+class CargaDocumento;
 
 // The steps of one document on the real layers: the fiscal model's loaders,
 // the generator, the emission services of the documents' branch and the
 // write-backs of the emission layer. One object serves one run; what cannot
-// change during a run (the branch's fixed operation, the technical-note
-// switch, the CSC pair of an environment) is read once.
+// change during a run (the branch and its registers, the branch's fixed
+// operation, the technical-note switch, the CSC pair and QR-code address of
+// an environment) is read once; each document is still loaded whole.
 class TPassosNotaBanco : public IPassosNota {
   public:
     explicit TPassosNotaBanco(TAmbientePassos ambiente);
@@ -39,6 +41,9 @@ class TPassosNotaBanco : public IPassosNota {
 
     TAmbientePassos ambiente_;
     std::shared_ptr<TServicosGeraNFe> servicosGeracao_;
+    // Branch, series, CFOP and payment means: registers that do not change
+    // during a run, read once for all its documents.
+    std::unique_ptr<CargaDocumento> carga_;
     std::shared_ptr<INotaFiscalVendaConsumidor> nota_;
     std::optional<bool> omitirSTRetido_, comQRCode_;
     int ambienteCsc_ = -1;
