@@ -313,6 +313,11 @@ int TNotaFiscalEx::AdicionarDuplicata(const std::shared_ptr<INotaFiscalDuplicata
     return FDuplicatas->Add(duplicata);
 }
 
+void TNotaFiscalEx::RecalcularImpostos() {
+    for (int i = 0; i < FItens->GetCount(); ++i)
+        if (auto item = Cast<INotaFiscalItemEx>(FItens->Get(i))) item->RecalcularImpostos();
+}
+
 int TNotaFiscalEx::AdicionarNotaRef(const std::shared_ptr<IBaseIntf>& notaRef) {
     return FNotasRef->Add(notaRef);
 }

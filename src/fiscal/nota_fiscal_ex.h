@@ -227,6 +227,7 @@ class TNotaFiscalEx : public Entity<TNotaFiscalEx>,
     int AdicionarNotaRef(const std::shared_ptr<IBaseIntf>& notaRef) override;
     bool Validar(std::shared_ptr<IBaseList>& mensagens) const override;
     void MontarDadosAdicionais() override;
+    void RecalcularImpostos() override;
 
     void Validate() const override {}
     bool IsValid() const override { return true; }

@@ -159,6 +159,7 @@ class TNotaFiscalItemEx : public Entity<TNotaFiscalItemEx>,
     int AdicionarLote(const std::shared_ptr<INotaFiscalItemLoteEx>& lote) override;
     bool PossuiSubstituicaoTributaria() const override;
     std::string OrigemConfiguracaoST() const override;
+    void RecalcularImpostos() override;
     bool ValidarItem(std::shared_ptr<IBaseList>& mensagens) const override;
     bool GetIsItemICMS() const override;
     Currency GetTotal() const override { return FValorTotal; }
@@ -284,6 +285,9 @@ class TNotaFiscalItemEx : public Entity<TNotaFiscalItemEx>,
     bool FIncentivoFiscalISSQN{}, FServico{};
     std::int64_t FItemOperacaoID{};
     std::shared_ptr<IBaseList> FLotes = TFactory::NewList();
+    // Price and total before a recomputation added retained ST to them, so
+    // that the next one starts again from them (0: none saved).
+    Currency FValorUnitSalvo, FValorTotalSalvo;
 };
 
 }  // namespace zel

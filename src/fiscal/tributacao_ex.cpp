@@ -1,6 +1,10 @@
 #include "fiscal/tributacao_ex.h"
 
+#include "fiscal/nota_fiscal_ex_intf.h"
+#include "fiscal/nota_fiscal_item_ex_intf.h"
+#include "fiscal/produto_intf.h"
 #include "framework/data/dm_gerente.h"
+#include "framework/entity/factory.h"
 
 namespace zel {
 
@@ -24,7 +28,31 @@ std::optional<TConfiguracaoST> Ler(const std::string& sql, const ListaParametros
     return c;
 }
 
+TMotorTributacao& Motor() {
+    static TMotorTributacao motor;
+    return motor;
+}
+
 }  // namespace
+
+void TTributacaoEx::DefinirMotor(TMotorTributacao motor) {
+    Motor() = std::move(motor);
+}
+
+bool TTributacaoEx::TemMotor() {
+    return static_cast<bool>(Motor());
+}
+
+TResultTrib TTributacaoEx::Calcular(const INotaFiscalItemEx& item, const TEntradaTrib& entrada) {
+    if (!TemMotor()) throw EUnregistredEntity("TributacaoEx");
+    const auto nota = item.GetNotaFiscalEx();
+    const auto produto = item.GetProduto();
+    std::optional<TConfiguracaoST> st;
+    if (nota && produto)
+        st = ConfiguracaoST(item.GetProdutoId(), produto->GetGrupoId(), nota->GetUfDest(),
+                            item.GetLista());
+    return Motor()(item, entrada, st);
+}
 
 std::optional<TConfiguracaoST> TTributacaoEx::ConfiguracaoST(int produtoId, int grupoId,
                                                              const std::string& uf,
