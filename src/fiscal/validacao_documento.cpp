@@ -8,6 +8,7 @@
 #include "fiscal/nota_fiscal_item_ex.h"
 #include "fiscal/nota_fiscal_venda_consumidor.h"
 #include "fiscal/validation.h"
+#include "framework/core/encoding.h"
 #include "framework/core/texto_ascii.h"
 #include "framework/util/texto.h"
 #include "framework/util/validacao.h"
@@ -151,7 +152,8 @@ void TNotaFiscalEx::ValidarTransporte(IBaseList& m) const {
     const bool temEndereco = !Aparado(FEnderTransp).empty() || !Aparado(FCidadeTransp).empty() ||
                              !Aparado(FUfTransp).empty();
     if (temEndereco && cnpj.empty()) Msg(m, 4, titulo, "", "CNPJ do transportador inválido", 0);
-    if (FSerieOp && FSerieOp->GetUtilizarNfe() && FDadosAdicionais.size() > 5000)
+    if (FSerieOp && FSerieOp->GetUtilizarNfe() &&
+        DecodificarUtf8(FDadosAdicionais).size() > 5000)  // characters, not bytes
         Msg(m, 4, "Dados adicionais", "",
             "Dados adicionais não pode conter mais que 5000 caracteres.", 0);
 }

@@ -11,6 +11,7 @@
 #include "fiscal/nota_fiscal_ex_intf.h"
 #include "fiscal/nota_fiscal_item_ex.h"
 #include "fiscal/produto.h"
+#include "fiscal/validation_intf.h"
 #include "framework/entity/factory.h"
 #include "registers/cfop.h"
 #include "registers/serie.h"
@@ -172,6 +173,28 @@ TEST_F(DadosAdicionais, TextoLinhaALinhaPorSerieTipoEContingencia) {
         std::string esperado;
         for (const auto& parte : c.esperado) esperado += parte;
         EXPECT_EQ(Montar(c)->GetDadosAdicionais(), esperado) << c.nome;
+    }
+}
+
+// The limit of an electronic series counts characters: 5000 accented
+// letters (10000 bytes) pass, one more is refused.
+TEST_F(DadosAdicionais, LimiteDeCincoMilCaracteresNaoBytes) {
+    const std::string limite = "Dados adicionais não pode conter mais que 5000 caracteres.";
+    for (int n : {5000, 5001}) {
+        auto nota = Cast<INotaFiscalEx>(TFactory::CreateEntity("NotaFiscalVenda"));
+        auto filial = std::make_shared<TFilial>();
+        filial->SetFilialId(2);
+        nota->SetFilial(filial);
+        nota->SetSerieOp(TSerie::CreateWithValues({{"SeriesId", 10}, {"UtilizarNfe", true}}));
+        std::string texto;
+        for (int i = 0; i < n; ++i) texto += "ç";
+        nota->SetDadosAdicionais(texto);
+        std::shared_ptr<IBaseList> mensagens;
+        ASSERT_FALSE(nota->Validar(mensagens));  // the bare branch fails its own checks
+        int vezes = 0;
+        for (int i = 0; i < mensagens->GetCount(); ++i)
+            vezes += Cast<IValidation>(mensagens->Get(i))->GetDescricao() == limite;
+        EXPECT_EQ(vezes, n > 5000 ? 1 : 0) << n;
     }
 }
 
