@@ -777,3 +777,44 @@ CREATE TABLE cfop_configuracao (
 ALTER TABLE filial_config_fiscais
   ADD COLUMN val_max_nfce_cons_identif DECIMAL(15,2) NULL,
   ADD COLUMN val_max_cons_nfce_nao_identif DECIMAL(15,2) NULL;
+
+-- Fields printed on a series' documents; the footer ("Rodapé") ones feed
+-- the additional data of a document.
+CREATE TABLE camposnf (
+  camposnf_id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  series_id INT NOT NULL,
+  campo VARCHAR(60) NULL,
+  constante VARCHAR(255) NULL,
+  local VARCHAR(20) NULL,
+  linha INT NULL,
+  coluna INT NULL,
+  apagado CHAR(1) NOT NULL DEFAULT 'N',
+  KEY camposnf_serie (series_id, local, campo)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- Tax-substitution settings per state: of one product, or of a product
+-- group and medicine list letter.
+CREATE TABLE substituicao_tributaria (
+  substituicao_tributaria_id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  produto_id INT NULL,
+  grupo_id INT NULL,
+  uf VARCHAR(2) NULL,
+  lista CHAR(1) NULL,
+  perc_icms DECIMAL(15,4) NULL,
+  perc_icms_subs DECIMAL(15,4) NULL,
+  perc_iva DECIMAL(15,4) NULL,
+  perc_reducao DECIMAL(15,4) NULL,
+  perc_reducao_st DECIMAL(15,4) NULL,
+  apagado CHAR(1) NOT NULL DEFAULT 'N',
+  KEY substituicao_tributaria_produto (produto_id, uf),
+  KEY substituicao_tributaria_grupo (grupo_id, uf, lista)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- Whether a state frames every product in tax substitution.
+CREATE TABLE enquadra_st_total (
+  uf VARCHAR(2) NOT NULL PRIMARY KEY,
+  enquadra_st CHAR(1) NULL,
+  apagado CHAR(1) NOT NULL DEFAULT 'N'
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+ALTER TABLE filial_config_fiscais ADD COLUMN produtos_enquadrados_st CHAR(1) NULL;

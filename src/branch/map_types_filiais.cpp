@@ -8,13 +8,6 @@
 namespace zel {
 namespace {
 
-std::string Maiusculas(const std::optional<std::string>& c) {
-    std::string s = c.value_or("");
-    for (char& ch : s)
-        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-    return s;
-}
-
 // The integer of the cell, or 0 when it holds none.
 int Inteiro(const std::optional<std::string>& c) {
     if (!c) return 0;
@@ -27,28 +20,25 @@ int Inteiro(const std::optional<std::string>& c) {
 }  // namespace
 
 TRegimeTrib TMapTypesFiliais::RegimeTrib(const Celula& c) {
-    const std::string s = Maiusculas(c);
-    if (s == "SN") return TRegimeTrib::rtSimplesNacional;
-    if (s == "SE") return TRegimeTrib::rtSimplesNacionalVendaExcedida;
-    if (s == "LP") return TRegimeTrib::rtLucroPresumido;
-    if (s == "LC") return TRegimeTrib::rtLucroRealCumulativo;
-    if (s == "LN") return TRegimeTrib::rtLucroRealNaoCumulativo;
-    return TRegimeTrib::rtNenhum;
+    using enum TRegimeTrib;
+    return ValorDoCodigo(c.value_or(""),
+                         {{"SN", rtSimplesNacional},
+                          {"SE", rtSimplesNacionalVendaExcedida},
+                          {"LP", rtLucroPresumido},
+                          {"LC", rtLucroRealCumulativo},
+                          {"LN", rtLucroRealNaoCumulativo}},
+                         rtNenhum);
 }
 
 TImpTransf TMapTypesFiliais::ImpTransf(const Celula& c) {
-    const std::string s = Maiusculas(c);
-    if (s == "S") return TImpTransf::itSim;
-    if (s == "N") return TImpTransf::itNao;
-    if (s == "NF") return TImpTransf::itNF;
-    return TImpTransf::itPerguntar;
+    using enum TImpTransf;
+    return ValorDoCodigo(c.value_or(""), {{"S", itSim}, {"N", itNao}, {"NF", itNF}}, itPerguntar);
 }
 
 TPerfilApresentacao TMapTypesFiliais::PerfilApresentacao(const Celula& c) {
-    const std::string s = Maiusculas(c);
-    if (!s.empty() && s[0] == 'A') return TPerfilApresentacao::paA;
-    if (!s.empty() && s[0] == 'B') return TPerfilApresentacao::paB;
-    return TPerfilApresentacao::paC;
+    // By the first character only.
+    using enum TPerfilApresentacao;
+    return ValorDoCodigo(c.value_or("").substr(0, 1), {{"A", paA}, {"B", paB}}, paC);
 }
 
 TTipoFilial TMapTypesFiliais::TipoFilial(const Celula& c) {
@@ -56,30 +46,24 @@ TTipoFilial TMapTypesFiliais::TipoFilial(const Celula& c) {
 }
 
 TRelReceberUnificado TMapTypesFiliais::RelReceberUnificado(const Celula& c) {
-    const std::string s = Maiusculas(c);
-    if (s == "S") return TRelReceberUnificado::ruSim;
-    if (s == "N") return TRelReceberUnificado::ruNao;
-    if (s == "C") return TRelReceberUnificado::ruSomenteContasReceber;
-    return TRelReceberUnificado::ruNaoEspecificado;
+    using enum TRelReceberUnificado;
+    return ValorDoCodigo(c.value_or(""),
+                         {{"S", ruSim}, {"N", ruNao}, {"C", ruSomenteContasReceber}},
+                         ruNaoEspecificado);
 }
 
 TTipoReceber TMapTypesFiliais::TipoReceber(const Celula& c) {
-    const std::string s = Maiusculas(c);
-    if (s == "POR CLIENTE") return TTipoReceber::trPorCliente;
-    if (s == "POR CUPOM") return TTipoReceber::trPorCupom;
-    if (s == "POR PRODUTO") return TTipoReceber::trPorProduto;
-    return TTipoReceber::trNaoEspecificado;
+    using enum TTipoReceber;
+    return ValorDoCodigo(
+        c.value_or(""),
+        {{"POR CLIENTE", trPorCliente}, {"POR CUPOM", trPorCupom}, {"POR PRODUTO", trPorProduto}},
+        trNaoEspecificado);
 }
 
 TIndicadorIncidenciaTributaria TMapTypesFiliais::IndicadorIncidenciaTributaria(const Celula& c) {
-    switch (Inteiro(c)) {
-        case 2:
-            return TIndicadorIncidenciaTributaria::iitRegimeCumulativo;
-        case 3:
-            return TIndicadorIncidenciaTributaria::iitAmbos;
-        default:
-            return TIndicadorIncidenciaTributaria::iitRegimeNaoCumulativo;
-    }
+    using enum TIndicadorIncidenciaTributaria;
+    const int v = Inteiro(c);
+    return v == 2 ? iitRegimeCumulativo : v == 3 ? iitAmbos : iitRegimeNaoCumulativo;
 }
 
 TIndicadorApropriacaoCreditos TMapTypesFiliais::IndicadorApropriacaoCreditos(const Celula& c) {
@@ -88,14 +72,11 @@ TIndicadorApropriacaoCreditos TMapTypesFiliais::IndicadorApropriacaoCreditos(con
 }
 
 TCriterioEscrituracaoCumulativo TMapTypesFiliais::CriterioEscrituracaoCumulativo(const Celula& c) {
-    switch (Inteiro(c)) {
-        case 2:
-            return TCriterioEscrituracaoCumulativo::cecRegimeCompetenciaConsolidada;
-        case 3:
-            return TCriterioEscrituracaoCumulativo::cecRegimeCompetenciaDetalhada;
-        default:
-            return TCriterioEscrituracaoCumulativo::cecRegimeCaixa;
-    }
+    using enum TCriterioEscrituracaoCumulativo;
+    const int v = Inteiro(c);
+    return v == 2   ? cecRegimeCompetenciaConsolidada
+           : v == 3 ? cecRegimeCompetenciaDetalhada
+                    : cecRegimeCaixa;
 }
 
 int TMapTypesFiliais::RegimeTribToCRT(TRegimeTrib regime) {

@@ -6,6 +6,7 @@
 #include "framework/core/errors.h"
 #include "framework/core/numeros.h"
 #include "framework/core/texto_ascii.h"
+#include "framework/util/texto.h"
 #include "framework/util/validacao.h"
 
 namespace zel {
@@ -14,13 +15,6 @@ namespace {
 
 [[noreturn]] void Abstrato() {
     throw Exception("Abstract Error");
-}
-
-std::string Maiusculas(std::string_view t) {
-    std::string r(t);
-    for (char& c : r)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return r;
 }
 
 }  // namespace
@@ -186,7 +180,7 @@ int TNotaFiscalEx::IndIEDest() const {
     const std::string ie(Aparar(GetInscrDest()));
     const bool ieSet = !ie.empty();
     if (cpfOk && !ieSet) return 9;
-    if (ieSet && (cnpjOk || cpfOk)) return Maiusculas(ie) == "ISENTO" ? 2 : 1;
+    if (ieSet && (cnpjOk || cpfOk)) return MaiusculasAscii(ie) == "ISENTO" ? 2 : 1;
     return 1;
 }
 
@@ -311,6 +305,11 @@ int TNotaFiscalEx::AdicionarItem(const std::shared_ptr<INotaFiscalItemEx>& item)
 int TNotaFiscalEx::AdicionarDuplicata(const std::shared_ptr<INotaFiscalDuplicataEx>& duplicata) {
     duplicata->SetNotaFiscalEx(std::dynamic_pointer_cast<INotaFiscalEx>(shared_from_this()));
     return FDuplicatas->Add(duplicata);
+}
+
+void TNotaFiscalEx::RecalcularImpostos() {
+    for (int i = 0; i < FItens->GetCount(); ++i)
+        if (auto item = Cast<INotaFiscalItemEx>(FItens->Get(i))) item->RecalcularImpostos();
 }
 
 int TNotaFiscalEx::AdicionarNotaRef(const std::shared_ptr<IBaseIntf>& notaRef) {

@@ -226,6 +226,8 @@ class TNotaFiscalEx : public Entity<TNotaFiscalEx>,
     int AdicionarDuplicata(const std::shared_ptr<INotaFiscalDuplicataEx>& duplicata) override;
     int AdicionarNotaRef(const std::shared_ptr<IBaseIntf>& notaRef) override;
     bool Validar(std::shared_ptr<IBaseList>& mensagens) const override;
+    void MontarDadosAdicionais() override;
+    void RecalcularImpostos() override;
 
     void Validate() const override {}
     bool IsValid() const override { return true; }
@@ -356,6 +358,10 @@ class TNotaFiscalEx : public Entity<TNotaFiscalEx>,
     virtual void ValidarQuantidadeItens(IBaseList& m) const;
     // The stored emitter name override ("" when none).
     const std::string& RazaoEmitArmazenada() const { return FRazaoEmit; }
+    // The recipient texts stored on the document ("" when none).
+    const std::string& CnpjDestArmazenado() const { return FCnpjDest; }
+    const std::string& InscrDestArmazenada() const { return FInscrDest; }
+    const std::string& RazaoDestArmazenada() const { return FRazaoDest; }
     // Sum of one item value over Itens, in order, exactly.
     Currency Somar(const std::function<Currency(const INotaFiscalItemEx&)>& valor,
                    const std::function<bool(const INotaFiscalItemEx&)>& incluir = {}) const;

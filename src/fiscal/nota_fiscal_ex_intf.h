@@ -130,6 +130,11 @@ class INotaFiscalEx : public virtual IBaseIntf {
     // the first; true when there is none, and only then `mensagens` is left
     // empty.
     virtual bool Validar(std::shared_ptr<IBaseList>& mensagens) const = 0;
+    // Rebuilds DadosAdicionais: the series' footer texts and summaries, the
+    // contingency, the sale's lines, then the fixed operation's remark.
+    virtual void MontarDadosAdicionais() = 0;
+    // Asks every item, in order, to recompute its taxes.
+    virtual void RecalcularImpostos() = 0;
 
     virtual int GetNotaFiscalId() const = 0;
     virtual void SetNotaFiscalId(int value) = 0;

@@ -1,6 +1,7 @@
 #include "fiscal/nota_fiscal_item_ex.h"
 
 #include "fiscal/nota_fiscal_ex_intf.h"
+#include "fiscal/tributacao_ex.h"
 #include "framework/core/errors.h"
 #include "framework/core/numeros.h"
 #include "framework/util/sql_texto.h"
@@ -143,6 +144,14 @@ bool TNotaFiscalItemEx::PossuiSubstituicaoTributaria() const {
     }
     const std::string csosn = GetCsosn();
     return csosn == "201" || csosn == "202" || csosn == "203" || csosn == "500";
+}
+
+std::string TNotaFiscalItemEx::OrigemConfiguracaoST() const {
+    const auto nota = FNota.lock();
+    if (!nota) return "";
+    const auto config = TTributacaoEx::ConfiguracaoST(
+        GetProdutoId(), ProdutoObrigatorio().GetGrupoId(), nota->GetUfDest(), GetLista());
+    return config && config->DoGrupo ? " (Configurações no grupo)" : "";
 }
 
 bool TNotaFiscalItemEx::GetIsItemICMS() const {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "fiscal/nota_fiscal_item_ex_intf.h"
+#include "framework/codemaps/tipos_fiscais.h"
 #include "framework/entity/entity.h"
 
 namespace zel {
@@ -157,6 +158,8 @@ class TNotaFiscalItemEx : public Entity<TNotaFiscalItemEx>,
     std::shared_ptr<IBaseList> GetLotes() const override { return FLotes; }
     int AdicionarLote(const std::shared_ptr<INotaFiscalItemLoteEx>& lote) override;
     bool PossuiSubstituicaoTributaria() const override;
+    std::string OrigemConfiguracaoST() const override;
+    void RecalcularImpostos() override;
     bool ValidarItem(std::shared_ptr<IBaseList>& mensagens) const override;
     bool GetIsItemICMS() const override;
     Currency GetTotal() const override { return FValorTotal; }
@@ -257,6 +260,9 @@ class TNotaFiscalItemEx : public Entity<TNotaFiscalItemEx>,
 
   private:
     const IProduto& ProdutoObrigatorio() const;
+    // The zero-value checks of a valid normal-regime CST (its two digits).
+    void ValidarValoresDaCst(IBaseList& m, const std::string& c2, TTipoNota tipo,
+                             const std::string& titulo, int id) const;
     bool RegimeSimples() const;
 
     std::weak_ptr<INotaFiscalEx> FNota;
@@ -279,6 +285,9 @@ class TNotaFiscalItemEx : public Entity<TNotaFiscalItemEx>,
     bool FIncentivoFiscalISSQN{}, FServico{};
     std::int64_t FItemOperacaoID{};
     std::shared_ptr<IBaseList> FLotes = TFactory::NewList();
+    // Price and total before a recomputation added retained ST to them, so
+    // that the next one starts again from them (0: none saved).
+    Currency FValorUnitSalvo, FValorTotalSalvo;
 };
 
 }  // namespace zel

@@ -111,6 +111,14 @@ class INotaFiscalItemEx : public virtual IItemRateavel {
     // Points the lot back to this line and appends it to Lotes.
     virtual int AdicionarLote(const std::shared_ptr<INotaFiscalItemLoteEx>& lote) = 0;
     virtual bool PossuiSubstituicaoTributaria() const = 0;
+    // " (Configurações no grupo)" when the line's ST settings come from its
+    // product's group (none for the product itself in the document's UfDest),
+    // "" otherwise; a suffix of the item's validation messages.
+    virtual std::string OrigemConfiguracaoST() const = 0;
+    // Recomputes the line's taxes by the suite's rules (see TTributacaoEx for
+    // what the calculation needs). A loaded document is never recomputed on
+    // the re-sign road.
+    virtual void RecalcularImpostos() = 0;
     // The line's validation messages (group 3, or 5 for a fixed operation
     // without CFOP); raises "Item sem associação com uma nota fiscal!" for a
     // line without document.

@@ -7,12 +7,14 @@
 #include "fiscal/identificacao_destinatario_nfe.h"
 #include "fiscal/lote_ex.h"
 #include "fiscal/nota_fiscal_duplicata_ex.h"
+#include "fiscal/nota_fiscal_entrada.h"
 #include "fiscal/nota_fiscal_ex.h"
 #include "fiscal/nota_fiscal_item_ex.h"
 #include "fiscal/nota_fiscal_item_lote_ex.h"
 #include "fiscal/nota_fiscal_local_entrega.h"
 #include "fiscal/nota_fiscal_pagamento.h"
 #include "fiscal/nota_fiscal_pagamento_cartao.h"
+#include "fiscal/nota_fiscal_venda.h"
 #include "fiscal/nota_fiscal_venda_consumidor.h"
 #include "fiscal/produto.h"
 #include "fiscal/produto_barras.h"
@@ -33,7 +35,9 @@ void RegistrarEntidadesFiscal() {
         TFactory::RegisterEntity<TNotaFiscalItemEx>();
         TFactory::RegisterEntity<TNotaFiscalItemLoteEx>();
         TFactory::RegisterEntity<TNotaFiscalDuplicataEx>();
+        TFactory::RegisterEntity<TNotaFiscalVenda>();
         TFactory::RegisterEntity<TNotaFiscalVendaConsumidor>();
+        TFactory::RegisterEntity<TNotaFiscalEntrada>();
         TFactory::RegisterEntity<TNotaFiscalLocalEntrega>();
         TFactory::RegisterEntity<TCliente>();
         TFactory::RegisterEntity<TValidation>();

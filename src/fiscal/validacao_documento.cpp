@@ -8,6 +8,7 @@
 #include "fiscal/nota_fiscal_item_ex.h"
 #include "fiscal/nota_fiscal_venda_consumidor.h"
 #include "fiscal/validation.h"
+#include "framework/core/encoding.h"
 #include "framework/core/texto_ascii.h"
 #include "framework/util/texto.h"
 #include "framework/util/validacao.h"
@@ -151,7 +152,8 @@ void TNotaFiscalEx::ValidarTransporte(IBaseList& m) const {
     const bool temEndereco = !Aparado(FEnderTransp).empty() || !Aparado(FCidadeTransp).empty() ||
                              !Aparado(FUfTransp).empty();
     if (temEndereco && cnpj.empty()) Msg(m, 4, titulo, "", "CNPJ do transportador inválido", 0);
-    if (FSerieOp && FSerieOp->GetUtilizarNfe() && FDadosAdicionais.size() > 5000)
+    if (FSerieOp && FSerieOp->GetUtilizarNfe() &&
+        DecodificarUtf8(FDadosAdicionais).size() > 5000)  // characters, not bytes
         Msg(m, 4, "Dados adicionais", "",
             "Dados adicionais não pode conter mais que 5000 caracteres.", 0);
 }
@@ -162,38 +164,75 @@ void TNotaFiscalEx::ValidarQuantidadeItens(IBaseList& m) const {
             0);
 }
 
-void TNotaFiscalVendaConsumidor::ValidarDestinatario(IBaseList& m) const {
-    if (!FCliente) return;
-    const std::string titulo = GetRazaoDest();
-    const int id = FCliente->GetClientes_Id();
-    const std::string cnpj = GetCnpjDest();
+std::shared_ptr<ICidadeIBGE> ValidarClienteDestinatario(const INotaFiscalEx& nota,
+                                                        const ICliente& cliente, IBaseList& m) {
+    const std::string titulo = nota.GetRazaoDest();
+    const int id = cliente.GetClientes_Id();
+    const std::string cnpj = nota.GetCnpjDest();
     if (!CnpjValido(cnpj, false) && !CpfValido(cnpj, false))
         Msg(m, 2, titulo, "cpf", "CNPJ ou CPF do destinatário inválido", id);
-    if (FCliente->GetFisica_Juridica() == TTipoPessoa::tpJuridica &&
-        Aparado(ApenasNumeros(GetInscrDest())).empty() && GetInscrDest() != "ISENTO")
+    if (cliente.GetFisica_Juridica() == TTipoPessoa::tpJuridica &&
+        Aparado(ApenasNumeros(nota.GetInscrDest())).empty() && nota.GetInscrDest() != "ISENTO")
         Msg(m, 2, titulo, "",
             "Inscrição Estadual inválida. Se caso for uma I.E. insenta, defina o valor como "
             "\"ISENTO\".",
             id);
     if (Aparado(titulo).size() < 2)
         Msg(m, 2, titulo, "nome", "Razão social do destinatário inválida", id);
-    if (Aparado(GetEnderDest()).size() < 2)
+    if (Aparado(nota.GetEnderDest()).size() < 2)
         Msg(m, 2, titulo, "endereco", "Endereço do destinatário inválido", id);
-    if (Aparado(GetBairroDest()).size() < 2)
+    if (Aparado(nota.GetBairroDest()).size() < 2)
         Msg(m, 2, titulo, "bairro", "Bairro do destinatário inválido", id);
-    if (!GetCodMunIBGEDest()) {
-        if (!TUf::UFValida(GetUfDest())) Msg(m, 2, titulo, "uf", "UF do destinatário inválido", id);
-        if (Aparado(GetCidadeDest()).size() < 2)
+    std::shared_ptr<ICidadeIBGE> cidade;
+    if (!nota.GetCodMunIBGEDest()) {
+        if (!TUf::UFValida(nota.GetUfDest()))
+            Msg(m, 2, titulo, "uf", "UF do destinatário inválido", id);
+        if (Aparado(nota.GetCidadeDest()).size() < 2)
             Msg(m, 2, titulo, "cidade", "Cidade do destinatário inválido", id);
-        if (!TCidadeIBGEDao::ObterPorCodigoUfNome(TUf::CodigoUF(GetUfDest()), GetCidadeDest()))
+        cidade = TCidadeIBGEDao::ObterPorCodigoUfNome(TUf::CodigoUF(nota.GetUfDest()),
+                                                      nota.GetCidadeDest());
+        if (!cidade)
             Msg(m, 2, titulo, "cidade",
                 "Código do munícipio do IBGE inexistente para cidade e UF do destinatário", id);
     }
-    if (ApenasNumeros(GetCepDest()).size() != 8)
+    if (ApenasNumeros(nota.GetCepDest()).size() != 8)
         Msg(m, 2, titulo, "cep", "CEP do destinatário inválido", id);
     if (!titulo.empty() && titulo[0] == ' ')
         Msg(m, 2, titulo, "nome",
             "O destinatário possui caracteres em branco no início de sua razão social.", id);
+    return cidade;
+}
+
+void TNotaFiscalVendaConsumidor::ValidarDestinatario(IBaseList& m) const {
+    if (FCliente) ValidarClienteDestinatario(*this, *FCliente, m);
+}
+
+void TNotaFiscalItemEx::ValidarValoresDaCst(IBaseList& m, const std::string& c2, TTipoNota tipo,
+                                            const std::string& titulo, int id) const {
+    const auto nulo = [](Currency v) { return (v < Currency() ? -v : v) == Currency(); };
+    const bool icms = c2 == "00" || c2 == "10" || c2 == "20" || c2 == "70";
+    const bool st = c2 == "10" || c2 == "30" || c2 == "70";
+    if (!icms && !st) return;
+    // The suffix names where the ST settings came from; read once.
+    const std::string s = OrigemConfiguracaoST();
+    const struct {
+        bool falha;
+        const char* texto;
+    } casos[] = {
+        {(c2 == "20" || c2 == "70") && nulo(FPercReducaoIcms),
+         "O percentual da redução de base de cálculo do ICMS não pode ser 0 (zero)."},
+        {icms && nulo(FBaseCalcIcms), "O valor da base de cálculo do ICMS não pode ser 0 (zero)."},
+        {icms && nulo(FAliqIcms), "A alíquota do ICMS não pode ser 0 (zero)."},
+        {icms && nulo(GetValorIcms()), "O valor do ICMS não pode ser 0 (zero)."},
+        {st && tipo != TTipoNota::tnDevolForn && nulo(FIva),
+         "O percentual da margem de valor adicionado do ICMS ST não pode ser 0 (zero)."},
+        {st && nulo(FAliqIcmsSub), "A alíquota do ICMS ST não pode ser 0 (zero)."},
+        {st && nulo(FBaseCalcIcmsSub),
+         "O valor da base de cálculo do ICMS ST não pode ser 0 (zero)."},
+        {st && nulo(FSubstituicaoTributaria), "O valor do ICMS ST não pode ser 0 (zero)."},
+    };
+    for (const auto& c : casos)
+        if (c.falha) Msg(m, 3, titulo, "", c.texto + s, id);
 }
 
 bool TNotaFiscalItemEx::ValidarItem(std::shared_ptr<IBaseList>& mensagens) const {
@@ -282,6 +321,8 @@ bool TNotaFiscalItemEx::ValidarItem(std::shared_ptr<IBaseList>& mensagens) const
                                                 "50", "51", "60", "70", "90"};
             if (std::find(std::begin(kCsts), std::end(kCsts), c2) == std::end(kCsts))
                 Msg(*m, 3, titulo, "st2", "Valor da CST de ICMS incorreto.", id);
+            else
+                ValidarValoresDaCst(*m, c2, nota->GetTipoNota(), titulo, id);
         } else if (Aparado(cst).empty()) {
             Msg(*m, 3, titulo, "st1", "Valor da ST de ICMS não pode ser nulo.", id);
         } else {

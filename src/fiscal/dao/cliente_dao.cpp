@@ -6,18 +6,13 @@
 #include "framework/entity/factory.h"
 #include "framework/settings/config_sistema_zel.h"
 #include "framework/sql/sql_mount.h"
+#include "framework/util/texto.h"
 #include "registers/cidade_ibge_dao.h"
 #include "registers/uf.h"
 
 namespace zel {
 
 namespace {
-
-std::string Maiusculas(std::string t) {
-    for (char& c : t)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return t;
-}
 
 // tipo_contribuinte_icms 0 -> 9, 1 -> 1, 2 -> 2; anything else keeps the default.
 void LerIndicadorIE(ICliente& cliente, const DataSet& dados) {
@@ -38,7 +33,8 @@ void ResolverCidade(ICliente& cliente) {
     if (const int codigoUf = TUf::CodigoUF(uf); codigoUf > 0)
         cidade = TCidadeIBGEDao::ObterPorCodigoUfNome(codigoUf, cliente.GetCidade());
     if (!cidade)
-        cidade = TCidadeIBGEDao::ObterPorNomeUf(Maiusculas(cliente.GetCidade()), Maiusculas(uf));
+        cidade = TCidadeIBGEDao::ObterPorNomeUf(MaiusculasAscii(cliente.GetCidade()),
+                                                MaiusculasAscii(uf));
     if (!cidade && !cliente.GetCep().empty())
         cidade = TCidadeIBGEDao::ObterPorCep(cliente.GetCep());
     if (!cidade) return;

@@ -2,6 +2,7 @@
 
 #include "fiscal/dao/cliente_dao.h"
 #include "fiscal/nota_fiscal_venda_consumidor_intf.h"
+#include "fiscal/nota_fiscal_venda_intf.h"
 #include "framework/codemaps/map_types_nota_fiscal_ex.h"
 #include "framework/entity/factory.h"
 
@@ -51,13 +52,16 @@ std::shared_ptr<INotaFiscalEx> TFillDestinatario::Criar(const DataSet& cabecalho
         TMapTypesNotaFiscalEx::LetraParaTipoNota(cabecalho.AsString("tipo_nota"));
     auto nota = Cast<INotaFiscalEx>(TFactory::CreateEntity(NomeDaClasse(tipo)));
     nota->SetTipoNota(tipo);
-    // The kinds held here read their party from the customer; the suppliers,
-    // companies and branches of the other kinds have no loader in this system.
-    if (tipo == TTipoNota::tnVendaConsumidor) {
-        const int clienteId = cabecalho.AsInteger("clientes_id");
-        if (clienteId > 0)
+    // The two sales read their party from the customer. The inbound
+    // document's supplier, like the companies and branches of the other
+    // kinds, has no register in this system, so it stays none.
+    const int clienteId = cabecalho.AsInteger("clientes_id");
+    if (clienteId > 0) {
+        if (tipo == TTipoNota::tnVendaConsumidor)
             Cast<INotaFiscalVendaConsumidor>(nota)->SetCliente(
                 TClienteDao::Carregar(clienteId, true));
+        else if (tipo == TTipoNota::tnVenda)
+            Cast<INotaFiscalVenda>(nota)->SetCliente(TClienteDao::Carregar(clienteId, true));
     }
     return nota;
 }

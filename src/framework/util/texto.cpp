@@ -212,4 +212,11 @@ bool CampoTextual(TipoCampo tipo) {
     return tipo == TipoCampo::String;
 }
 
+std::string MaiusculasAscii(std::string_view texto) {
+    std::string r(texto);
+    for (char& c : r)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return r;
+}
+
 }  // namespace zel

@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "framework/core/variant.h"
 
@@ -43,5 +45,21 @@ Variant SeTexto(bool condicao, const V& seVerdadeiro, const V& seFalso) {
 bool TextoNaLista(std::string_view texto, std::initializer_list<std::string_view> lista);
 bool TextoNaListaSemCaixa(std::string_view texto, std::initializer_list<std::string_view> lista);
 bool CampoTextual(TipoCampo tipo);
+
+// --- Stored codes ------------------------------------------------------------
+// Only "a"-"z" become "A"-"Z"; every other character, accented letters
+// included, stays as it is (stored letter codes and registrations are ASCII).
+std::string MaiusculasAscii(std::string_view texto);
+// The value paired with `codigo` in `tabela` (keys in upper case), comparing
+// the code's ASCII upper-case form; `padrao` when no key matches.
+template <class T>
+T ValorDoCodigo(std::string_view codigo,
+                std::initializer_list<std::pair<std::string_view, std::type_identity_t<T>>> tabela,
+                T padrao) {
+    const std::string chave = MaiusculasAscii(codigo);
+    for (const auto& [texto, valor] : tabela)
+        if (texto == chave) return valor;
+    return padrao;
+}
 
 }  // namespace zel

@@ -87,5 +87,22 @@ TEST(EscolhaEPertinencia, TextosEVariantes) {
         EXPECT_FALSE(CampoTextual(t));
 }
 
+TEST(CodigosGuardados, MaiusculasSoAsciiETabelaDeCodigos) {
+    EXPECT_EQ(MaiusculasAscii("isento çã 1-z"), "ISENTO çã 1-Z");
+    EXPECT_EQ(MaiusculasAscii(""), "");
+    enum class Cor { Nenhuma, Azul, Verde };
+    struct Caso {
+        const char* codigo;
+        Cor esperada;
+    } casos[] = {
+        {"A", Cor::Azul},   {"a", Cor::Azul},     {"vd", Cor::Verde},   {"Vd", Cor::Verde},
+        {"", Cor::Nenhuma}, {"AZ", Cor::Nenhuma}, {" A", Cor::Nenhuma}, {"ç", Cor::Nenhuma},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(ValorDoCodigo(c.codigo, {{"A", Cor::Azul}, {"VD", Cor::Verde}}, Cor::Nenhuma),
+                  c.esperada)
+            << c.codigo;
+}
+
 }  // namespace
 }  // namespace zel
