@@ -91,7 +91,7 @@ TEST(CodigosGuardados, MaiusculasSoAsciiETabelaDeCodigos) {
     EXPECT_EQ(MaiusculasAscii("isento çã 1-z"), "ISENTO çã 1-Z");
     EXPECT_EQ(MaiusculasAscii(""), "");
     enum class Cor { Nenhuma, Azul, Verde };
-    struct Caso {
+    struct CasoCor {
         const char* codigo;
         Cor esperada;
     } casos[] = {
