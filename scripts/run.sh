@@ -73,8 +73,14 @@ preparar_banco_demo() {
   local digest existe
   digest=$(demo_digest)
   existe=$(bash scripts/db.sh sql -N -e "SHOW DATABASES LIKE '$DEMO_BANCO'")
+  # Also made again once every refused document has been re-signed, so that
+  # each run has something to show.
   if [ -n "$existe" ] && [ "$(bash scripts/db.sh sql -N "$DEMO_BANCO" \
-        -e "SELECT digest FROM demo_origem" 2>/dev/null)" = "$digest" ]; then
+        -e "SELECT digest FROM demo_origem" 2>/dev/null)" = "$digest" ] &&
+     [ "$(bash scripts/db.sh sql -N "$DEMO_BANCO" -e "SELECT COUNT(*) FROM
+        nota_fiscal n JOIN nota_fiscal_status_envio s USING (nota_fiscal_id, filial_id)
+        WHERE s.cod_retorno_sefaz > 0 AND n.status_nfe IN ('E', 'R') AND n.tipo_emissao = 9
+        AND n.cancelada <> 'S' AND n.apagado <> 'S'" 2>/dev/null)" != 0 ]; then
     return 0
   fi
   cmake --build "$BUILD" --target zel-embaralhar >/dev/null
@@ -93,7 +99,7 @@ preparar_banco_demo() {
   bash scripts/db.sh sql "$DEMO_BANCO" -e "CREATE TABLE demo_origem (digest CHAR(64) NOT NULL);
     INSERT INTO demo_origem VALUES ('$digest')"
   if [ -n "$existe" ]; then
-    echo "run: demo database $DEMO_BANCO rebuilt (schema, demo data or day changed)"
+    echo "run: demo database $DEMO_BANCO rebuilt (schema, demo data or day changed, or nothing left to re-sign)"
   else
     echo "run: demo database $DEMO_BANCO created"
   fi
