@@ -66,6 +66,58 @@ void Clonar(const teste::BancoDeTeste& b, const std::string& tabela, int modelo,
         tabela + " select * from clone_; drop temporary table clone_");
 }
 
+// The real steps, timed one by one (what is left of the run's time is the
+// schema check, the digest and the loop).
+class PassosCronometrados : public IPassosNota {
+  public:
+    static inline double segundos[5] = {};
+
+  private:
+    template <class F>
+    static auto Medir(int passo, F&& f) {
+        const auto inicio = std::chrono::steady_clock::now();
+        auto r = f();
+        segundos[passo] +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        return r;
+    }
+
+  public:
+    explicit PassosCronometrados(std::unique_ptr<IPassosNota> real) : real_(std::move(real)) {}
+    TNotaCarregada Carregar(int id, int filial) override {
+        return Medir(0, [&] { return real_->Carregar(id, filial); });
+    }
+    TXmlGerado Gerar() override {
+        return Medir(1, [&] { return real_->Gerar(); });
+    }
+    TXmlAssinado Assinar(const std::string& xml) override {
+        return Medir(2, [&] { return real_->Assinar(xml); });
+    }
+    void GravarAssinada(int id, int filial, const std::string& d, const std::string& x) override {
+        Medir(3, [&] {
+            real_->GravarAssinada(id, filial, d, x);
+            return 0;
+        });
+    }
+    void LimparRecusa(int id, int filial) override {
+        Medir(4, [&] {
+            real_->LimparRecusa(id, filial);
+            return 0;
+        });
+    }
+
+  private:
+    std::unique_ptr<IPassosNota> real_;
+};
+
+class FabricaCronometrada : public TFabricaPassosNotaBanco {
+  public:
+    FabricaCronometrada() : TFabricaPassosNotaBanco(1, nullptr) {}
+    std::unique_ptr<IPassosNota> Criar(int filial) override {
+        return std::make_unique<PassosCronometrados>(TFabricaPassosNotaBanco::Criar(filial));
+    }
+};
+
 struct Medida {
     int n = 0, reassinadas = 0;
     double segundos = 0;
@@ -148,7 +200,7 @@ Medida Medir(int n) {
 
     TListaCandidatos lista(con);
     lista.Pesquisar({kLoja, TDateTime::Encode(2000, 1, 1), TDateTime::Encode(2099, 12, 31), false});
-    TFabricaPassosNotaBanco fabrica(1, nullptr);
+    FabricaCronometrada fabrica;
     TReassinador reassinador(fabrica, {});
     const auto inicio = std::chrono::steady_clock::now();
     const auto resumo = reassinador.Reassinar(lista.Linhas(), false, kLoja, nullptr);
@@ -172,6 +224,16 @@ int main(int argc, char* argv[]) {
             "N=%d candidatas=%d reassinadas=%d tempo=%.2f s documentos/s=%.0f "
             "pico_memoria=%.1f MiB\n",
             n, m.n, m.reassinadas, m.segundos, m.reassinadas / m.segundos, m.picoKiB / 1024.0);
+        const char* nomes[] = {"carregar", "gerar", "assinar", "gravar", "limpar_recusa"};
+        double passos = 0;
+        for (int i = 0; i < 5; ++i) {
+            std::printf("  %s: %.3f ms/documento\n", nomes[i],
+                        1000 * zel::PassosCronometrados::segundos[i] / m.reassinadas);
+            passos += zel::PassosCronometrados::segundos[i];
+            zel::PassosCronometrados::segundos[i] = 0;
+        }
+        std::printf("  xsd, digest e laço: %.3f ms/documento\n",
+                    1000 * (m.segundos - passos) / m.reassinadas);
         std::fflush(stdout);
     }
     return 0;
