@@ -5,7 +5,8 @@
 # into .run/ (the folder of the application for this run) and starts the
 # re-sign window; without a display it runs reassinar-nfce over the demo
 # branch's candidates instead. "run.sh diagnostico [ARGS]" runs the start-up
-# diagnostics tool as before.
+# diagnostics tool as before; "run.sh captura [FILE]" saves a picture of the
+# window listing the demo's refused documents.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -137,5 +138,20 @@ reassinar_demo() {
 if [ "${1:-}" = diagnostico ]; then
   shift
   ZEL_APP_DIR="$RUN" exec "$BUILD/tools/nfce-diagnostico/nfce-diagnostico" "$@"
+fi
+# "run.sh captura [FILE]": the README's picture of the window listing store
+# 3's refused documents of today (under Xvfb when it is installed).
+if [ "${1:-}" = captura ]; then
+  destino=$(realpath -m "${2:-docs/imagens/janela.png}")
+  cmake --build "$BUILD" -j2 --target captura-janela >/dev/null
+  if command -v xvfb-run >/dev/null; then
+    ZEL_APP_DIR="$RUN" xvfb-run -a -s "-screen 0 1024x768x24" \
+      "$BUILD/tools/captura-janela/captura-janela" 3 "$destino"
+  else
+    ZEL_APP_DIR="$RUN" QT_QPA_PLATFORM=offscreen \
+      "$BUILD/tools/captura-janela/captura-janela" 3 "$destino"
+  fi
+  echo "run: picture of the window saved in $destino"
+  exit 0
 fi
 reassinar_demo
