@@ -46,13 +46,6 @@ long PicoMemoriaKiB() {
     return uso.ru_maxrss;
 }
 
-std::string LerArquivo(const std::filesystem::path& p) {
-    std::ifstream in(p);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // Copies the rows of `tabela` that belong to document `modelo` once per
 // number of seq_1_to_N, with the ids moved by `ajustes` (SQL over k_).
 void Clonar(const teste::BancoDeTeste& b, const std::string& tabela, int modelo, int n,
@@ -127,8 +120,7 @@ struct Medida {
 Medida Medir(int n) {
     RegistrarEntidadesPassos();
     teste::BancoDeTeste banco;
-    banco.Executar(LerArquivo(
-        std::filesystem::path(std::getenv("ZEL_TEST_SCHEMA_SQL")).parent_path() / "demo.sql"));
+    banco.CarregarDemo();
     teste::AmbienteDados amb;
     teste::PastaTemporaria raiz;
     std::ofstream(amb.app.Caminho() / "sistema_zel.ini")

@@ -27,13 +27,7 @@ class Demo : public teste::BancoRegisters {
     static void SetUpTestSuite() {
         BancoRegisters::SetUpTestSuite();
         RegistrarEntidadesFilial();
-        const char* schema = std::getenv("ZEL_TEST_SCHEMA_SQL");
-        ASSERT_NE(schema, nullptr);
-        std::ifstream in(std::filesystem::path(schema).parent_path() / "demo.sql");
-        ASSERT_TRUE(in) << "db/demo.sql";
-        std::ostringstream texto;
-        texto << in.rdbuf();
-        Sql(texto.str());
+        banco_->CarregarDemo();
     }
 };
 

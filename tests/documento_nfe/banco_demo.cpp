@@ -18,13 +18,7 @@ void BancoDemo::SetUpTestSuite() {
     RegistrarEntidadesFiscal();
     RegistrarEntidadesNFeXml();
     banco_ = std::make_unique<BancoDeTeste>();
-    const char* schema = std::getenv("ZEL_TEST_SCHEMA_SQL");
-    ASSERT_NE(schema, nullptr);
-    std::ifstream in(std::filesystem::path(schema).parent_path() / "demo.sql");
-    ASSERT_TRUE(in) << "db/demo.sql";
-    std::ostringstream texto;
-    texto << in.rdbuf();
-    banco_->Executar(texto.str());
+    banco_->CarregarDemo();
 }
 
 void BancoDemo::SetUp() {

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -41,8 +42,8 @@ Conexao Conectar(const ServidorDeTeste& s, const std::string& banco) {
 
 void ExecutarEm(MYSQL* c, const std::string& sql) {
     if (mysql_real_query(c, sql.data(), sql.size()) != 0) {
-        throw std::runtime_error(std::string("falha no SQL de teste: ") + mysql_error(c) +
-                                 "\n" + sql.substr(0, 400));
+        throw std::runtime_error(std::string("falha no SQL de teste: ") + mysql_error(c) + "\n" +
+                                 sql.substr(0, 400));
     }
     for (;;) {
         if (MYSQL_RES* r = mysql_store_result(c)) mysql_free_result(r);
@@ -100,13 +101,25 @@ void BancoDeTeste::Executar(const std::string& sql) const {
     ExecutarEm(c.get(), sql);
 }
 
+void BancoDeTeste::CarregarDemo() const {
+    const char* schema = std::getenv("ZEL_TEST_SCHEMA_SQL");
+    if (schema == nullptr || *schema == '\0')
+        throw std::runtime_error("variável de ambiente ZEL_TEST_SCHEMA_SQL ausente");
+    const auto caminho = std::filesystem::path(schema).parent_path() / "demo.sql";
+    std::ifstream in(caminho);
+    if (!in) throw std::runtime_error("não foi possível ler " + caminho.string());
+    std::ostringstream texto;
+    texto << in.rdbuf();
+    Executar(texto.str());
+}
+
 std::optional<std::string> BancoDeTeste::Escalar(const std::string& sql) const {
     auto c = Conectar(servidor_, nome_);
     if (mysql_real_query(c.get(), sql.data(), sql.size()) != 0) {
         throw std::runtime_error(std::string("falha no SQL de teste: ") + mysql_error(c.get()));
     }
     std::unique_ptr<MYSQL_RES, decltype(&mysql_free_result)> r(mysql_store_result(c.get()),
-                                                                &mysql_free_result);
+                                                               &mysql_free_result);
     if (!r) return std::nullopt;
     MYSQL_ROW row = mysql_fetch_row(r.get());
     if (row == nullptr || row[0] == nullptr) return std::nullopt;

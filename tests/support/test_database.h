@@ -19,7 +19,7 @@ struct ServidorDeTeste {
 // A fresh database on the test server, built from db/schema.sql, dropped
 // when the object goes. Create one per test suite (SetUpTestSuite) or per test.
 class BancoDeTeste {
-public:
+  public:
     BancoDeTeste();
     ~BancoDeTeste();
     BancoDeTeste(const BancoDeTeste&) = delete;
@@ -30,10 +30,13 @@ public:
 
     // Runs one or more statements (separated by ";") on a connection of its own.
     void Executar(const std::string& sql) const;
+    // Loads the demo installation (db/demo.sql, next to the schema the
+    // environment names) into this database.
+    void CarregarDemo() const;
     // First column of the first row; nullopt for no row or SQL NULL.
     std::optional<std::string> Escalar(const std::string& sql) const;
 
-private:
+  private:
     ServidorDeTeste servidor_;
     std::string nome_;
 };

@@ -35,13 +35,7 @@ class DemoReassinatura : public ::testing::Test {
     void SetUp() override {
         RegistrarEntidadesPassos();
         banco_ = std::make_unique<BancoDeTeste>();
-        const char* schema = std::getenv("ZEL_TEST_SCHEMA_SQL");
-        ASSERT_NE(schema, nullptr);
-        std::ifstream in(std::filesystem::path(schema).parent_path() / "demo.sql");
-        ASSERT_TRUE(in) << "db/demo.sql";
-        std::ostringstream texto;
-        texto << in.rdbuf();
-        banco_->Executar(texto.str());
+        banco_->CarregarDemo();
         EscreverIni(vigenciaQRCode_);
         amb_.app.EscreverPara(*banco_);
         DefinirDmGerente(nullptr);  // a test may build its database again
@@ -65,7 +59,8 @@ class DemoReassinatura : public ::testing::Test {
         std::ofstream(amb_.app.Caminho() / "sistema_zel.ini")
             << "[FilialMatriz]\r\nusa_fislogica=1\r\nCodLogica=1\r\n"
             << "[pastas]\r\nraiz_windows=" << raiz_.Caminho().string() << "\r\n"
-            << "[nfe]\r\ndata_nt_2015_002=" << vigencia << "\r\n"
+            << "[nfe]\r\ndata_nt_2015_002=" << vigencia
+            << "\r\n"
             // No network time in the tests: a closed local port answers at once.
             << "servidor_sntp=127.0.0.1:9\r\ntempo_limite_sntp_ms=50\r\n";
     }
