@@ -39,6 +39,7 @@ namespace {
 
 constexpr int kLoja = 3;
 constexpr int kPrimeiroId = 1'000'000;
+constexpr std::size_t kLinhas = 10;  // live lines of each document
 
 long PicoMemoriaKiB() {
     rusage uso{};
@@ -49,12 +50,12 @@ long PicoMemoriaKiB() {
 // Copies the rows of `tabela` that belong to document `modelo` once per
 // number of seq_1_to_N, with the ids moved by `ajustes` (SQL over k_).
 void Clonar(const teste::BancoDeTeste& b, const std::string& tabela, int modelo, int n,
-            const std::string& ajustes) {
+            const std::string& ajustes, const std::string& filtro = "") {
     b.Executar(
         "drop temporary table if exists clone_; create temporary table clone_ as select "
         "t.*, s.seq as k_ from " +
         tabela + " t join seq_1_to_" + std::to_string(n) + " s where t.nota_fiscal_id = " +
-        std::to_string(modelo) + " and t.filial_id = " + std::to_string(kLoja) +
+        std::to_string(modelo) + " and t.filial_id = " + std::to_string(kLoja) + filtro +
         "; update clone_ set " + ajustes + "; alter table clone_ drop column k_; insert into " +
         tabela + " select * from clone_; drop temporary table clone_");
 }
@@ -77,6 +78,18 @@ class PassosCronometrados : public IPassosNota {
 
   public:
     explicit PassosCronometrados(std::unique_ptr<IPassosNota> real) : real_(std::move(real)) {}
+    void Antecipar(const std::vector<int>& ids, int filial) override {
+        Medir(0, [&] {
+            real_->Antecipar(ids, filial);
+            return 0;
+        });
+    }
+    void AntesDeGravarNaCarga(std::function<void()> antes) override {
+        real_->AntesDeGravarNaCarga(std::move(antes));
+    }
+    bool GravarGrupo(const std::vector<TNotaPronta>& notas) override {
+        return Medir(3, [&] { return real_->GravarGrupo(notas); });
+    }
     TNotaCarregada Carregar(int id, int filial) override {
         return Medir(0, [&] { return real_->Carregar(id, filial); });
     }
@@ -85,6 +98,10 @@ class PassosCronometrados : public IPassosNota {
     }
     TXmlAssinado Assinar(const std::string& xml) override {
         return Medir(2, [&] { return real_->Assinar(xml); });
+    }
+    // Timed where it runs: on the run's second thread, alongside the others.
+    std::function<TXmlAssinado()> AssinaturaSeparada(const std::string& xml) override {
+        return [tarefa = real_->AssinaturaSeparada(xml)] { return Medir(2, tarefa); };
     }
     void GravarAssinada(int id, int filial, const std::string& d, const std::string& x) override {
         Medir(3, [&] {
@@ -112,7 +129,7 @@ class FabricaCronometrada : public TFabricaPassosNotaBanco {
 };
 
 struct Medida {
-    int n = 0, reassinadas = 0;
+    int n = 0, reassinadas = 0, linhas = 0, pagamentos = 0;
     double segundos = 0;
     long picoKiB = 0;
 };
@@ -158,6 +175,31 @@ Medida Medir(int n) {
     Clonar(
         banco, "nota_fiscal_item", modelo, n,
         "nota_fiscal_id = " + novoId + ", nota_fiscal_item_id = nota_fiscal_item_id + k_ * 1000");
+    // Ten live lines a document: copies of the model's live lines, with
+    // new ids and line numbers, until there are ten.
+    std::vector<std::string> vivas;
+    for (int i = 1;; ++i) {
+        const auto id = banco.Escalar(
+            "select nota_fiscal_item_id from nota_fiscal_item where apagado <> 'S' and "
+            "filial_id = " +
+            std::to_string(kLoja) + " and nota_fiscal_id = " + std::to_string(modelo) +
+            " order by num_item limit 1 offset " + std::to_string(i - 1));
+        if (!id) break;
+        vivas.push_back(*id);
+    }
+    for (std::size_t copia = 1, total = vivas.size(); total < kLinhas && !vivas.empty(); ++copia) {
+        const std::size_t k = std::min(vivas.size(), kLinhas - total);
+        std::string ids;
+        for (std::size_t i = 0; i < k; ++i) ids += (i ? "," : "") + vivas[i];
+        const std::string desloca = std::to_string(copia * 100);
+        Clonar(banco, "nota_fiscal_item", modelo, n,
+               "nota_fiscal_id = " + novoId +
+                   ", nota_fiscal_item_id = nota_fiscal_item_id + k_ * "
+                   "1000 + " +
+                   desloca + ", num_item = num_item + " + desloca,
+               " and t.nota_fiscal_item_id in (" + ids + ")");
+        total += k;
+    }
     Clonar(banco, "nota_fiscal_item_lote", modelo, n,
            "nota_fiscal_id = " + novoId +
                ", nota_fiscal_item_id = nota_fiscal_item_id + k_ * 1000,"
@@ -190,6 +232,13 @@ Medida Medir(int n) {
         "analyze table nota_fiscal, nota_fiscal_item, nota_fiscal_item_lote, "
         "nota_fiscal_pgtos, nota_fiscal_status_envio, xml_nfe");
 
+    auto contar = [&](const std::string& tabela) {
+        return std::stoi(*banco.Escalar(
+            "select count(*) from " + tabela + " where apagado <> 'S' and filial_id = " +
+            std::to_string(kLoja) + " and nota_fiscal_id = " + std::to_string(kPrimeiroId + 1)));
+    };
+    const int linhas = contar("nota_fiscal_item"), pagamentos = contar("nota_fiscal_pgtos");
+
     TListaCandidatos lista(con);
     lista.Pesquisar({kLoja, TDateTime::Encode(2000, 1, 1), TDateTime::Encode(2099, 12, 31), false});
     FabricaCronometrada fabrica;
@@ -200,7 +249,11 @@ Medida Medir(int n) {
     if (!resumo.TodasReassinadas() && !resumo.Notas.empty())
         std::cerr << "não reassinada: " << resumo.Notas.back().Motivo << "\n";
     return {static_cast<int>(lista.Linhas().size()),
-            resumo.Contar(TResultadoNota::Desfecho::Reassinada), d.count(), PicoMemoriaKiB()};
+            resumo.Contar(TResultadoNota::Desfecho::Reassinada),
+            linhas,
+            pagamentos,
+            d.count(),
+            PicoMemoriaKiB()};
 }
 
 }  // namespace
@@ -216,16 +269,20 @@ int main(int argc, char* argv[]) {
             "N=%d candidatas=%d reassinadas=%d tempo=%.2f s documentos/s=%.0f "
             "pico_memoria=%.1f MiB\n",
             n, m.n, m.reassinadas, m.segundos, m.reassinadas / m.segundos, m.picoKiB / 1024.0);
-        const char* nomes[] = {"carregar", "gerar", "assinar", "gravar", "limpar_recusa"};
-        double passos = 0;
-        for (int i = 0; i < 5; ++i) {
-            std::printf("  %s: %.3f ms/documento\n", nomes[i],
-                        1000 * zel::PassosCronometrados::segundos[i] / m.reassinadas);
-            passos += zel::PassosCronometrados::segundos[i];
-            zel::PassosCronometrados::segundos[i] = 0;
-        }
-        std::printf("  xsd, digest e laço: %.3f ms/documento\n",
-                    1000 * (m.segundos - passos) / m.reassinadas);
+        // Reading ahead counts as loading; a group's writes as "gravar". The
+        // signature runs on the run's second thread, overlapping the rest.
+        auto ms = [&](int i) {
+            return 1000 * zel::PassosCronometrados::segundos[i] / m.reassinadas;
+        };
+        const double principal = ms(0) + ms(1) + ms(3) + ms(4);
+        std::printf(
+            "  linhas por documento: %d, pagamentos por documento: %d\n"
+            "  fio principal: carregar %.3f, gerar %.3f, gravar %.3f, limpar_recusa %.3f, "
+            "espera e laço %.3f ms/documento\n"
+            "  segundo fio: assinar %.3f ms/documento (mais schema e digest, não medidos)\n",
+            m.linhas, m.pagamentos, ms(0), ms(1), ms(3), ms(4),
+            1000 * m.segundos / m.reassinadas - principal, ms(2));
+        for (double& x : zel::PassosCronometrados::segundos) x = 0;
         std::fflush(stdout);
     }
     return 0;

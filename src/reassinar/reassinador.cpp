@@ -1,10 +1,14 @@
 #include "reassinar/reassinador.h"
 
+#include <algorithm>
 #include <exception>
+#include <future>
+#include <optional>
 
+#include "emission/retorno/retorno_nfe_helper.h"
 #include "framework/core/clock.h"
 #include "framework/core/interaction.h"
-#include "emission/retorno/retorno_nfe_helper.h"
+#include "reassinar/trabalhador.h"
 #include "reassinar/validador_xsd.h"
 
 namespace zel {
@@ -15,7 +19,47 @@ std::string Juntar(const std::vector<std::string>& erros) {
     for (const auto& e : erros) r += (r.empty() ? "" : "; ") + e;
     return r.empty() ? "falha na geração do XML" : r;
 }
+
 }  // namespace
+
+// The run has ended at a document already in the summary.
+struct TReassinador::FimDaExecucao {};
+
+// The state of one run: the document being signed on the second thread and
+// the signed documents whose writes are held.
+class TReassinador::Execucao {
+  public:
+    Execucao(IPassosNota& passos, const TValidadorXsd& validador, TResumoReassinatura& resumo);
+    Execucao(const Execucao&) = delete;
+    Execucao& operator=(const Execucao&) = delete;
+    // Loads and generates the document, answers the one before it, and
+    // hands the signature on; raises FimDaExecucao when the run ended at an
+    // earlier document, anything else for this one.
+    void Processar(const TCandidato& linha, int filialId);
+    // Answers the document being signed and writes every held one.
+    void Esvaziar();
+
+  private:
+    struct Assinada {
+        TResultadoNota Resultado;
+        TNotaPronta Pronta;
+    };
+    struct Pendente {
+        TNotaPronta Nota;
+        std::size_t Indice;  // its line in the summary
+    };
+    void ColherEmVoo();
+    void Descarregar();
+
+    IPassosNota& passos_;
+    const TValidadorXsd& validador_;
+    TResumoReassinatura& resumo_;
+    std::optional<TResultadoNota> emVoo_;
+    std::future<Assinada> futuro_;
+    std::vector<Pendente> pendentes_;
+    std::size_t bytesPendentes_ = 0;
+    TTrabalhador trabalhador_;  // last: its tasks finish before the rest goes
+};
 
 TReassinador::TReassinador(IFabricaPassosNota& fabrica, Opcoes opcoes)
     : fabrica_(fabrica), opcoes_(std::move(opcoes)) {}
@@ -42,57 +86,159 @@ TResumoReassinatura TReassinador::Reassinar(const std::vector<TCandidato>& linha
     for (const auto& l : linhas)
         if (!somenteMarcados || l.EstaMarcado()) escolhidas.push_back(&l);
 
-    const int total = static_cast<int>(escolhidas.size());
-    for (int i = 0; i < total; ++i) {
-        const TCandidato& linha = *escolhidas[static_cast<std::size_t>(i)];
-        if (acompanhamento) acompanhamento->Documento(i + 1, total);
+    Execucao execucao(*passos, *validador, resumo);
+    passos->AntesDeGravarNaCarga([&execucao] { execucao.Esvaziar(); });
+    const std::size_t total = escolhidas.size();
+    for (std::size_t i = 0; i < total; ++i) {
+        if (i % kBloco == 0) {
+            std::vector<int> ids;
+            for (std::size_t j = i; j < std::min(total, i + kBloco); ++j)
+                ids.push_back(escolhidas[j]->NotaFiscalId);
+            passos->Antecipar(ids, filialId);
+        }
+        const TCandidato& linha = *escolhidas[i];
+        if (acompanhamento)
+            acompanhamento->Documento(static_cast<int>(i) + 1, static_cast<int>(total));
         try {
-            resumo.Notas.push_back(ReassinarNota(*passos, *validador, linha, filialId));
+            execucao.Processar(linha, filialId);
+        } catch (const FimDaExecucao&) {
+            break;
         } catch (const std::exception& e) {
+            // The documents before this one keep their new state.
+            try {
+                execucao.Esvaziar();
+            } catch (const FimDaExecucao&) {
+                break;
+            }
             resumo.Notas.push_back({linha.NotaFiscalId, linha.Chave,
                                     TResultadoNota::Desfecho::Interrompida, e.what()});
             resumo.Interrompida = true;
             break;
         }
     }
+    if (!resumo.Interrompida) {
+        try {
+            execucao.Esvaziar();
+        } catch (const FimDaExecucao&) {
+        }
+    }
+    passos->AntesDeGravarNaCarga(nullptr);
     return resumo;
 }
 
-TResultadoNota TReassinador::ReassinarNota(IPassosNota& passos, const TValidadorXsd& validador,
-                                           const TCandidato& linha, int filialId) {
+TReassinador::Execucao::Execucao(IPassosNota& passos, const TValidadorXsd& validador,
+                                 TResumoReassinatura& resumo)
+    : passos_(passos), validador_(validador), resumo_(resumo) {}
+
+void TReassinador::Execucao::Processar(const TCandidato& linha, int filialId) {
     using D = TResultadoNota::Desfecho;
     TResultadoNota r{linha.NotaFiscalId, linha.Chave, D::NaoReassinada, {}};
-    const auto nota = passos.Carregar(linha.NotaFiscalId, filialId);
+    std::function<TXmlAssinado()> assinatura;
+    // Load and generation here, on the thread that owns the database session.
+    const auto nota = passos_.Carregar(linha.NotaFiscalId, filialId);
     if (nota.Estado == TNotaCarregada::Situacao::NaoEncontrada) {
         r.Resultado = D::NaoEncontrada;
-        return r;
+    } else {
+        if (!nota.Chave.empty()) r.Chave = nota.Chave;
+        if (nota.Estado == TNotaCarregada::Situacao::SemNovaChave) {
+            r.Motivo = "nova chave de acesso não obtida: " + nota.Motivo;
+        } else if (auto gerado = passos_.Gerar(); gerado.Xml.empty()) {
+            r.Motivo = Juntar(gerado.Erros);
+        } else {
+            assinatura = passos_.AssinaturaSeparada(gerado.Xml);
+        }
     }
-    if (!nota.Chave.empty()) r.Chave = nota.Chave;
-    if (nota.Estado == TNotaCarregada::Situacao::SemNovaChave) {
-        r.Motivo = "nova chave de acesso não obtida: " + nota.Motivo;
-        return r;
+    // The document before this one is answered first: the summary keeps list order.
+    ColherEmVoo();
+    if (!assinatura) {
+        resumo_.Notas.push_back(std::move(r));
+        return;
     }
-    const auto gerado = passos.Gerar();
-    if (gerado.Xml.empty()) {
-        r.Motivo = Juntar(gerado.Erros);
-        return r;
+    // Signature, schema and digest on the second thread, while the next
+    // document loads.
+    emVoo_ = r;
+    futuro_ = trabalhador_.Enviar(
+        [assinatura = std::move(assinatura), &validador = validador_, r, filialId]() mutable {
+            Assinada s{std::move(r), {}};
+            auto a = assinatura();
+            if (!a.Sucesso || a.Xml.empty()) {
+                s.Resultado.Motivo = "assinatura: " + a.Mensagem;
+                return s;
+            }
+            if (auto erro = validador.Validar(a.Xml)) {
+                s.Resultado.Motivo = "schema: " + *erro;
+                return s;
+            }
+            s.Pronta.NotaFiscalId = s.Resultado.NotaFiscalId;
+            s.Pronta.FilialId = filialId;
+            s.Pronta.Digest = TRetornoNFeHelper::ExtrairDigestValue(a.Xml);
+            s.Pronta.Xml = std::move(a.Xml);
+            s.Resultado.Resultado = TResultadoNota::Desfecho::Reassinada;
+            return s;
+        });
+}
+
+void TReassinador::Execucao::Esvaziar() {
+    ColherEmVoo();
+    Descarregar();
+}
+
+void TReassinador::Execucao::ColherEmVoo() {
+    if (!emVoo_) return;
+    TResultadoNota nota = std::move(*emVoo_);
+    emVoo_.reset();
+    Assinada a;
+    try {
+        a = futuro_.get();
+    } catch (const std::exception& e) {
+        // A refused QR-code signature or any other error there ends the run
+        // at this document, the ones before it written first.
+        Descarregar();
+        nota.Resultado = TResultadoNota::Desfecho::Interrompida;
+        nota.Motivo = e.what();
+        resumo_.Notas.push_back(std::move(nota));
+        resumo_.Interrompida = true;
+        throw FimDaExecucao{};
     }
-    const auto assinado = passos.Assinar(gerado.Xml);
-    if (!assinado.Sucesso || assinado.Xml.empty()) {
-        r.Motivo = "assinatura: " + assinado.Mensagem;
-        return r;
+    resumo_.Notas.push_back(std::move(a.Resultado));
+    if (resumo_.Notas.back().Resultado != TResultadoNota::Desfecho::Reassinada) return;
+    bytesPendentes_ += a.Pronta.Xml.size();
+    pendentes_.push_back({std::move(a.Pronta), resumo_.Notas.size() - 1});
+    if (pendentes_.size() >= kBloco || bytesPendentes_ >= kBytesGrupo) Descarregar();
+}
+
+void TReassinador::Execucao::Descarregar() {
+    bytesPendentes_ = 0;
+    if (pendentes_.empty()) return;
+    auto pendentes = std::move(pendentes_);
+    pendentes_.clear();
+    std::vector<TNotaPronta> notas;
+    notas.reserve(pendentes.size());
+    for (const auto& p : pendentes) notas.push_back(p.Nota);
+    bool gravado = false;
+    try {
+        gravado = passos_.GravarGrupo(notas);
+    } catch (const std::exception&) {
+        // Nothing of the group was written: one at a time below, so that the
+        // run ends at the very document that fails.
+        gravado = false;
     }
-    if (auto erro = validador.Validar(assinado.Xml)) {
-        r.Motivo = "schema: " + *erro;
-        return r;
+    if (gravado) return;
+    for (const auto& p : pendentes) {
+        try {
+            // Status, digest and XML first, the refusal last: a failure in
+            // between leaves the document listed for another run.
+            passos_.GravarAssinada(p.Nota.NotaFiscalId, p.Nota.FilialId, p.Nota.Digest, p.Nota.Xml);
+            passos_.LimparRecusa(p.Nota.NotaFiscalId, p.Nota.FilialId);
+        } catch (const std::exception& e) {
+            auto& nota = resumo_.Notas.at(p.Indice);
+            nota.Resultado = TResultadoNota::Desfecho::Interrompida;
+            nota.Motivo = e.what();
+            resumo_.Notas.resize(p.Indice + 1);
+            resumo_.Interrompida = true;
+            throw FimDaExecucao{};
+        }
     }
-    // Status, digest and XML first, the refusal last: a failure in between
-    // leaves the document listed for another run.
-    passos.GravarAssinada(linha.NotaFiscalId, filialId, TRetornoNFeHelper::ExtrairDigestValue(assinado.Xml),
-                          assinado.Xml);
-    passos.LimparRecusa(linha.NotaFiscalId, filialId);
-    r.Resultado = D::Reassinada;
-    return r;
 }
 
 }  // namespace zel

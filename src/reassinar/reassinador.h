@@ -30,6 +30,16 @@ class IAcompanhamentoReassinatura {
 // whose generation, signature, new key or schema check fails is not
 // written back at all and the run goes on; any other error ends the run at
 // that document, the ones before it keeping their new state.
+//
+// For speed the documents are read ahead in blocks, each one is signed and
+// checked on a second thread while the next one loads and generates, and
+// the signed ones are written in groups, each group all or nothing. The
+// outcome stays that of one document after the other: results are taken
+// in list order; a group that fails is written again one document at a
+// time, so the run ends exactly at the document whose write fails; held
+// writes go out before any error ends the run and before a load writes.
+// A document after the one that ended the run may have been loaded (its
+// backup copy deleted) but is never written.
 class TReassinador {
   public:
     struct Opcoes {
@@ -46,9 +56,15 @@ class TReassinador {
     TResumoReassinatura Reassinar(const std::vector<TCandidato>& linhas, bool somenteMarcados,
                                   int filialId, IAcompanhamentoReassinatura* acompanhamento);
 
+    // Documents read ahead and written together at most.
+    static constexpr std::size_t kBloco = 50;
+    // XML bytes of one written group at most: well below the packet limit
+    // of any server the suite runs on.
+    static constexpr std::size_t kBytesGrupo = 1U << 20;
+
   private:
-    TResultadoNota ReassinarNota(IPassosNota& passos, const TValidadorXsd& validador,
-                                 const TCandidato& linha, int filialId);
+    class Execucao;
+    struct FimDaExecucao;
 
     IFabricaPassosNota& fabrica_;
     Opcoes opcoes_;

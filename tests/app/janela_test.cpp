@@ -373,7 +373,10 @@ void JanelaTest::RunErrorEndsTheRunAndClosesTheProgress() {
     fabrica_->falharGravacao = true;
     Pesquisar(2, "01/03/2026", "31/03/2026");
     QTest::mouseClick(janela_->btnExportarTodos, Qt::LeftButton);
-    QCOMPARE(fabrica_->carregadas, std::vector<int>{1});
+    // Writes are held and go out together: the later documents were loaded,
+    // but the run ends at the first one, whose write failed.
+    QCOMPARE(fabrica_->carregadas, (std::vector<int>{1, 2, 3}));
+    QCOMPARE(janela_->UltimoResumo().Notas.size(), std::size_t(1));
     const std::string texto = UltimaMensagem("Erro");
     QVERIFY2(texto.find(teste::ChaveTeste(1) + ": erro - Falha de gravação") != std::string::npos,
              texto.c_str());

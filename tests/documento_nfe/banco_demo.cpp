@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "fiscal/dao/carga_documento.h"
 #include "fiscal/dao/nota_fiscal_ex_dao.h"
 #include "fiscal/dao/nota_fiscal_pgtos_ex_dao.h"
 #include "fiscal/nota_fiscal_venda_consumidor_helper.h"
@@ -38,6 +39,23 @@ std::shared_ptr<INotaFiscalVendaConsumidor> BancoDemo::CarregarVenda(int notaFis
     TNotaFiscalPgtosExDao::Carregar(*venda);
     TNotaFiscalExLocalEntregaDao::Carregar(*venda);
     TNotaFiscalVendaConsumidorHelper::CarregarIdentificacaoDestinatario(*venda);
+    return venda;
+}
+
+std::shared_ptr<INotaFiscalVendaConsumidor> BancoDemo::CarregarVenda(int notaFiscalId, int filialId,
+                                                                     CargaDocumento& carga) {
+    auto venda = std::dynamic_pointer_cast<INotaFiscalVendaConsumidor>(
+        TNotaFiscalExDao::Carregar(notaFiscalId, filialId, carga));
+    EXPECT_TRUE(venda) << "nota " << notaFiscalId << " da filial " << filialId;
+    if (!venda) return nullptr;
+    TNotaFiscalPgtosExDao::Carregar(*venda, carga);
+    TNotaFiscalExLocalEntregaDao::Carregar(*venda, carga);
+    if (const auto xml = carga.XmlAntecipado(notaFiscalId, filialId)) {
+        if (!xml->empty())
+            TNotaFiscalVendaConsumidorHelper::CarregarIdentificacaoDoXml(*venda, *xml);
+    } else {
+        TNotaFiscalVendaConsumidorHelper::CarregarIdentificacaoDestinatario(*venda);
+    }
     return venda;
 }
 

@@ -13,6 +13,10 @@
 #include "framework/data/ambiente_dados.h"
 #include "support/test_database.h"
 
+namespace zel {
+class CargaDocumento;
+}
+
 namespace zel::teste {
 
 class BancoDemo : public ::testing::Test {
@@ -26,6 +30,9 @@ class BancoDemo : public ::testing::Test {
     // read back from the stored XML. Fails the test when it is not there.
     static std::shared_ptr<INotaFiscalVendaConsumidor> CarregarVenda(int notaFiscalId,
                                                                      int filialId);
+    // The same from the rows `carga` read ahead (or read on its own what it did not).
+    static std::shared_ptr<INotaFiscalVendaConsumidor> CarregarVenda(int notaFiscalId, int filialId,
+                                                                     CargaDocumento& carga);
     static std::string Valor(const std::string& sql) {
         return banco_->Escalar(sql).value_or("<null>");
     }

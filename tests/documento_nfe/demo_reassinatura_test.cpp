@@ -8,11 +8,14 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "../emission/componente/certificados_teste.h"
 #include "documento_nfe/banco_demo.h"
 #include "documento_nfe/leitura_documento_nfe.h"
 #include "emission/componente/nfe_util_componente.h"
+#include "fiscal/dao/carga_documento.h"
+#include "fiscal/dao/nota_fiscal_ex_dao.h"
 #include "framework/data/dm_gerente.h"
 #include "nfce_xml/csc_nfce_factory.h"
 #include "nfce_xml/gera_nfe.h"
@@ -100,6 +103,38 @@ TEST_F(DemoReassinaturaTest, EveryCandidateGeneratesValidXmlSignedPlainAndWithQr
         ASSERT_EQ(qr.codigo, 5300) << nome << ": " << qr.mensagem;
         EXPECT_EQ(teste::XmllintErros(qr.xml), "") << nome << " (com QR code)";
         EXPECT_TRUE(teste::XmlsecVerifica(qr.xml, certs.certPem)) << nome << " (com QR code)";
+    }
+}
+
+// A run reads its documents ahead in blocks: every document of the demo (of
+// both stores, the authorised one and one that is not there included) read
+// that way generates exactly the XML it generates when read on its own.
+TEST_F(DemoReassinaturaTest, DocumentsReadAheadGenerateTheSameXmlAsReadAlone) {
+    auto gerar = [](INotaFiscalVendaConsumidor& venda) {
+        DocumentoNFe doc = LerDocumentoNFe(venda);
+        TGeraNFe gerador(std::make_shared<TServicosGeraNFe>());
+        gerador.SetRegeneracao(true);
+        EXPECT_TRUE(gerador.Gerar(doc)) << ::testing::PrintToString(gerador.GetErro());
+        return gerador.GetXML();
+    };
+    for (const auto& [filialId, ids] : std::vector<std::pair<int, std::vector<int>>>{
+             {3, {101, 102, 103, 104, 999}}, {4, {105}}}) {
+        CargaDocumento carga;
+        carga.Antecipar(ids, filialId);
+        for (int id : ids) {
+            const std::string nome = Nome(id, filialId);
+            SCOPED_TRACE(nome);
+            if (id == 999) {
+                EXPECT_FALSE(TNotaFiscalExDao::Carregar(id, filialId, carga));
+                continue;
+            }
+            auto sozinha = CarregarVenda(id, filialId);
+            auto antecipada = CarregarVenda(id, filialId, carga);
+            ASSERT_TRUE(sozinha && antecipada);
+            const std::string xml = gerar(*sozinha);
+            EXPECT_FALSE(xml.empty());
+            EXPECT_EQ(gerar(*antecipada), xml);
+        }
     }
 }
 

@@ -75,12 +75,18 @@ class IdasAoBanco : public teste::BancoFiscal {
         auto nota = Cast<INotaFiscalVendaConsumidor>(
             carga ? TNotaFiscalExDao::Carregar(id, 2, *carga) : TNotaFiscalExDao::Carregar(id, 2));
         EXPECT_TRUE(nota);
-        if (carga)
+        if (carga) {
             TNotaFiscalPgtosExDao::Carregar(*nota, *carga);
-        else
+            TNotaFiscalExLocalEntregaDao::Carregar(*nota, *carga);
+            if (const auto xml = carga->XmlAntecipado(id, 2); xml && !xml->empty())
+                TNotaFiscalVendaConsumidorHelper::CarregarIdentificacaoDoXml(*nota, *xml);
+            else if (!xml)
+                TNotaFiscalVendaConsumidorHelper::CarregarIdentificacaoDestinatario(*nota);
+        } else {
             TNotaFiscalPgtosExDao::Carregar(*nota);
-        TNotaFiscalExLocalEntregaDao::Carregar(*nota);
-        TNotaFiscalVendaConsumidorHelper::CarregarIdentificacaoDestinatario(*nota);
+            TNotaFiscalExLocalEntregaDao::Carregar(*nota);
+            TNotaFiscalVendaConsumidorHelper::CarregarIdentificacaoDestinatario(*nota);
+        }
         const long long total = (Perguntas(local) - l1) + (Perguntas(principal) - p1) - leitura;
         EXPECT_EQ(nota->GetPagamentos()->GetCount(), 5);
         return total;
@@ -123,6 +129,39 @@ TEST_F(IdasAoBanco, UmaCargaPorExecucaoNaoReleOsCadastros) {
     EXPECT_EQ(a->GetFilial(), b->GetFilial());
     EXPECT_EQ(a->GetFilial()->GetFilialId(), 2);
     RecordProperty("statements_second_document_of_a_run", std::to_string(segunda));
+}
+
+// Reading a block ahead costs the same few statements whatever the number of
+// documents, and a document of the block then loads without any: only the
+// registers of the run's first document are still read on first use.
+TEST_F(IdasAoBanco, UmBlocoAntecipadoCarregaSemIrAoBanco) {
+    CriarNota(70, 20);
+    CriarNota(71, 20);
+    CriarNota(72, 5);
+    auto antecipar = [](const std::vector<int>& ids, CargaDocumento& carga) {
+        auto& local = dmGerente().DBLocal();
+        const long long l0 = Perguntas(local);
+        const long long leitura = Perguntas(local) - l0;
+        const long long l1 = Perguntas(local);
+        carga.Antecipar(ids, 2);
+        return Perguntas(local) - l1 - leitura;
+    };
+    CargaDocumento dois, tres;
+    const long long custoDois = antecipar({70, 71}, dois);
+    const long long custoTres = antecipar({70, 71, 72}, tres);
+    EXPECT_EQ(custoTres, custoDois);
+    EXPECT_LE(custoTres, 12);
+
+    const long long sozinha = ContarCarga(71);
+    const long long primeira = ContarCarga(70, &tres);
+    EXPECT_GT(primeira, 0);  // the branch and the registers, once
+    EXPECT_LT(primeira, sozinha);
+    EXPECT_EQ(ContarCarga(71, &tres), 0);
+    EXPECT_EQ(ContarCarga(72, &tres), 0);
+    // A document outside the block is read on its own.
+    CriarNota(73, 1);
+    EXPECT_GT(ContarCarga(73, &tres), 0);
+    RecordProperty("statements_reading_a_block_ahead", std::to_string(custoTres));
 }
 
 }  // namespace

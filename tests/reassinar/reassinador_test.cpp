@@ -50,15 +50,29 @@ class PassosRoteirizados : public IPassosNota {
     }
     void GravarAssinada(int id, int, const std::string& digest, const std::string&) override {
         chamadas.push_back("gravar " + std::to_string(id) + (digest.empty() ? " sem digest" : ""));
-        if (FalhaAtual() == Falha::Erro) throw std::runtime_error("Duplicate entry");
+        if (FalhaDe(id) == Falha::Erro) throw std::runtime_error("Duplicate entry");
     }
     void LimparRecusa(int id, int) override { chamadas.push_back("limpar " + std::to_string(id)); }
+    // With `grupos` a group is written whole, or raises (nothing written)
+    // when one of its documents fails.
+    bool grupos = false;
+    bool GravarGrupo(const std::vector<TNotaPronta>& notas) override {
+        if (!grupos) return false;
+        std::string ids;
+        for (const auto& n : notas)
+            ids += (ids.empty() ? "" : ",") + std::to_string(n.NotaFiscalId);
+        chamadas.push_back("grupo " + ids);
+        for (const auto& n : notas)
+            if (FalhaDe(n.NotaFiscalId) == Falha::Erro) throw std::runtime_error("grupo recusado");
+        return true;
+    }
 
   private:
-    Falha FalhaAtual() const {
-        auto it = falhas.find(atual_);
+    Falha FalhaDe(int id) const {
+        auto it = falhas.find(id);
         return it == falhas.end() ? Falha::Nenhuma : it->second;
     }
+    Falha FalhaAtual() const { return FalhaDe(atual_); }
     int atual_ = 0;
 };
 
@@ -69,6 +83,7 @@ class Fabrica : public IFabricaPassosNota {
     std::vector<std::string> chamadas;
     std::string assinado;
     std::map<int, PassosRoteirizados::Falha> falhas;
+    bool grupos = false;
 
     std::optional<std::string> ProblemaCertificado(int) override { return problema; }
     std::unique_ptr<IPassosNota> Criar(int filial) override {
@@ -76,6 +91,7 @@ class Fabrica : public IFabricaPassosNota {
         auto p = std::make_unique<PassosRoteirizados>(chamadas);
         p->assinado = assinado;
         p->falhas = falhas;
+        p->grupos = grupos;
         return p;
     }
 };
@@ -137,8 +153,8 @@ TEST_F(Reassinador, OnlyMarkedRowsInListOrderStatusBeforeClearingTheRefusal) {
     EXPECT_EQ(fabrica_.filiaisCriadas, std::vector<int>{7});
     EXPECT_EQ(
         fabrica_.chamadas,
-        (std::vector<std::string>{"carregar 3/7", "gerar 3", "assinar 3", "gravar 3", "limpar 3",
-                                  "carregar 9/7", "gerar 9", "assinar 9", "gravar 9", "limpar 9"}));
+        (std::vector<std::string>{"carregar 3/7", "gerar 3", "assinar 3", "carregar 9/7", "gerar 9",
+                                  "assinar 9", "gravar 3", "limpar 3", "gravar 9", "limpar 9"}));
     EXPECT_EQ(acompanhamento_.vistos, (std::vector<std::string>{"1/2", "2/2"}));
     EXPECT_TRUE(resumo.TodasReassinadas());
     EXPECT_EQ(resumo.Contar(D::Reassinada), 2);
@@ -173,18 +189,52 @@ TEST_F(Reassinador, FailedKeyGenerationSignatureOrSchemaIsNotWrittenAndTheRunGoe
         << texto;
 }
 
+// A write error ends the run at that document, whether the steps write one
+// document at a time or in groups (a failed group is written again one by
+// one): the one before keeps its writes, the one after gets none.
 TEST_F(Reassinador, AnyOtherErrorEndsTheRunAtThatDocument) {
-    fabrica_.falhas = {{2, F::Erro}};
-    const auto resumo = Rodar(Linhas({{1, "N"}, {2, "N"}, {3, "N"}}), false);
-    const auto& ch = fabrica_.chamadas;
-    EXPECT_EQ(ch.back(), "gravar 2");  // the refusal of the failed document stays
-    EXPECT_EQ(std::count(ch.begin(), ch.end(), "carregar 3/7"), 0);
-    EXPECT_TRUE(resumo.Interrompida);
-    ASSERT_EQ(resumo.Notas.size(), 2u);
-    EXPECT_EQ(resumo.Notas[0].Resultado, D::Reassinada);
-    EXPECT_EQ(resumo.Notas[1].Resultado, D::Interrompida);
-    EXPECT_EQ(resumo.Notas[1].Motivo, "Duplicate entry");
-    EXPECT_EQ(resumo.Notas[1].Chave, "chave2");
+    for (bool grupos : {false, true}) {
+        SCOPED_TRACE(grupos ? "grupos" : "um a um");
+        fabrica_.chamadas.clear();
+        fabrica_.grupos = grupos;
+        fabrica_.falhas = {{2, F::Erro}};
+        const auto resumo = Rodar(Linhas({{1, "N"}, {2, "N"}, {3, "N"}}), false);
+        const auto& ch = fabrica_.chamadas;
+        EXPECT_EQ(std::count(ch.begin(), ch.end(), "grupo 1,2,3"), grupos ? 1 : 0);
+        EXPECT_EQ(std::count(ch.begin(), ch.end(), "limpar 1"), 1);
+        EXPECT_EQ(ch.back(), "gravar 2");  // the refusal of the failed document stays
+        EXPECT_EQ(std::count(ch.begin(), ch.end(), "gravar 3"), 0);
+        EXPECT_TRUE(resumo.Interrompida);
+        ASSERT_EQ(resumo.Notas.size(), 2u);
+        EXPECT_EQ(resumo.Notas[0].Resultado, D::Reassinada);
+        EXPECT_EQ(resumo.Notas[1].Resultado, D::Interrompida);
+        EXPECT_EQ(resumo.Notas[1].Motivo, "Duplicate entry");
+        EXPECT_EQ(resumo.Notas[1].Chave, "chave2");
+    }
+}
+
+// Signed documents are written in groups of at most one block, in list order,
+// and a document that was not signed is in none.
+TEST_F(Reassinador, SignedDocumentsAreWrittenInGroupsOfOneBlock) {
+    fabrica_.grupos = true;
+    fabrica_.falhas = {{2, F::Geracao}};
+    std::vector<TCandidato> linhas;
+    const int n = static_cast<int>(TReassinador::kBloco) + 2;
+    for (int id = 1; id <= n; ++id) linhas.push_back(Linhas({{id, "N"}})[0]);
+    const auto resumo = Rodar(linhas, false);
+    std::vector<std::string> grupos;
+    for (const auto& c : fabrica_.chamadas)
+        if (c.rfind("grupo ", 0) == 0) grupos.push_back(c);
+    ASSERT_EQ(grupos.size(), 2u);
+    std::string primeiro = "grupo 1";
+    for (int id = 3; id <= static_cast<int>(TReassinador::kBloco) + 1; ++id)
+        primeiro += "," + std::to_string(id);
+    EXPECT_EQ(grupos[0], primeiro);
+    EXPECT_EQ(grupos[1], "grupo " + std::to_string(n));
+    EXPECT_EQ(resumo.Contar(D::Reassinada), n - 1);
+    EXPECT_EQ(resumo.Notas.size(), static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        EXPECT_EQ(resumo.Notas[static_cast<std::size_t>(i)].NotaFiscalId, i + 1);
 }
 
 TEST_F(Reassinador, CertificateProblemWarnsAndTouchesNothing) {

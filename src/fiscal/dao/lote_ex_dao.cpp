@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "fiscal/dao/carga_documento.h"
 #include "fiscal/dao/produto_dao.h"
 #include "framework/data/dm_gerente.h"
 #include "framework/data/mapeador_colunas.h"
@@ -19,10 +20,21 @@ std::shared_ptr<ILoteEx> TLoteExDao::Carregar(int loteId, int filialId) {
 }
 
 std::map<int, std::shared_ptr<ILoteEx>> TLoteExDao::CarregarVarios(const std::vector<int>& ids,
-                                                                   int filialId) {
+                                                                   int filialId,
+                                                                   const CargaDocumento* carga) {
     std::map<int, std::shared_ptr<ILoteEx>> lotes;
     const std::set<int> unicos(ids.begin(), ids.end());
     if (unicos.empty()) return lotes;
+    if (carga) {
+        std::vector<std::string> chaves;
+        for (int id : unicos) chaves.push_back(std::to_string(id));
+        if (auto dados =
+                carga->Antecipadas(CargaDocumento::Leitura::LotesEstoque, filialId, chaves)) {
+            for (auto& l : CarregarEntidades<ILoteEx>("Lote", *dados))
+                lotes.emplace(l->GetLote_Id(), l);
+            return lotes;
+        }
+    }
     ListaParametros valores{filialId};
     valores.insert(valores.end(), unicos.begin(), unicos.end());
     std::string lista;

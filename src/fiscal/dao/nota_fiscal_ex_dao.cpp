@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "fiscal/dao/carga_documento.h"
+#include "fiscal/dao/consultas_nota.h"
 #include "fiscal/dao/fill_destinatario.h"
 #include "fiscal/dao/lote_ex_dao.h"
 #include "fiscal/dao/produto_dao.h"
@@ -15,68 +16,9 @@
 
 namespace zel {
 
+using namespace consultas_nota;
+
 namespace {
-
-const std::string kSelectCabecalho =
-    " Select \r\n   nota_fiscal_id, \r\n   filial_id, \r\n   data_emissao, \r\n   "
-    "data_saida_entrada, \r\n   hora_saida, \r\n   entrada_saida, \r\n   cfop, \r\n   serie, "
-    "\r\n   subserie, \r\n   num_nota, \r\n   modelo, \r\n   cnpj_emit, \r\n   inscr_emit, \r\n "
-    "  razao_emit, \r\n   cnpj_dest, \r\n   inscr_dest, \r\n   razao_dest, \r\n   "
-    "base_calc_icms, \r\n   valor_icms, \r\n   base_calc_icms_subst, \r\n   valor_icms_subst, "
-    "\r\n   total_produtos, \r\n   valor_frete, \r\n   valor_seguro, \r\n   outras_depesas, \r\n "
-    "  total_ipi, \r\n   total_nota, \r\n   total_desconto, \r\n   razao_transp, \r\n   "
-    "frete_conta, \r\n   placa_veiculo, \r\n   uf_transp, \r\n   cnpj_transp, \r\n   "
-    "ender_transp, \r\n   cidade_transp, \r\n   uf_veiculo, \r\n   inscr_trans, \r\n   quant, "
-    "\r\n   especie, \r\n   marca, \r\n   numero, \r\n   peso_bruto, \r\n   peso_liqui, \r\n   "
-    "dados_adicionais, \r\n   conferida, \r\n   uf_cidade_transp, \r\n   chave, \r\n   "
-    "num_recibonfe, \r\n   proto_nfe, \r\n   tipo_nota, \r\n   mod_frete, \r\n   cancelada, \r\n "
-    "  data_cancelamento, \r\n   total_produtos_bruto, \r\n   if(status_nfe <> \"\", status_nfe, "
-    "\"F\") as status_nfe, \r\n   danfe_emitido, \r\n   fornece_id, \r\n   clientes_id, \r\n   "
-    "empresa_id, \r\n   filial_id_trans, \r\n   tipo_danfe, \r\n   calc_icms_frete, \r\n   "
-    "calc_icms_seguro, \r\n   calc_icms_outras, \r\n   perc_icms_frete, \r\n   "
-    "perc_icms_seguro, \r\n   perc_icms_outras, \r\n   imp_princ_ativo, \r\n   ambiente_nfe, "
-    "\r\n   tipo_dacte, \r\n   numlanc, \r\n   tot_trib, \r\n   ind_presenca, \r\n   "
-    "data_hora_contingencia, \r\n   motivo_contingencia, \r\n   deducao_issqn, \r\n   "
-    "base_calc_issqn, \r\n   valor_issqn, \r\n   data_protocolo, \r\n   tipo_emissao, \r\n   "
-    "tempo_envio, \r\n   proto_canc_nfe, \r\n   digest_value, \r\n   total_taxa_entrega, \r\n   "
-    "tipo_pagto\r\n from \r\n   nota_fiscal \r\n where \r\n   nota_fiscal_id = :nota_fiscal_id "
-    "and filial_id = :filial_id ";
-
-const std::string kSelectItens =
-    " select \r\n   nota_fiscal_item_id, \r\n   produto_id, \r\n   cod_produto, \r\n   st, \r\n "
-    "  csosn, \r\n   origem, \r\n   unid, \r\n   quant, \r\n   valor_unit, \r\n   valor_total, "
-    "\r\n   aliq_icms, \r\n   desc_val, \r\n   desc_per1, \r\n   desc_per2, \r\n   "
-    "base_calc_icms, \r\n   base_calc_icms_sub, \r\n   repasse, \r\n   substituicao_tributaria, "
-    "\r\n   iva, \r\n   cfop, \r\n   aliq_icms_sub, \r\n   valor_icms, \r\n   valor_icms_sub, "
-    "\r\n   valor_ipi, \r\n   perc_reducao_icms, \r\n   perc_reducao_icms_st, \r\n   perc_desc, "
-    "\r\n   aliq_ipi, \r\n   cstcofins, \r\n   base_calc_cofins, \r\n   aliq_cofins, \r\n   "
-    "valor_cofins, \r\n   cstpis, \r\n   base_calc_pis, \r\n   aliq_pis, \r\n   valor_pis, \r\n  "
-    " ncm, \r\n   base_calc_icms_sub_ret, \r\n   valor_icms_sub_ret, \r\n   descricao, \r\n   "
-    "gtin14, \r\n   valor_frete, \r\n   valor_seguro, \r\n   valor_outras, \r\n   num_item, \r\n "
-    "  tot_trib, \r\n   perc_aplic_calc_credito, \r\n   valor_cred_icms, \r\n   perc_devolucao, "
-    "\r\n   base_calc_issqn, \r\n   aliq_issqn, \r\n   valor_issqn, \r\n   "
-    "cod_lista_servicos_issqn, \r\n   cod_trib_municipio_issqn, \r\n   "
-    "ind_exigibilidade_issqn, \r\n   ind_inc_fiscal_issqn, \r\n   cest, \r\n   deducao_issqn, "
-    "\r\n   servico \r\n from \r\n   nota_fiscal_item \r\n where \r\n   nota_fiscal_id = "
-    ":nota_fiscal_id and filial_id = :filial_id and apagado <> \"S\"";
-
-const std::string kSelectLotesItem =
-    " select \r\n   nota_fiscal_item_lote_id, \r\n   filial_id, \r\n   lote_novo_id, \r\n   qtde "
-    "\r\n from \r\n   nota_fiscal_item_lote \r\n where \r\n   nota_fiscal_item_id = "
-    ":nota_fiscal_item_id and \r\n   nota_fiscal_id = :nota_fiscal_id and \r\n   filial_id = "
-    ":filial_id ";
-
-// The lots of every item of the document in one statement.
-const std::string kSelectLotesNota =
-    " select \r\n   nota_fiscal_item_lote_id, \r\n   filial_id, \r\n   lote_novo_id, \r\n   "
-    "qtde, \r\n   nota_fiscal_item_id \r\n from \r\n   nota_fiscal_item_lote \r\n where \r\n   "
-    "nota_fiscal_id = :nota_fiscal_id and \r\n   filial_id = :filial_id ";
-
-const std::string kSelectLocalEntrega =
-    " select \r\n   logradouro, \r\n   numero, \r\n   complemento, \r\n   bairro, \r\n   "
-    "cod_municipio_ibge, \r\n   municipio, \r\n   UF \r\n from \r\n   nota_fiscal_local_entrega "
-    "\r\n where \r\n   nota_fiscal_id = :nota_fiscal_id and \r\n   filial_id = :filial_id and "
-    "apagado <> \"S\" ";
 
 int FilialDe(const INotaFiscalEx& nota) {
     const auto f = nota.GetFilial();
@@ -108,7 +50,8 @@ std::shared_ptr<INotaFiscalEx> TNotaFiscalExDao::Carregar(int notaFiscalId, int 
 
 std::shared_ptr<INotaFiscalEx> TNotaFiscalExDao::Carregar(int notaFiscalId, int filialId,
                                                           CargaDocumento& carga) {
-    auto dados = dmGerente().AbreDataSetLocal(kSelectCabecalho, {notaFiscalId, filialId});
+    auto dados = carga.Antecipadas(CargaDocumento::Leitura::Cabecalhos, filialId, notaFiscalId);
+    if (!dados) dados = dmGerente().AbreDataSetLocal(kSelectCabecalho, {notaFiscalId, filialId});
     if (dados->Eof()) return nullptr;
     auto nota = TFillDestinatario::Criar(*dados);
     nota->SetFilial(carga.Filial(dados->AsInteger("filial_id")));
@@ -138,21 +81,25 @@ void TNotaFiscalItemExDao::Carregar(INotaFiscalEx& nota) {
 void TNotaFiscalItemExDao::Carregar(INotaFiscalEx& nota, CargaDocumento& carga) {
     const int filialId = FilialDe(nota);
     const TTipoNota tipo = nota.GetTipoNota();
-    auto dados = dmGerente().AbreDataSetLocal(kSelectItens, {nota.GetNotaFiscalId(), filialId});
+    const int notaId = nota.GetNotaFiscalId();
+    auto dados = carga.Antecipadas(CargaDocumento::Leitura::Itens, filialId, notaId);
+    if (!dados) dados = dmGerente().AbreDataSetLocal(kSelectItens, {notaId, filialId});
     auto itens = CarregarEntidades<INotaFiscalItemEx>(ClasseDoItem(tipo), *dados);
     if (itens.empty()) return;
 
     // Lots of all items, then their stock lots, in one statement each.
-    auto lotes = dmGerente().AbreDataSetLocal(kSelectLotesNota, {nota.GetNotaFiscalId(), filialId});
+    auto lotes = carga.Antecipadas(CargaDocumento::Leitura::Lotes, filialId, notaId);
+    if (!lotes) lotes = dmGerente().AbreDataSetLocal(kSelectLotesNota, {notaId, filialId});
     std::vector<int> idsLote;
     for (const auto linha : *lotes) idsLote.push_back(linha.AsInteger("lote_novo_id"));
-    const auto estoque = TLoteExDao::CarregarVarios(idsLote, filialId);
+    const auto estoque = TLoteExDao::CarregarVarios(idsLote, filialId, &carga);
 
     // Products of the items and of the stock lots, in one go.
     std::vector<int> idsProduto;
     for (const auto linha : *dados) idsProduto.push_back(linha.AsInteger("produto_id"));
     for (const auto& [id, lote] : estoque) idsProduto.push_back(lote->GetProdutoId());
-    if (!ProdutoVazio(tipo)) carga.produtos = TProdutoDao::CarregarVarios(idsProduto);
+    if (!ProdutoVazio(tipo))
+        carga.produtos = TProdutoDao::CarregarVarios(idsProduto, &carga, filialId);
     auto produto = [&](int id) -> std::shared_ptr<IProduto> {
         auto it = carga.produtos.find(id);
         return it == carga.produtos.end() ? nullptr : it->second;
@@ -203,9 +150,18 @@ void TNotaFiscalItemLoteExDao::Carregar(INotaFiscalItemEx& item) {
 }
 
 void TNotaFiscalExLocalEntregaDao::Carregar(INotaFiscalEx& nota) {
+    CargaDocumento carga;
+    Carregar(nota, carga);
+}
+
+void TNotaFiscalExLocalEntregaDao::Carregar(INotaFiscalEx& nota, const CargaDocumento& carga) {
     auto& venda = dynamic_cast<INotaFiscalVendaConsumidor&>(nota);
+    const int filialId = FilialDe(nota);
     auto dados =
-        dmGerente().AbreDataSetLocal(kSelectLocalEntrega, {nota.GetNotaFiscalId(), FilialDe(nota)});
+        carga.Antecipadas(CargaDocumento::Leitura::LocaisEntrega, filialId, nota.GetNotaFiscalId());
+    if (!dados)
+        dados =
+            dmGerente().AbreDataSetLocal(kSelectLocalEntrega, {nota.GetNotaFiscalId(), filialId});
     venda.SetLocalEntrega(
         CarregarEntidade<INotaFiscalLocalEntrega>("NotaFiscalLocalEntrega", *dados));
 }

@@ -46,6 +46,8 @@ class TNotaFiscalExLocalEntregaDao {
     TNotaFiscalExLocalEntregaDao() = delete;
     // Sets the document's delivery place to the live row found, or to none.
     static void Carregar(INotaFiscalEx& nota);
+    // The same from the rows `carga` read ahead, when it did.
+    static void Carregar(INotaFiscalEx& nota, const CargaDocumento& carga);
 };
 
 }  // namespace zel

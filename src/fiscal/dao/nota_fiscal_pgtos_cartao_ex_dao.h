@@ -7,6 +7,8 @@
 
 namespace zel {
 
+class CargaDocumento;
+
 class TNotaFiscalPgtosCartaoExDao {
   public:
     TNotaFiscalPgtosCartaoExDao() = delete;
@@ -15,9 +17,9 @@ class TNotaFiscalPgtosCartaoExDao {
     static std::shared_ptr<INotaFiscalPagamentoCartao> Carregar(int filialId, int notaFiscalId,
                                                                 int chavePagamento);
     // Every live card row of the document, in the server's order: one round
-    // trip for all the payments of a document.
+    // trip for all the payments of a document, none with rows `carga` read ahead.
     static std::vector<std::shared_ptr<INotaFiscalPagamentoCartao>> CarregarDaNota(
-        int filialId, int notaFiscalId);
+        int filialId, int notaFiscalId, const CargaDocumento* carga = nullptr);
 };
 
 }  // namespace zel

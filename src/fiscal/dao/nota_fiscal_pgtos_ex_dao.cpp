@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "fiscal/dao/carga_documento.h"
+#include "fiscal/dao/consultas_nota.h"
 #include "fiscal/dao/nota_fiscal_pgtos_cartao_ex_dao.h"
 #include "fiscal/nota_fiscal_pagamento_intf.h"
 #include "framework/data/dm_gerente.h"
@@ -16,19 +17,16 @@ void TNotaFiscalPgtosExDao::Carregar(INotaFiscalVendaConsumidor& nota) {
 }
 
 void TNotaFiscalPgtosExDao::Carregar(INotaFiscalVendaConsumidor& nota, CargaDocumento& carga) {
-    static const std::string sql =
-        " select \r\n   nota_fiscal_id, \r\n   filial_id, \r\n   nota_fiscal_pgtos_id, \r\n   "
-        "tipospgto_nfe_id, \r\n   valor, \r\n   valor_pago, \r\n   compoe_total_diario \r\n from "
-        "\r\n   nota_fiscal_pgtos \r\n where \r\n   nota_fiscal_id = :nota_fiscal_id and \r\n   "
-        "filial_id = :filial_id and apagado <> \"S\" ";
     const auto filial = nota.GetFilial();
     const int filialId = filial ? filial->GetFilialId() : 0;
-    auto dados = dmGerente().AbreDataSetLocal(sql, {nota.GetNotaFiscalId(), filialId});
+    const int notaId = nota.GetNotaFiscalId();
+    auto dados = carga.Antecipadas(CargaDocumento::Leitura::Pagamentos, filialId, notaId);
+    if (!dados)
+        dados = dmGerente().AbreDataSetLocal(consultas_nota::kSelectPgtos, {notaId, filialId});
     auto pagamentos = CarregarEntidades<INotaFiscalPagamento>("NotaFiscalPagamento", *dados);
     if (pagamentos.empty()) return;
 
-    const auto cartoes =
-        TNotaFiscalPgtosCartaoExDao::CarregarDaNota(filialId, nota.GetNotaFiscalId());
+    const auto cartoes = TNotaFiscalPgtosCartaoExDao::CarregarDaNota(filialId, notaId, &carga);
     for (std::size_t i = 0; i < pagamentos.size(); ++i) {
         auto& pg = pagamentos[i];
         const int tipoId = dados->LinhaNa(i).AsInteger("tipospgto_nfe_id");

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "fiscal/dao/carga_documento.h"
+#include "fiscal/dao/consultas_nota.h"
 #include "fiscal/produto_barras_intf.h"
 #include "framework/data/dm_gerente.h"
 #include "framework/data/mapeador_colunas.h"
@@ -10,24 +12,14 @@ namespace zel {
 
 namespace {
 
-const std::string kSelectProduto =
-    " select produto.produto_id, produto.descricao, produto.barras,  produto.qt_fr, "
-    "produto.controla_validade, produto.preco_vnd,  produto.sittr, produto.unidade, "
-    "produto.lista, produto.ncm,  produto.cstpis, produto.cstcofins, produto.totfisc, "
-    "produto.tipo,  produto.classe_produto, produto.grupo_id, produto.preco_cmp_un,  "
-    "produto.preco_cmp, produto.margem, produto.margem2, produto.preco2,  "
-    "produto.margem3, produto.preco3, produto.inativo, produto.desconto,  "
-    "produto.csosn, coalesce(pa.descricao, \"\") as desc_principio,  produto.gtin14, "
-    "produto.cstpis_ent, produto.cstcofins_ent, produto.tipo_preco,  produto.ipi, "
-    "produto.dt_ult_agendamento_preco, produto.grupo_precos_id, "
-    "coalesce(cest.codigo,\"\") as cod_cest   from produto  left join principio_ativo "
-    "pa on (produto.principio_ativo_id = pa.principio_ativo_id)  left join cest on "
-    "(produto.cest_id = cest.cest_id and cest.apagado = \"N\")  where produto.apagado "
-    "<> \"S\" ";
-const std::string kSelectBarras =
-    " select   produto_id,   barras  from   barras  where   apagado <> \"S\" ";
-const std::string kSelectTotalFisc =
-    "select totalfisc_id, totalizador, icms, tipo, situacao_tributaria from totalfisc";
+using namespace consultas_nota;
+
+std::vector<std::string> Chaves(const std::vector<int>& ids) {
+    std::vector<std::string> r;
+    r.reserve(ids.size());
+    for (int id : ids) r.push_back(std::to_string(id));
+    return r;
+}
 
 ListaParametros Valores(const std::vector<int>& ids) {
     return ListaParametros(ids.begin(), ids.end());
@@ -55,7 +47,10 @@ std::shared_ptr<IProduto> TProdutoDao::Carregar(int produtoId) {
     return produto;
 }
 
-std::map<int, std::shared_ptr<IProduto>> TProdutoDao::CarregarVarios(const std::vector<int>& ids) {
+std::map<int, std::shared_ptr<IProduto>> TProdutoDao::CarregarVarios(const std::vector<int>& ids,
+                                                                     const CargaDocumento* carga,
+                                                                     int filialId) {
+    using L = CargaDocumento::Leitura;
     std::map<int, std::shared_ptr<IProduto>> produtos;
     const std::vector<int> unicos = [&] {
         std::set<int> s(ids.begin(), ids.end());
@@ -63,8 +58,13 @@ std::map<int, std::shared_ptr<IProduto>> TProdutoDao::CarregarVarios(const std::
     }();
     if (unicos.empty()) return produtos;
     const std::string lista = "(" + ParametrosEmLista(unicos.size()) + ")";
-    auto dados = dmGerente().AbreDataSetLocal(
-        kSelectProduto + " and produto.produto_id in " + lista, Valores(unicos));
+    auto antecipadas = [&](L leitura, const std::vector<std::string>& chaves) {
+        return carga ? carga->Antecipadas(leitura, filialId, chaves) : nullptr;
+    };
+    auto dados = antecipadas(L::Produtos, Chaves(unicos));
+    if (!dados)
+        dados = dmGerente().AbreDataSetLocal(kSelectProduto + " and produto.produto_id in " + lista,
+                                             Valores(unicos));
     std::set<std::string> totalizadores;
     for (auto& p : CarregarEntidades<IProduto>("Produto", *dados)) {
         if (!p->GetCodTotalFisc().empty()) totalizadores.insert(p->GetCodTotalFisc());
@@ -72,17 +72,21 @@ std::map<int, std::shared_ptr<IProduto>> TProdutoDao::CarregarVarios(const std::
     }
     if (produtos.empty()) return produtos;
 
-    auto barras = dmGerente().AbreDataSetLocal(kSelectBarras + " and produto_id in " + lista,
-                                               Valores(unicos));
+    auto barras = antecipadas(L::Barras, Chaves(unicos));
+    if (!barras)
+        barras = dmGerente().AbreDataSetLocal(kSelectBarras + " and produto_id in " + lista,
+                                              Valores(unicos));
     for (auto& b : CarregarEntidades<IProdutoBarras>("ProdutoBarras", *barras))
         if (auto it = produtos.find(b->GetProdutoId()); it != produtos.end())
             it->second->GetBarrasList()->Add(b);
 
     if (!totalizadores.empty()) {
         const ListaParametros codigos(totalizadores.begin(), totalizadores.end());
-        auto t = dmGerente().AbreDataSetLocal(
-            kSelectTotalFisc + " where totalizador in (" + ParametrosEmLista(codigos.size()) + ")",
-            codigos);
+        auto t = antecipadas(L::Totalizadores, {totalizadores.begin(), totalizadores.end()});
+        if (!t)
+            t = dmGerente().AbreDataSetLocal(kSelectTotalFisc + " where totalizador in (" +
+                                                 ParametrosEmLista(codigos.size()) + ")",
+                                             codigos);
         std::map<std::string, std::shared_ptr<ITotalFisc>> porCodigo;
         for (auto& tf : CarregarEntidades<ITotalFisc>("TotalFisc", *t))
             porCodigo.emplace(tf->GetTotalizador(), tf);  // the first row of a code wins

@@ -8,6 +8,8 @@
 
 namespace zel {
 
+class CargaDocumento;
+
 class TProdutoDao {
   public:
     TProdutoDao() = delete;
@@ -15,8 +17,10 @@ class TProdutoDao {
     // totaliser, or none.
     static std::shared_ptr<IProduto> Carregar(int produtoId);
     // The live products of the ids, each with its barcodes and totaliser, in
-    // three statements whatever the number of ids; missing ids are absent.
-    static std::map<int, std::shared_ptr<IProduto>> CarregarVarios(const std::vector<int>& ids);
+    // three statements whatever the number of ids (none for the rows
+    // `carga` read ahead for the branch); missing ids are absent.
+    static std::map<int, std::shared_ptr<IProduto>> CarregarVarios(
+        const std::vector<int>& ids, const CargaDocumento* carga = nullptr, int filialId = 0);
 };
 
 class TProdutoBarrasDao {

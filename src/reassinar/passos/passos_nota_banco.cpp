@@ -24,6 +24,7 @@
 #include "nfce_xml/qrcode_nfce_helper.h"
 #include "nfce_xml/servicos_gera_nfe_padrao.h"
 #include "reassinar/passos/copia_seguranca.h"
+#include "reassinar/passos/gravacao_grupo.h"
 #include "registers/operacao_fiscal_helper.h"
 
 namespace zel {
@@ -43,6 +44,14 @@ const INotaFiscalVendaConsumidor& TPassosNotaBanco::Nota() const {
     return *nota_;
 }
 
+void TPassosNotaBanco::Antecipar(const std::vector<int>& notaFiscalIds, int filialId) {
+    carga_->Antecipar(notaFiscalIds, filialId);
+}
+
+void TPassosNotaBanco::AntesDeGravarNaCarga(std::function<void()> antes) {
+    antesDeGravar_ = std::move(antes);
+}
+
 TNotaCarregada TPassosNotaBanco::Carregar(int notaFiscalId, int filialId) {
     nota_.reset();
     TNotaCarregada r;
@@ -52,8 +61,13 @@ TNotaCarregada TPassosNotaBanco::Carregar(int notaFiscalId, int filialId) {
     nota_ = nota;
     ApagarCopiaSeguranca(ambiente_.FilialNFCe->GetCaminhoCopiaSeguranca(), nota->GetChave().Chave);
     TNotaFiscalPgtosExDao::Carregar(*nota, *carga_);
-    TNotaFiscalExLocalEntregaDao::Carregar(*nota);
-    TNotaFiscalVendaConsumidorHelper::CarregarIdentificacaoDestinatario(*nota);
+    TNotaFiscalExLocalEntregaDao::Carregar(*nota, *carga_);
+    if (const auto xml = carga_->XmlAntecipado(notaFiscalId, filialId)) {
+        if (!xml->empty())
+            TNotaFiscalVendaConsumidorHelper::CarregarIdentificacaoDoXml(*nota, *xml);
+    } else {
+        TNotaFiscalVendaConsumidorHelper::CarregarIdentificacaoDestinatario(*nota);
+    }
 
     r.Estado = TNotaCarregada::Situacao::Carregada;
     const auto filial = nota->GetFilial();
@@ -69,6 +83,7 @@ TNotaCarregada TPassosNotaBanco::Carregar(int notaFiscalId, int filialId) {
 }
 
 bool TPassosNotaBanco::CorrigirEmitente(std::string& motivo) {
+    if (antesDeGravar_) antesDeGravar_();
     auto& nota = *nota_;
     const auto filial = nota.GetFilial();
     nota.SetCnpjEmit(filial->GetCgc());
@@ -118,46 +133,55 @@ TXmlGerado TPassosNotaBanco::Gerar() {
 }
 
 TXmlAssinado TPassosNotaBanco::Assinar(const std::string& xml) {
+    return AssinaturaSeparada(xml)();
+}
+
+std::function<TXmlAssinado()> TPassosNotaBanco::AssinaturaSeparada(const std::string& xml) {
     if (!nota_) throw Exception("Nenhum documento carregado.");
     auto& nota = *nota_;
-    const auto servicos = ambiente_.Servicos->ServicosNFCe();
+    // The task holds the services (shared), never the document.
+    std::shared_ptr<IServicosNFCe> servicos = ambiente_.Servicos->ServicosNFCe();
     if (!comQRCode_) comQRCode_ = TConfigSistemaZEL::NT2015002Vigente();
-    TXmlAssinado r;
-    if (*comQRCode_) {
-        const int ambiente = nota.GetAmbienteNFe();
-        const auto filialId = nota.GetFilial()->GetFilialId();
-        // One pair per environment and run: every document of a run is of one branch.
-        if (!csc_ || ambiente != ambienteCsc_) {
-            csc_ = TCSCNFCeFactory::ObterPorFilial(filialId, static_cast<std::uint8_t>(ambiente));
-            ambienteCsc_ = ambiente;
-        }
-        nota.SetCSCNFCe(csc_);
-        const std::string versao =
-            nfce_xml::TNotaFiscalVendaConsumidorHelper::ObterVersaoQRCode(nota.GetDataEmissao());
-        // The state's address of an environment does not change during a run.
-        const std::string uf = nota.GetUfEmit();
-        auto url = urlsQRCode_.find({uf, ambiente});
-        if (url == urlsQRCode_.end())
-            url = urlsQRCode_
-                      .emplace(
-                          std::make_pair(uf, ambiente),
-                          nfce_xml::TNotaFiscalVendaConsumidorHelper::ObterUrlQRCode(uf, ambiente))
-                      .first;
+    if (!*comQRCode_) {
+        return [servicos, xml] {
+            const auto retorno = servicos->AssinarXML(xml);
+            TXmlAssinado r;
+            r.Sucesso = retorno && retorno->Status() == TTipoRetornoEmissaoFiscal::trefSucesso;
+            if (retorno) {
+                r.Xml = retorno->XML();
+                r.Mensagem = retorno->Mensagem();
+            }
+            return r;
+        };
+    }
+    const int ambiente = nota.GetAmbienteNFe();
+    const auto filialId = nota.GetFilial()->GetFilialId();
+    // One pair per environment and run: every document of a run is of one branch.
+    if (!csc_ || ambiente != ambienteCsc_) {
+        csc_ = TCSCNFCeFactory::ObterPorFilial(filialId, static_cast<std::uint8_t>(ambiente));
+        ambienteCsc_ = ambiente;
+    }
+    nota.SetCSCNFCe(csc_);
+    std::string versao =
+        nfce_xml::TNotaFiscalVendaConsumidorHelper::ObterVersaoQRCode(nota.GetDataEmissao());
+    // The state's address of an environment does not change during a run.
+    const std::string uf = nota.GetUfEmit();
+    auto url = urlsQRCode_.find({uf, ambiente});
+    if (url == urlsQRCode_.end())
+        url = urlsQRCode_
+                  .emplace(std::make_pair(uf, ambiente),
+                           nfce_xml::TNotaFiscalVendaConsumidorHelper::ObterUrlQRCode(uf, ambiente))
+                  .first;
+    return [servicos, xml, id = csc_->GetIdentificador(), csc = csc_->GetCSC(),
+            versao = std::move(versao), endereco = url->second] {
         // Raises with the component's message when it fails: that ends the run.
-        auto a = servicos->AssinarXMLQRCode(xml, csc_->GetIdentificador(), csc_->GetCSC(), versao,
-                                            url->second, false);
+        auto a = servicos->AssinarXMLQRCode(xml, id, csc, versao, endereco, false);
+        TXmlAssinado r;
         r.Sucesso = true;
         r.Xml = std::move(a.xmlAssinado);
         r.Mensagem = std::move(a.mensagem);
         return r;
-    }
-    const auto retorno = servicos->AssinarXML(xml);
-    r.Sucesso = retorno && retorno->Status() == TTipoRetornoEmissaoFiscal::trefSucesso;
-    if (retorno) {
-        r.Xml = retorno->XML();
-        r.Mensagem = retorno->Mensagem();
-    }
-    return r;
+    };
 }
 
 void TPassosNotaBanco::GravarAssinada(int notaFiscalId, int filialId, const std::string& digest,
@@ -170,18 +194,21 @@ void TPassosNotaBanco::GravarAssinada(int notaFiscalId, int filialId, const std:
 }
 
 void TPassosNotaBanco::LimparRecusa(int notaFiscalId, int filialId) {
-    const auto& nota = Nota();
+    // Only the ids and the codes are written: the run may clear a document
+    // other than the one loaded last (held writes).
     TNotaFiscalPendente pendente;
     pendente.SetNotaFiscalId(notaFiscalId);
     pendente.SetFilialId(filialId);
-    pendente.SetAmbiente(nota.GetAmbienteNFe());
-    pendente.SetTipoEmissao(nota.GetTipoEmissao());
-    pendente.SetChave(nota.GetChave().Chave);
     pendente.SetCodRetornoZel(0);
     pendente.SetCodRetornoSefaz(0);
     pendente.SetMsgRetornoSefaz("");
     pendente.SetSinalizador(true);
     TNotaFiscalPendenteDao::Salvar(pendente);
+}
+
+bool TPassosNotaBanco::GravarGrupo(const std::vector<TNotaPronta>& notas) {
+    GravarGrupoReassinadas(notas);
+    return true;
 }
 
 }  // namespace zel

@@ -26,12 +26,16 @@ class TPassosNotaBanco : public IPassosNota {
     explicit TPassosNotaBanco(TAmbientePassos ambiente);
     ~TPassosNotaBanco() override;
 
+    void Antecipar(const std::vector<int>& notaFiscalIds, int filialId) override;
+    void AntesDeGravarNaCarga(std::function<void()> antes) override;
     TNotaCarregada Carregar(int notaFiscalId, int filialId) override;
     TXmlGerado Gerar() override;
     TXmlAssinado Assinar(const std::string& xml) override;
+    std::function<TXmlAssinado()> AssinaturaSeparada(const std::string& xml) override;
     void GravarAssinada(int notaFiscalId, int filialId, const std::string& digest,
                         const std::string& xml) override;
     void LimparRecusa(int notaFiscalId, int filialId) override;
+    bool GravarGrupo(const std::vector<TNotaPronta>& notas) override;
 
   private:
     // Emitter from the branch and a new key, stored at once; false with the
@@ -40,6 +44,7 @@ class TPassosNotaBanco : public IPassosNota {
     const INotaFiscalVendaConsumidor& Nota() const;
 
     TAmbientePassos ambiente_;
+    std::function<void()> antesDeGravar_;
     std::shared_ptr<TServicosGeraNFe> servicosGeracao_;
     // Branch, series, CFOP and payment means: registers that do not change
     // during a run, read once for all its documents.

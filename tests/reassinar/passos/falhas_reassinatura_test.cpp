@@ -5,6 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "demo_reassinatura.h"
+#include "emission/gravacao/atualizar_notafiscal_info_ret_sefaz.h"
+#include "emission/gravacao/atualizar_notafiscal_info_ret_sefaz_dao.h"
+#include "emission/gravacao/nota_fiscal_pendente.h"
+#include "emission/gravacao/nota_fiscal_pendente_dao.h"
+#include "reassinar/passos/gravacao_grupo.h"
 #include "reassinar/reassinador.h"
 
 namespace zel {
@@ -198,6 +203,47 @@ INSTANTIATE_TEST_SUITE_P(
                         "each row if new.nota_fiscal_id = %d then signal sqlstate '45000' set "
                         "message_text = 'falha simulada de gravação'; end if"}),
     [](const ::testing::TestParamInfo<FalhaDeGravacao>& p) { return std::string(p.param.nome); });
+
+// A group is written in one transaction: the rows end as the one-document
+// writes leave them, and a group that cannot be written whole leaves every
+// row as it was.
+TEST_F(FalhasReassinatura, AGroupIsWrittenWholeOrNotAtAll) {
+    const std::string xml = "<NFe>Farmácia São João — ação</NFe>";
+    auto linhas = [&](std::size_t i) {
+        return Valor(
+            "select concat_ws('|', n.status_nfe, n.digest_value, n.lojas_leram, "
+            "md5(x.xml), convert(x.lojas_leram using utf8mb4), s.cod_retorno_sefaz, "
+            "convert(s.msg_retorno_sefaz using utf8mb4), s.cod_retorno_zel) from "
+            "nota_fiscal n join xml_nfe x using (nota_fiscal_id, filial_id) join "
+            "nota_fiscal_status_envio s using (nota_fiscal_id, filial_id)" +
+            std::string(" where n.nota_fiscal_id = ") + std::to_string(Id(i)) +
+            " and n.filial_id = 3");
+    };
+    const std::string antes = Estado(0);
+    const std::vector<std::pair<const char*, TNotaPronta>> estragos = {
+        {"documento que não existe", {999999, 3, "d", xml}},
+        {"outra filial", {Id(1), 4, "d", xml}},
+        {"XML fora da página de código", {Id(1), 3, "d", "<NFe>\xF0\x9F\x98\x80</NFe>"}},
+    };
+    for (const auto& [nome, estrago] : estragos) {
+        SCOPED_TRACE(nome);
+        EXPECT_ANY_THROW(GravarGrupoReassinadas({{Id(0), 3, "digest", xml}, estrago}));
+        EXPECT_EQ(Estado(0), antes);
+    }
+
+    GravarGrupoReassinadas({{Id(0), 3, "digest", xml}});
+    TAtualizarNotafiscalInfoRetSefaz info(Id(1), 3);
+    info.ComStatus(TStatusNfe::snEmProcessamento).ComDigestValue("digest").ComXML(xml);
+    ASSERT_TRUE(TAtualizarNotafiscalInfoRetSefazDao::Salvar(info));
+    TNotaFiscalPendente pendente;
+    pendente.SetNotaFiscalId(Id(1));
+    pendente.SetFilialId(3);
+    pendente.SetMsgRetornoSefaz("");
+    TNotaFiscalPendenteDao::Salvar(pendente);
+    EXPECT_NE(Estado(0), antes);
+    EXPECT_EQ(linhas(0), linhas(1));
+    EXPECT_EQ(linhas(0).rfind("E|digest|", 0), 0u) << linhas(0);
+}
 
 }  // namespace
 }  // namespace zel
