@@ -1,9 +1,9 @@
 #include "reassinar/reassinador.h"
 
 #include <algorithm>
+#include <deque>
 #include <exception>
 #include <future>
-#include <optional>
 
 #include "emission/retorno/retorno_nfe_helper.h"
 #include "framework/core/clock.h"
@@ -48,14 +48,19 @@ class TReassinador::Execucao {
         TNotaPronta Nota;
         std::size_t Indice;  // its line in the summary
     };
-    void ColherEmVoo();
+    struct EmVoo {
+        TResultadoNota Nota;  // names the document should its task raise
+        std::future<Assinada> Futuro;
+    };
+    // Answers the oldest documents in flight, all of them with `todos`, else
+    // until at most kEmVoo are left.
+    void ColherEmVoo(bool todos);
     void Descarregar();
 
     IPassosNota& passos_;
     const TValidadorXsd& validador_;
     TResumoReassinatura& resumo_;
-    std::optional<TResultadoNota> emVoo_;
-    std::future<Assinada> futuro_;
+    std::deque<EmVoo> emVoo_;
     std::vector<Pendente> pendentes_;
     std::size_t bytesPendentes_ = 0;
     TTrabalhador trabalhador_;  // last: its tasks finish before the rest goes
@@ -148,63 +153,76 @@ void TReassinador::Execucao::Processar(const TCandidato& linha, int filialId) {
             assinatura = passos_.AssinaturaSeparada(gerado.Xml);
         }
     }
-    // The document before this one is answered first: the summary keeps list order.
-    ColherEmVoo();
+    // Answered in list order: a document that needs no signature waits its
+    // turn behind those being signed.
     if (!assinatura) {
-        resumo_.Notas.push_back(std::move(r));
-        return;
+        std::promise<Assinada> pronta;
+        pronta.set_value({r, {}});
+        emVoo_.push_back({std::move(r), pronta.get_future()});
+    } else {
+        // Signature, schema and digest on the second thread, while the next
+        // documents load.
+        auto futuro = trabalhador_.Enviar(
+            [assinatura = std::move(assinatura), &validador = validador_, r, filialId]() mutable {
+                Assinada s{std::move(r), {}};
+                auto a = assinatura();
+                if (!a.Sucesso || a.Xml.empty()) {
+                    s.Resultado.Motivo = "assinatura: " + a.Mensagem;
+                    return s;
+                }
+                if (auto erro = validador.Validar(a.Xml)) {
+                    s.Resultado.Motivo = "schema: " + *erro;
+                    return s;
+                }
+                s.Pronta.NotaFiscalId = s.Resultado.NotaFiscalId;
+                s.Pronta.FilialId = filialId;
+                s.Pronta.Digest = TRetornoNFeHelper::ExtrairDigestValue(a.Xml);
+                s.Pronta.Xml = std::move(a.Xml);
+                s.Resultado.Resultado = TResultadoNota::Desfecho::Reassinada;
+                return s;
+            });
+        emVoo_.push_back({std::move(r), std::move(futuro)});
     }
-    // Signature, schema and digest on the second thread, while the next
-    // document loads.
-    emVoo_ = r;
-    futuro_ = trabalhador_.Enviar(
-        [assinatura = std::move(assinatura), &validador = validador_, r, filialId]() mutable {
-            Assinada s{std::move(r), {}};
-            auto a = assinatura();
-            if (!a.Sucesso || a.Xml.empty()) {
-                s.Resultado.Motivo = "assinatura: " + a.Mensagem;
-                return s;
-            }
-            if (auto erro = validador.Validar(a.Xml)) {
-                s.Resultado.Motivo = "schema: " + *erro;
-                return s;
-            }
-            s.Pronta.NotaFiscalId = s.Resultado.NotaFiscalId;
-            s.Pronta.FilialId = filialId;
-            s.Pronta.Digest = TRetornoNFeHelper::ExtrairDigestValue(a.Xml);
-            s.Pronta.Xml = std::move(a.Xml);
-            s.Resultado.Resultado = TResultadoNota::Desfecho::Reassinada;
-            return s;
-        });
+    ColherEmVoo(false);
 }
 
 void TReassinador::Execucao::Esvaziar() {
-    ColherEmVoo();
+    ColherEmVoo(true);
     Descarregar();
 }
 
-void TReassinador::Execucao::ColherEmVoo() {
-    if (!emVoo_) return;
-    TResultadoNota nota = std::move(*emVoo_);
-    emVoo_.reset();
-    Assinada a;
-    try {
-        a = futuro_.get();
-    } catch (const std::exception& e) {
-        // A refused QR-code signature or any other error there ends the run
-        // at this document, the ones before it written first.
-        Descarregar();
-        nota.Resultado = TResultadoNota::Desfecho::Interrompida;
-        nota.Motivo = e.what();
-        resumo_.Notas.push_back(std::move(nota));
-        resumo_.Interrompida = true;
-        throw FimDaExecucao{};
+void TReassinador::Execucao::ColherEmVoo(bool todos) {
+    while (!emVoo_.empty() && (todos || emVoo_.size() > kEmVoo)) {
+        EmVoo v = std::move(emVoo_.front());
+        emVoo_.pop_front();
+        Assinada a;
+        try {
+            a = v.Futuro.get();
+        } catch (const std::exception& e) {
+            // A refused QR-code signature or any other error there ends the
+            // run at this document, the ones before it written first; the
+            // ones after it are dropped unwritten.
+            emVoo_.clear();
+            Descarregar();
+            v.Nota.Resultado = TResultadoNota::Desfecho::Interrompida;
+            v.Nota.Motivo = e.what();
+            resumo_.Notas.push_back(std::move(v.Nota));
+            resumo_.Interrompida = true;
+            throw FimDaExecucao{};
+        }
+        resumo_.Notas.push_back(std::move(a.Resultado));
+        if (resumo_.Notas.back().Resultado != TResultadoNota::Desfecho::Reassinada) continue;
+        bytesPendentes_ += a.Pronta.Xml.size();
+        pendentes_.push_back({std::move(a.Pronta), resumo_.Notas.size() - 1});
+        if (pendentes_.size() >= kBloco || bytesPendentes_ >= kBytesGrupo) {
+            try {
+                Descarregar();
+            } catch (const FimDaExecucao&) {
+                emVoo_.clear();
+                throw;
+            }
+        }
     }
-    resumo_.Notas.push_back(std::move(a.Resultado));
-    if (resumo_.Notas.back().Resultado != TResultadoNota::Desfecho::Reassinada) return;
-    bytesPendentes_ += a.Pronta.Xml.size();
-    pendentes_.push_back({std::move(a.Pronta), resumo_.Notas.size() - 1});
-    if (pendentes_.size() >= kBloco || bytesPendentes_ >= kBytesGrupo) Descarregar();
 }
 
 void TReassinador::Execucao::Descarregar() {

@@ -32,7 +32,7 @@ class IAcompanhamentoReassinatura {
 // that document, the ones before it keeping their new state.
 //
 // For speed the documents are read ahead in blocks, each one is signed and
-// checked on a second thread while the next one loads and generates, and
+// checked on a second thread while the next ones load and generate, and
 // the signed ones are written in groups, each group all or nothing. The
 // outcome stays that of one document after the other: results are taken
 // in list order; a group that fails is written again one document at a
@@ -58,6 +58,10 @@ class TReassinador {
 
     // Documents read ahead and written together at most.
     static constexpr std::size_t kBloco = 50;
+    // Documents loaded and generated ahead of the one being answered: the
+    // second thread keeps signing while this one reads a block or writes a
+    // group.
+    static constexpr std::size_t kEmVoo = 8;
     // XML bytes of one written group at most: well below the packet limit
     // of any server the suite runs on.
     static constexpr std::size_t kBytesGrupo = 1U << 20;

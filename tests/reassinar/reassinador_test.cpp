@@ -18,7 +18,7 @@ namespace {
 // on and when it stops) can be read back. The signature is real.
 class PassosRoteirizados : public IPassosNota {
   public:
-    enum class Falha { Nenhuma, SemNota, SemChave, Geracao, Assinatura, Schema, Erro };
+    enum class Falha { Nenhuma, SemNota, SemChave, Geracao, Assinatura, Schema, Erro, Lanca };
     PassosRoteirizados(std::vector<std::string>& registro) : chamadas(registro) {}
     std::map<int, Falha> falhas;
     std::vector<std::string>& chamadas;  // outlives the run that owns these steps
@@ -53,6 +53,17 @@ class PassosRoteirizados : public IPassosNota {
         if (FalhaDe(id) == Falha::Erro) throw std::runtime_error("Duplicate entry");
     }
     void LimparRecusa(int id, int) override { chamadas.push_back("limpar " + std::to_string(id)); }
+    // With `separada` the signature is a task that runs on the run's second
+    // thread (it touches nothing shared); Falha::Lanca makes it raise.
+    bool separada = false;
+    std::function<TXmlAssinado()> AssinaturaSeparada(const std::string& xml) override {
+        if (!separada) return IPassosNota::AssinaturaSeparada(xml);
+        chamadas.push_back("assinar " + std::to_string(atual_));
+        return [lanca = FalhaAtual() == Falha::Lanca, assinado = assinado]() -> TXmlAssinado {
+            if (lanca) throw std::runtime_error("QR Code recusado");
+            return {true, assinado, ""};
+        };
+    }
     // With `grupos` a group is written whole, or raises (nothing written)
     // when one of its documents fails.
     bool grupos = false;
@@ -84,6 +95,7 @@ class Fabrica : public IFabricaPassosNota {
     std::string assinado;
     std::map<int, PassosRoteirizados::Falha> falhas;
     bool grupos = false;
+    bool separada = false;
 
     std::optional<std::string> ProblemaCertificado(int) override { return problema; }
     std::unique_ptr<IPassosNota> Criar(int filial) override {
@@ -92,6 +104,7 @@ class Fabrica : public IFabricaPassosNota {
         p->assinado = assinado;
         p->falhas = falhas;
         p->grupos = grupos;
+        p->separada = separada;
         return p;
     }
 };
@@ -211,6 +224,27 @@ TEST_F(Reassinador, AnyOtherErrorEndsTheRunAtThatDocument) {
         EXPECT_EQ(resumo.Notas[1].Motivo, "Duplicate entry");
         EXPECT_EQ(resumo.Notas[1].Chave, "chave2");
     }
+}
+
+// A signature that raises on the second thread ends the run at its document,
+// however many documents were loaded after it: those before it are written,
+// those after it are neither written nor in the summary.
+TEST_F(Reassinador, ASignatureRaisingOnTheSecondThreadEndsTheRunThere) {
+    fabrica_.separada = true;
+    fabrica_.grupos = true;
+    fabrica_.falhas = {{5, F::Lanca}};
+    std::vector<TCandidato> linhas;
+    for (int id = 1; id <= 20; ++id) linhas.push_back(Linhas({{id, "N"}})[0]);
+    const auto resumo = Rodar(linhas, false);
+    EXPECT_TRUE(resumo.Interrompida);
+    ASSERT_EQ(resumo.Notas.size(), 5u);
+    EXPECT_EQ(resumo.Notas[4].Resultado, D::Interrompida);
+    EXPECT_EQ(resumo.Notas[4].Motivo, "QR Code recusado");
+    EXPECT_EQ(resumo.Contar(D::Reassinada), 4);
+    std::vector<std::string> escritas;
+    for (const auto& c : fabrica_.chamadas)
+        if (c.rfind("grupo ", 0) == 0 || c.rfind("gravar ", 0) == 0) escritas.push_back(c);
+    EXPECT_EQ(escritas, std::vector<std::string>{"grupo 1,2,3,4"});
 }
 
 // Signed documents are written in groups of at most one block, in list order,
