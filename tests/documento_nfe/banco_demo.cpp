@@ -50,12 +50,7 @@ std::shared_ptr<INotaFiscalVendaConsumidor> BancoDemo::CarregarVenda(int notaFis
     if (!venda) return nullptr;
     TNotaFiscalPgtosExDao::Carregar(*venda, carga);
     TNotaFiscalExLocalEntregaDao::Carregar(*venda, carga);
-    if (const auto xml = carga.XmlAntecipado(notaFiscalId, filialId)) {
-        if (!xml->empty())
-            TNotaFiscalVendaConsumidorHelper::CarregarIdentificacaoDoXml(*venda, *xml);
-    } else {
-        TNotaFiscalVendaConsumidorHelper::CarregarIdentificacaoDestinatario(*venda);
-    }
+    TIdentificacaoDestinatarioDao::Carregar(*venda, carga);
     return venda;
 }
 

@@ -78,10 +78,7 @@ class IdasAoBanco : public teste::BancoFiscal {
         if (carga) {
             TNotaFiscalPgtosExDao::Carregar(*nota, *carga);
             TNotaFiscalExLocalEntregaDao::Carregar(*nota, *carga);
-            if (const auto xml = carga->XmlAntecipado(id, 2); xml && !xml->empty())
-                TNotaFiscalVendaConsumidorHelper::CarregarIdentificacaoDoXml(*nota, *xml);
-            else if (!xml)
-                TNotaFiscalVendaConsumidorHelper::CarregarIdentificacaoDestinatario(*nota);
+            TIdentificacaoDestinatarioDao::Carregar(*nota, *carga);
         } else {
             TNotaFiscalPgtosExDao::Carregar(*nota);
             TNotaFiscalExLocalEntregaDao::Carregar(*nota);

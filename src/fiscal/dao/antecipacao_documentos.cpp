@@ -121,6 +121,14 @@ std::unique_ptr<DataSet> CargaDocumento::Antecipadas(Leitura leitura, int filial
     return it == antecipadas_.end() ? nullptr : it->second.De(chaves);
 }
 
+std::unique_ptr<DataSet> CargaDocumento::Antecipadas(Leitura leitura, int filialId,
+                                                     const std::vector<int>& chaves) const {
+    std::vector<std::string> textos;
+    textos.reserve(chaves.size());
+    for (int c : chaves) textos.push_back(std::to_string(c));
+    return Antecipadas(leitura, filialId, textos);
+}
+
 std::optional<std::string> CargaDocumento::XmlAntecipado(int notaFiscalId, int filialId) const {
     auto dados = Antecipadas(Leitura::Xmls, filialId, notaFiscalId);
     if (!dados) return std::nullopt;

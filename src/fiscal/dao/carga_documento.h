@@ -50,6 +50,8 @@ class CargaDocumento {
     // nullptr when not all of them were read ahead for that branch.
     std::unique_ptr<DataSet> Antecipadas(Leitura leitura, int filialId,
                                          const std::vector<std::string>& chaves) const;
+    std::unique_ptr<DataSet> Antecipadas(Leitura leitura, int filialId,
+                                         const std::vector<int>& chaves) const;
     std::unique_ptr<DataSet> Antecipadas(Leitura leitura, int filialId, int chave) const {
         return Antecipadas(leitura, filialId, {std::to_string(chave)});
     }

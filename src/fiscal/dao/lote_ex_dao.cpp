@@ -25,15 +25,12 @@ std::map<int, std::shared_ptr<ILoteEx>> TLoteExDao::CarregarVarios(const std::ve
     std::map<int, std::shared_ptr<ILoteEx>> lotes;
     const std::set<int> unicos(ids.begin(), ids.end());
     if (unicos.empty()) return lotes;
-    if (carga) {
-        std::vector<std::string> chaves;
-        for (int id : unicos) chaves.push_back(std::to_string(id));
-        if (auto dados =
-                carga->Antecipadas(CargaDocumento::Leitura::LotesEstoque, filialId, chaves)) {
-            for (auto& l : CarregarEntidades<ILoteEx>("Lote", *dados))
-                lotes.emplace(l->GetLote_Id(), l);
-            return lotes;
-        }
+    if (auto dados = carga ? carga->Antecipadas(CargaDocumento::Leitura::LotesEstoque, filialId,
+                                                std::vector<int>(unicos.begin(), unicos.end()))
+                           : nullptr) {
+        for (auto& l : CarregarEntidades<ILoteEx>("Lote", *dados))
+            lotes.emplace(l->GetLote_Id(), l);
+        return lotes;
     }
     ListaParametros valores{filialId};
     valores.insert(valores.end(), unicos.begin(), unicos.end());

@@ -166,4 +166,13 @@ void TNotaFiscalExLocalEntregaDao::Carregar(INotaFiscalEx& nota, const CargaDocu
         CarregarEntidade<INotaFiscalLocalEntrega>("NotaFiscalLocalEntrega", *dados));
 }
 
+void TIdentificacaoDestinatarioDao::Carregar(INotaFiscalVendaConsumidor& nota,
+                                             const CargaDocumento& carga) {
+    if (const auto xml = carga.XmlAntecipado(nota.GetNotaFiscalId(), FilialDe(nota))) {
+        if (!xml->empty()) TNotaFiscalVendaConsumidorHelper::CarregarIdentificacaoDoXml(nota, *xml);
+    } else {
+        TNotaFiscalVendaConsumidorHelper::CarregarIdentificacaoDestinatario(nota);
+    }
+}
+
 }  // namespace zel

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "fiscal/nota_fiscal_ex_intf.h"
+#include "fiscal/nota_fiscal_venda_consumidor_intf.h"
 
 namespace zel {
 
@@ -48,6 +49,15 @@ class TNotaFiscalExLocalEntregaDao {
     static void Carregar(INotaFiscalEx& nota);
     // The same from the rows `carga` read ahead, when it did.
     static void Carregar(INotaFiscalEx& nota, const CargaDocumento& carga);
+};
+
+class TIdentificacaoDestinatarioDao {
+  public:
+    TIdentificacaoDestinatarioDao() = delete;
+    // The consumer identification recovered from the stored XML (see
+    // TNotaFiscalVendaConsumidorHelper), from the XML `carga` read ahead
+    // when it did.
+    static void Carregar(INotaFiscalVendaConsumidor& nota, const CargaDocumento& carga);
 };
 
 }  // namespace zel

@@ -14,13 +14,6 @@ namespace {
 
 using namespace consultas_nota;
 
-std::vector<std::string> Chaves(const std::vector<int>& ids) {
-    std::vector<std::string> r;
-    r.reserve(ids.size());
-    for (int id : ids) r.push_back(std::to_string(id));
-    return r;
-}
-
 ListaParametros Valores(const std::vector<int>& ids) {
     return ListaParametros(ids.begin(), ids.end());
 }
@@ -58,10 +51,10 @@ std::map<int, std::shared_ptr<IProduto>> TProdutoDao::CarregarVarios(const std::
     }();
     if (unicos.empty()) return produtos;
     const std::string lista = "(" + ParametrosEmLista(unicos.size()) + ")";
-    auto antecipadas = [&](L leitura, const std::vector<std::string>& chaves) {
+    auto antecipadas = [&](L leitura, const auto& chaves) {
         return carga ? carga->Antecipadas(leitura, filialId, chaves) : nullptr;
     };
-    auto dados = antecipadas(L::Produtos, Chaves(unicos));
+    auto dados = antecipadas(L::Produtos, unicos);
     if (!dados)
         dados = dmGerente().AbreDataSetLocal(kSelectProduto + " and produto.produto_id in " + lista,
                                              Valores(unicos));
@@ -72,7 +65,7 @@ std::map<int, std::shared_ptr<IProduto>> TProdutoDao::CarregarVarios(const std::
     }
     if (produtos.empty()) return produtos;
 
-    auto barras = antecipadas(L::Barras, Chaves(unicos));
+    auto barras = antecipadas(L::Barras, unicos);
     if (!barras)
         barras = dmGerente().AbreDataSetLocal(kSelectBarras + " and produto_id in " + lista,
                                               Valores(unicos));
@@ -82,7 +75,8 @@ std::map<int, std::shared_ptr<IProduto>> TProdutoDao::CarregarVarios(const std::
 
     if (!totalizadores.empty()) {
         const ListaParametros codigos(totalizadores.begin(), totalizadores.end());
-        auto t = antecipadas(L::Totalizadores, {totalizadores.begin(), totalizadores.end()});
+        auto t = antecipadas(L::Totalizadores,
+                             std::vector<std::string>(totalizadores.begin(), totalizadores.end()));
         if (!t)
             t = dmGerente().AbreDataSetLocal(kSelectTotalFisc + " where totalizador in (" +
                                                  ParametrosEmLista(codigos.size()) + ")",

@@ -12,7 +12,6 @@
 #include "fiscal/dao/carga_documento.h"
 #include "fiscal/dao/nota_fiscal_ex_dao.h"
 #include "fiscal/dao/nota_fiscal_pgtos_ex_dao.h"
-#include "fiscal/nota_fiscal_venda_consumidor_helper.h"
 #include "fiscal/nota_fiscal_venda_consumidor_intf.h"
 #include "framework/core/errors.h"
 #include "framework/data/dm_gerente.h"
@@ -62,12 +61,7 @@ TNotaCarregada TPassosNotaBanco::Carregar(int notaFiscalId, int filialId) {
     ApagarCopiaSeguranca(ambiente_.FilialNFCe->GetCaminhoCopiaSeguranca(), nota->GetChave().Chave);
     TNotaFiscalPgtosExDao::Carregar(*nota, *carga_);
     TNotaFiscalExLocalEntregaDao::Carregar(*nota, *carga_);
-    if (const auto xml = carga_->XmlAntecipado(notaFiscalId, filialId)) {
-        if (!xml->empty())
-            TNotaFiscalVendaConsumidorHelper::CarregarIdentificacaoDoXml(*nota, *xml);
-    } else {
-        TNotaFiscalVendaConsumidorHelper::CarregarIdentificacaoDestinatario(*nota);
-    }
+    TIdentificacaoDestinatarioDao::Carregar(*nota, *carga_);
 
     r.Estado = TNotaCarregada::Situacao::Carregada;
     const auto filial = nota->GetFilial();
