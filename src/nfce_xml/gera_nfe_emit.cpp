@@ -54,6 +54,18 @@ bool ObterEnderecoDestinatario(const DocumentoNFe& doc, EnderecoNFe& e) {
     return false;
 }
 
+// The address tags that emitter, recipient and delivery place share, in the
+// layout's order; the delivery place has no CEP.
+void TagsEndereco(GrupoXml& g, const EnderecoNFe& e, bool comCep) {
+    g.Tag("xLgr", Nome60(e.Logradouro));
+    g.Tag("nro", e.Numero);
+    g.Tag("xBairro", Nome60(e.Bairro));
+    g.Tag("cMun", e.CodMunicipioIBGE);
+    g.Tag("xMun", Nome60(e.Municipio));
+    g.Tag("UF", e.UF);
+    if (comCep) g.Tag("CEP", NumeroFixo(8, e.Cep));
+}
+
 void IeDestinatario(GrupoXml& g, const DocumentoNFe& doc) {
     std::string r = TextoLimitado(14, ApenasLetrasENumeros(AparaTexto(doc.InscrDest)));
     if (doc.InscrDest == "ISENTO") r.clear();
@@ -81,13 +93,16 @@ std::string TGeraNFe::GrupoEmit() {
     g.Tag("CNPJ", NumeroFixo(14, doc.CnpjEmit));
     g.Tag("xNome", Nome60(doc.RazaoEmit));
     g.Abre("enderEmit");
-    g.Tag("xLgr", Nome60(doc.EnderEmit));
-    g.TagInteiro("nro", doc.NumEmit);
-    g.Tag("xBairro", Nome60(doc.BairroEmit));
-    g.Tag("cMun", doc.CodCidadeIbgeEmit);
-    g.Tag("xMun", Nome60(doc.NomeCidadeEmit));
-    g.Tag("UF", doc.UfCidadeEmit);
-    g.Tag("CEP", NumeroFixo(8, doc.CepEmit));
+    TagsEndereco(g,
+                 {doc.EnderEmit,
+                  doc.BairroEmit,
+                  doc.CepEmit,
+                  doc.NomeCidadeEmit,
+                  doc.CodCidadeIbgeEmit,
+                  doc.UfCidadeEmit,
+                  std::to_string(doc.NumEmit),
+                  {}},
+                 true);
     g.Fecha("enderEmit");
     g.Tag("IE", TextoLimitado(14, ApenasLetrasENumeros(AparaTexto(doc.InscrEmit))));
     if (doc.TipoNota == TTipoNota::tnVendaConsumidor) {
@@ -131,13 +146,7 @@ std::string TGeraNFe::GrupoEnderDest(const EnderecoNFe& e) {
     return Grupo("Erro na geração do endereço do destinatário do XML. Descrição:", true, [&] {
         GrupoXml g(dados_.Versao);
         g.Abre("enderDest");
-        g.Tag("xLgr", Nome60(e.Logradouro));
-        g.Tag("nro", e.Numero);
-        g.Tag("xBairro", Nome60(e.Bairro));
-        g.Tag("cMun", e.CodMunicipioIBGE);
-        g.Tag("xMun", Nome60(e.Municipio));
-        g.Tag("UF", e.UF);
-        g.Tag("CEP", NumeroFixo(8, e.Cep));
+        TagsEndereco(g, e, true);
         g.Fecha("enderDest");
         return std::move(g).Texto();
     });
@@ -153,13 +162,16 @@ std::string TGeraNFe::GrupoDestOutros() {
         g.Tag("CPF", NumeroFixo(11, doc.CnpjDest));
     g.Tag("xNome", dados_.Ambiente == 2 ? std::string(kNomeHomologacao) : Nome60(doc.RazaoDest));
     g.Abre("enderDest");
-    g.Tag("xLgr", Nome60(doc.EnderDest));
-    g.TagInteiro("nro", doc.NumDest);
-    g.Tag("xBairro", Nome60(doc.BairroDest));
-    g.Tag("cMun", doc.CodCidadeIbgeDest);
-    g.Tag("xMun", Nome60(doc.NomeCidadeDest));
-    g.Tag("UF", doc.UfCidadeDest);
-    g.Tag("CEP", NumeroFixo(8, doc.CepDest));
+    TagsEndereco(g,
+                 {doc.EnderDest,
+                  doc.BairroDest,
+                  doc.CepDest,
+                  doc.NomeCidadeDest,
+                  doc.CodCidadeIbgeDest,
+                  doc.UfCidadeDest,
+                  std::to_string(doc.NumDest),
+                  {}},
+                 true);
     g.Fecha("enderDest");
     IeDestinatario(g, doc);
     g.Fecha("dest");
@@ -180,12 +192,9 @@ std::string TGeraNFe::GrupoEntrega() {
         g.Tag("CNPJ", NumeroFixo(14, documento));
     else
         g.Tag("CPF", NumeroFixo(11, documento));
-    g.Tag("xLgr", Nome60(l.Logradouro));
-    g.Tag("nro", l.Numero);
-    g.Tag("xBairro", Nome60(l.Bairro));
-    g.Tag("cMun", l.CodMunicipioIBGE);
-    g.Tag("xMun", Nome60(l.Municipio));
-    g.Tag("UF", l.UF);
+    TagsEndereco(g,
+                 {l.Logradouro, l.Bairro, {}, l.Municipio, l.CodMunicipioIBGE, l.UF, l.Numero, {}},
+                 false);
     g.Fecha("entrega");
     return std::move(g).Texto();
 }
