@@ -1,20 +1,10 @@
 #include "fiscal/chave.h"
 
-#include <cstdio>
-
 #include "framework/core/errors.h"
 #include "framework/util/texto.h"
 #include "registers/uf.h"
 
 namespace zel {
-
-namespace {
-std::string DoisDigitos(int n) {
-    char b[8];
-    std::snprintf(b, sizeof b, "%02d", n % 100);
-    return b;
-}
-}  // namespace
 
 TNFeChave TChave::Gerar(int versaoLayout, int tipoEmissao, const std::string& frase,
                         const INotaFiscalEx& nota, INFeUtilComponente& componente) {
@@ -23,9 +13,9 @@ TNFeChave TChave::Gerar(int versaoLayout, int tipoEmissao, const std::string& fr
     if (!filial) throw Exception("Nota fiscal sem filial.");
     const auto data = nota.GetDataEmissao().Decode();
     const ResultadoChaveAcesso r = componente.GerarChaveAcesso(
-        std::to_string(TUf::CodigoUF(filial->GetUf())), DoisDigitos(data.year),
-        DoisDigitos(data.month), ApenasNumeros(filial->GetCgc()), nota.GetModelo(), nota.GetSerie(),
-        std::to_string(nota.GetNumNota()), std::to_string(tipoEmissao), frase);
+        std::to_string(TUf::CodigoUF(filial->GetUf())), ComZerosAEsquerda(data.year % 100, 2),
+        ComZerosAEsquerda(data.month, 2), ApenasNumeros(filial->GetCgc()), nota.GetModelo(),
+        nota.GetSerie(), std::to_string(nota.GetNumNota()), std::to_string(tipoEmissao), frase);
     if (r.codigo != 0 && r.codigo != kChaveGerada)
         throw Exception("Processo de geração falhou. " + std::to_string(r.codigo) + " - " +
                         r.mensagem);

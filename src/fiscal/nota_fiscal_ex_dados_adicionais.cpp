@@ -50,12 +50,6 @@ std::string SemMilhares(Currency v) {
     return r;
 }
 
-std::string TresDigitos(int n) {
-    char b[16];
-    std::snprintf(b, sizeof b, "%03d", n);
-    return b;
-}
-
 std::string DataHora(TDateTime t) {
     const auto p = t.Decode();
     char b[32];
@@ -165,9 +159,9 @@ void TNotaFiscalEx::MontarDadosAdicionais() {
             }
             for (const auto& r : resumo)
                 linhas.push_back(CompletarDireita(r.Codigo, " ", 3) + "= " +
-                                 SemMilhares(r.AliqIcms) + "% " + TresDigitos(r.Quantidade) +
-                                 " Produto(s) " + "B.Calc. " + Valor(r.Base) + " " + "ICMS " +
-                                 Valor(r.Icms));
+                                 SemMilhares(r.AliqIcms) + "% " +
+                                 ComZerosAEsquerda(r.Quantidade, 3) + " Produto(s) " + "B.Calc. " +
+                                 Valor(r.Base) + " " + "ICMS " + Valor(r.Icms));
         }
 
         for (const auto& l : linhas) FDadosAdicionais += l + kQuebra;

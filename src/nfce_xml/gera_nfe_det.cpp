@@ -38,18 +38,6 @@ std::string DigitosFixos(std::string_view texto, int largura) {
     return r;
 }
 
-std::string DoisDigitos(int c) {
-    char b[16];
-    std::snprintf(b, sizeof b, "%02d", c);
-    return b;
-}
-
-std::string TresDigitos(int c) {
-    char b[16];
-    std::snprintf(b, sizeof b, "%03d", c);
-    return b;
-}
-
 bool Em(int v, std::initializer_list<int> lista) {
     for (int x : lista)
         if (x == v) return true;
@@ -176,9 +164,9 @@ void TGeraNFe::ItemIcms(GrupoXml& g, const ItemNFe& item) const {
     const bool b = Em(c, {0, 10, 20, 51, 70, 90});
     const bool st = Em(c, {10, 30, 70, 90});
     const Currency zero;
-    const std::string nome = "ICMS" + DoisDigitos(grupo);
+    const std::string nome = "ICMS" + ComZerosAEsquerda(grupo, 2);
     g.Abre("ICMS").Abre(nome);
-    if (a) g.TagInteiro("orig", origem).Tag("CST", DoisDigitos(c));
+    if (a) g.TagInteiro("orig", origem).Tag("CST", ComZerosAEsquerda(c, 2));
     if (b) g.Tag("modBC", "3");
     if (Em(c, {20, 51, 70})) g.TagPercentual("pRedBC", item.PercReducaoIcms);
     if (Em(c, {0, 10, 20, 51, 70, 90})) g.TagValor("vBC", 2, item.BaseCalcIcms);
@@ -205,9 +193,9 @@ void TGeraNFe::ItemIcmsSn(GrupoXml& g, ItemNFe& item) {
     const int origem = LerCodigo(item.Origem, "origem");
     const int w = Em(s, {102, 103, 300, 400}) ? 102 : Em(s, {202, 203}) ? 202 : s;
     const Currency zero;
-    const std::string nome = "ICMSSN" + TresDigitos(w);
+    const std::string nome = "ICMSSN" + ComZerosAEsquerda(w, 3);
     g.Abre("ICMS").Abre(nome);
-    g.TagInteiro("orig", origem).Tag("CSOSN", TresDigitos(s));
+    g.TagInteiro("orig", origem).Tag("CSOSN", ComZerosAEsquerda(s, 3));
     if (w == 900) {
         g.Tag("modBC", "3").TagValor("vBC", 2, item.BaseCalcIcms);
         if (item.PercReducaoIcms > zero) g.TagPercentual("pRedBC", item.PercReducaoIcms);

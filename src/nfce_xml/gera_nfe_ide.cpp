@@ -13,14 +13,6 @@ bool Contingencia(int tipoEmissao) {
     return tipoEmissao == 3 || tipoEmissao == 6 || tipoEmissao == 7 || tipoEmissao == 9;
 }
 
-std::string DataHoraSemFuso(TDateTime d) {
-    const auto p = d.Decode();
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", p.year, p.month, p.day, p.hour,
-                  p.minute, p.second);
-    return buf;
-}
-
 }  // namespace
 
 std::string TGeraNFe::GrupoIde() {
@@ -75,7 +67,7 @@ std::string TGeraNFe::GrupoIde() {
     g.Tag("verProc", "1.0.12");
     if (Contingencia(dados_.TipoEmissao)) {
         g.Tag("dhCont", versao == 3 ? servicos_->DataHoraUTC(doc.UfEmit, doc.DataHoraContingencia)
-                                    : DataHoraSemFuso(doc.DataHoraContingencia));
+                                    : doc.DataHoraContingencia.FormatXsdSemFuso());
         g.Tag("xJust", LimparTexto(doc.MotivoContingencia));
     }
     if (versao == 3 &&

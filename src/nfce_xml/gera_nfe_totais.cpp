@@ -11,12 +11,6 @@ namespace zel {
 
 namespace {
 
-std::string DoisDigitos(int c) {
-    char b[16];
-    std::snprintf(b, sizeof b, "%02d", c);
-    return b;
-}
-
 int LerInteiro(std::string_view texto) {
     const std::string_view t = AparaTexto(texto);
     int v = 0;
@@ -112,7 +106,7 @@ std::string TGeraNFe::GrupoPag() {
     for (const auto& p : doc.Pagamentos) {
         if (p.Valor <= Currency()) continue;
         g.Abre("pag");
-        g.Tag("tPag", DoisDigitos(LerInteiro(p.CodMeioPgto)));
+        g.Tag("tPag", ComZerosAEsquerda(LerInteiro(p.CodMeioPgto), 2));
         g.TagValor("vPag", 2, p.Valor);
         if (p.IsCartao() && p.Cartao) {
             const CartaoNFe& c = *p.Cartao;
@@ -124,7 +118,7 @@ std::string TGeraNFe::GrupoPag() {
                 g.Fecha("card");
             } else if (temCnpj && !c.Nsu.empty()) {
                 g.Abre("card").Tag("CNPJ", NumeroFixo(14, *c.CnpjCredenciadora));
-                g.Tag("tBand", DoisDigitos(c.Bandeira)).Tag("cAut", c.Nsu).Fecha("card");
+                g.Tag("tBand", ComZerosAEsquerda(c.Bandeira, 2)).Tag("cAut", c.Nsu).Fecha("card");
             }
         }
         g.Fecha("pag");

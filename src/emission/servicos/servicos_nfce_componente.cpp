@@ -12,6 +12,7 @@
 #include "framework/core/errors.h"
 #include "framework/core/numeros.h"
 #include "framework/settings/config_sistema_zel.h"
+#include "framework/util/texto.h"
 #include "framework/util/xml.h"
 
 namespace zel {
@@ -22,12 +23,6 @@ constexpr int kProvedor = F::kProvedorComponente;
 constexpr const char* kVersao = "3.10";
 constexpr const char* kVersaoEvento = "1.00";
 constexpr int kAssinado = 5300;
-
-std::string DoisDigitos(int valor) {
-    char texto[8];
-    std::snprintf(texto, sizeof texto, "%02d", valor % 100);
-    return texto;
-}
 
 // What a web-service call answers when the certificate text cannot be read:
 // the component's own code and message for it, so the call counts as not sent.
@@ -84,8 +79,8 @@ std::shared_ptr<IRetornoEmissaoFiscalGeracaoChaveAcesso> TServicosNFCeComponente
     const auto& c = Config();
     const auto data = dataEmissao.Decode();
     const auto r = FComponente->GerarChaveAcesso(
-        c.CodigoUF(), DoisDigitos(data.year), DoisDigitos(data.month), c.CNPJ(), modelo, serie,
-        numero, std::to_string(tipoEmissao), c.FraseSeguranca());
+        c.CodigoUF(), ComZerosAEsquerda(data.year % 100, 2), ComZerosAEsquerda(data.month, 2),
+        c.CNPJ(), modelo, serie, numero, std::to_string(tipoEmissao), c.FraseSeguranca());
     return F::CriarRetornoChaveAcesso(kProvedor, static_cast<int>(r.codigo),
                                       LerNumero<int>(r.codigoNumerico).value_or(0), r.mensagem,
                                       r.chave);

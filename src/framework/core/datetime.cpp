@@ -159,6 +159,14 @@ std::string TDateTime::FormatIsoDateTime() const {
     return buf;
 }
 
+std::string TDateTime::FormatXsdSemFuso() const {
+    const Parts p = Decode();
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", p.year, p.month, p.day, p.hour,
+                  p.minute, p.second);
+    return buf;
+}
+
 std::string TDateTime::FormatXsdLocal() const {
     const Parts p = Decode();
     char buf[64];

@@ -11,7 +11,7 @@ namespace zel {
 // "none". Values are wall-clock times without a zone; the local zone is the
 // process's (TZ). Decoding rounds to the millisecond.
 class TDateTime {
-public:
+  public:
     struct Parts {
         int year = 1899, month = 12, day = 30;
         int hour = 0, minute = 0, second = 0, millisecond = 0;
@@ -38,8 +38,9 @@ public:
     int LocalUtcOffsetMinutes() const;
 
     // "yyyy-mm-dd hh:nn:ss" style helpers used across the system.
-    std::string FormatIsoDate() const;          // yyyy-mm-dd
-    std::string FormatIsoDateTime() const;      // yyyy-mm-dd hh:nn:ss
+    std::string FormatIsoDate() const;      // yyyy-mm-dd
+    std::string FormatIsoDateTime() const;  // yyyy-mm-dd hh:nn:ss
+    std::string FormatXsdSemFuso() const;   // yyyy-mm-ddThh:nn:ss
     // yyyy-mm-ddThh:nn:ss.zzz+hh:mm (or Z); no zone when the local offset has
     // seconds (local mean time), which hh:mm cannot carry.
     std::string FormatXsdLocal() const;
@@ -55,7 +56,7 @@ public:
     constexpr TDateTime operator+(double days) const { return TDateTime(days_ + days); }
     constexpr double operator-(TDateTime o) const { return days_ - o.days_; }
 
-private:
+  private:
     double days_ = 0.0;
 };
 

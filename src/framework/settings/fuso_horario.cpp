@@ -2,7 +2,6 @@
 // daylight-saving seasons Brazil observed.
 
 #include <chrono>
-#include <cstdio>
 #include <string_view>
 
 #include "framework/settings/data_hora_utc.h"
@@ -40,11 +39,7 @@ int PrimeiroDomingo(int ano, int mes) {
 }  // namespace
 
 std::string TDateTimeUTC::DataHoraUTC(const std::string& uf, TDateTime d) {
-    const TDateTime::Parts p = d.Decode();
-    char texto[32];
-    std::snprintf(texto, sizeof texto, "%04d-%02d-%02dT%02d:%02d:%02d", p.year, p.month, p.day,
-                  p.hour, p.minute, p.second);
-    return texto + FusoHorario(uf, d);
+    return d.FormatXsdSemFuso() + FusoHorario(uf, d);
 }
 
 std::string TDateTimeUTC::FusoHorario(const std::string& uf, TDateTime d) {

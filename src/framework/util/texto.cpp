@@ -1,6 +1,7 @@
 #include "framework/util/texto.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -171,6 +172,12 @@ std::string AlinharDireita(std::string_view texto, int tamanho, char32_t caracte
     const std::size_t alvo = tamanho > 0 ? static_cast<std::size_t>(tamanho) : 0;
     if (cps.size() >= alvo) return CodificarUtf8(std::u32string_view(cps).substr(0, alvo));
     return RepetirCaractere(caractere, static_cast<int>(alvo - cps.size())) + CodificarUtf8(cps);
+}
+
+std::string ComZerosAEsquerda(long long valor, int largura) {
+    char b[48];
+    std::snprintf(b, sizeof b, "%0*lld", std::clamp(largura, 0, 40), valor);
+    return b;
 }
 
 std::string CompletarDireita(std::string_view texto, std::string_view complemento, int tamanho) {

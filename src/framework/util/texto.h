@@ -33,6 +33,9 @@ std::string InverterTexto(std::string_view texto);
 std::string AlinharDireita(std::string_view texto, int tamanho, char32_t caractere);
 std::string CompletarDireita(std::string_view texto, std::string_view complemento, int tamanho);
 std::string RepetirCaractere(char32_t caractere, int quantidade);
+// The number in at least `largura` digits, zeros on the left ("%0*d"): a
+// longer number is never cut.
+std::string ComZerosAEsquerda(long long valor, int largura);
 
 // --- Choice and membership ---------------------------------------------------
 std::string SeTexto(bool condicao, std::string_view seVerdadeiro, std::string_view seFalso);

@@ -38,6 +38,8 @@ TEST(TDateTime, XsdFormCarriesTheLocalOffsetOfThatDate) {
     EXPECT_EQ(TDateTime::Encode(2015, 7, 1, 10, 5, 7, 42).FormatXsdLocal(),
               "2015-07-01T10:05:07.042-03:00");
     EXPECT_EQ(TDateTime::Encode(2016, 1, 15, 10).FormatXsdLocal(), "2016-01-15T10:00:00.000-02:00");
+    EXPECT_EQ(TDateTime::Encode(2015, 7, 1, 10, 5, 7, 42).FormatXsdSemFuso(),
+              "2015-07-01T10:05:07");
 }
 
 TEST(TDateTime, XsdParsingConvertsToLocalTime) {

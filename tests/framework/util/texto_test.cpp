@@ -66,6 +66,13 @@ TEST(LarguraFixa, ContaCaracteresNaoBytes) {
     EXPECT_EQ(RepetirCaractere(U'€', 2), "€€");
     EXPECT_EQ(RepetirCaractere(U'*', 0), "");
     EXPECT_EQ(RepetirCaractere(U'*', -2), "");
+
+    // Codes and counts in fixed digits: unlike AlinharDireita, never cut.
+    EXPECT_EQ(ComZerosAEsquerda(5, 2), "05");
+    EXPECT_EQ(ComZerosAEsquerda(102, 3), "102");
+    EXPECT_EQ(ComZerosAEsquerda(1234, 3), "1234");
+    EXPECT_EQ(ComZerosAEsquerda(0, 2), "00");
+    EXPECT_EQ(ComZerosAEsquerda(-1, 3), "-01");
 }
 
 TEST(EscolhaEPertinencia, TextosEVariantes) {
