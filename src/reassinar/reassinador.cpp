@@ -4,6 +4,7 @@
 #include <deque>
 #include <exception>
 #include <future>
+#include <optional>
 
 #include "emission/retorno/retorno_nfe_helper.h"
 #include "framework/core/clock.h"
@@ -43,6 +44,9 @@ class TReassinador::Execucao {
     struct Assinada {
         TResultadoNota Resultado;
         TNotaPronta Pronta;
+        // The task raised: the run ends at this document. Kept as text so
+        // that no exception object is shared between the two threads.
+        std::optional<std::string> Erro;
     };
     struct Pendente {
         TNotaPronta Nota;
@@ -164,21 +168,27 @@ void TReassinador::Execucao::Processar(const TCandidato& linha, int filialId) {
         // documents load.
         auto futuro = trabalhador_.Enviar(
             [assinatura = std::move(assinatura), &validador = validador_, r, filialId]() mutable {
-                Assinada s{std::move(r), {}};
-                auto a = assinatura();
-                if (!a.Sucesso || a.Xml.empty()) {
-                    s.Resultado.Motivo = "assinatura: " + a.Mensagem;
-                    return s;
+                Assinada s{std::move(r), {}, {}};
+                try {
+                    auto a = assinatura();
+                    if (!a.Sucesso || a.Xml.empty()) {
+                        s.Resultado.Motivo = "assinatura: " + a.Mensagem;
+                        return s;
+                    }
+                    if (auto erro = validador.Validar(a.Xml)) {
+                        s.Resultado.Motivo = "schema: " + *erro;
+                        return s;
+                    }
+                    s.Pronta.NotaFiscalId = s.Resultado.NotaFiscalId;
+                    s.Pronta.FilialId = filialId;
+                    s.Pronta.Digest = TRetornoNFeHelper::ExtrairDigestValue(a.Xml);
+                    s.Pronta.Xml = std::move(a.Xml);
+                    s.Resultado.Resultado = TResultadoNota::Desfecho::Reassinada;
+                } catch (const std::exception& e) {
+                    s.Erro = e.what();
+                } catch (...) {
+                    s.Erro = "erro desconhecido na assinatura";
                 }
-                if (auto erro = validador.Validar(a.Xml)) {
-                    s.Resultado.Motivo = "schema: " + *erro;
-                    return s;
-                }
-                s.Pronta.NotaFiscalId = s.Resultado.NotaFiscalId;
-                s.Pronta.FilialId = filialId;
-                s.Pronta.Digest = TRetornoNFeHelper::ExtrairDigestValue(a.Xml);
-                s.Pronta.Xml = std::move(a.Xml);
-                s.Resultado.Resultado = TResultadoNota::Desfecho::Reassinada;
                 return s;
             });
         emVoo_.push_back({std::move(r), std::move(futuro)});
@@ -195,17 +205,15 @@ void TReassinador::Execucao::ColherEmVoo(bool todos) {
     while (!emVoo_.empty() && (todos || emVoo_.size() > kEmVoo)) {
         EmVoo v = std::move(emVoo_.front());
         emVoo_.pop_front();
-        Assinada a;
-        try {
-            a = v.Futuro.get();
-        } catch (const std::exception& e) {
+        Assinada a = v.Futuro.get();
+        if (a.Erro) {
             // A refused QR-code signature or any other error there ends the
             // run at this document, the ones before it written first; the
             // ones after it are dropped unwritten.
             emVoo_.clear();
             Descarregar();
             v.Nota.Resultado = TResultadoNota::Desfecho::Interrompida;
-            v.Nota.Motivo = e.what();
+            v.Nota.Motivo = std::move(*a.Erro);
             resumo_.Notas.push_back(std::move(v.Nota));
             resumo_.Interrompida = true;
             throw FimDaExecucao{};
