@@ -17,11 +17,8 @@ using L = CargaDocumento::Leitura;
 // Column that groups a block's rows by document; left out of the rows handed out.
 constexpr const char* kColunaNota = "antecipada_";
 
-template <class T>
-std::vector<std::string> Textos(const T& valores) {
-    std::vector<std::string> r;
-    for (const auto& v : valores) r.push_back(v);
-    return r;
+std::vector<std::string> Textos(const std::set<std::string>& valores) {
+    return {valores.begin(), valores.end()};
 }
 
 // The distinct non-empty values of a column, in order.

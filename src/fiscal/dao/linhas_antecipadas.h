@@ -27,10 +27,6 @@ class LinhasAntecipadas {
     // The rows of these keys as one dataset; nullptr when one of them was
     // not asked for (the caller reads it on its own).
     std::unique_ptr<DataSet> De(const std::vector<std::string>& chaves) const;
-    std::unique_ptr<DataSet> De(const std::string& chave) const {
-        return De(std::vector<std::string>{chave});
-    }
-    bool Vazia() const { return pedidas_.empty(); }
 
   private:
     std::vector<Coluna> colunas_;
