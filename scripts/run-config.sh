@@ -4,12 +4,26 @@
 # Both hold settings of this installation, and connection.conf the database
 # password: they are made readable by their owner only (0600).
 #   scripts/run-config.sh FOLDER
-# Settings (environment): ZEL_DB_PASSWORD (zel-teste), ZEL_DB_NAME (zel_demo).
+# Settings (environment): ZEL_DB_PASSWORD (zel-teste), ZEL_DB_NAME (zel_demo),
+# ZEL_DB_PORT (3306), the same as scripts/db.sh's.
 set -euo pipefail
 
 RUN=${1:?usage: $0 FOLDER}
 PASSWORD=${ZEL_DB_PASSWORD:-zel-teste}
 NAME=${ZEL_DB_NAME:-zel_demo}
+PORT=${ZEL_DB_PORT:-3306}
+# The address scripts/db.sh's server listens on. Not "localhost": the tool
+# reads that as this machine's own IPv4 address, which a stock Debian maps to
+# 127.0.1.1 in /etc/hosts, where nothing listens.
+HOST=127.0.0.1
+
+# Checked here, where the person who set it sees why: the tool would only
+# say that connection.conf holds a bad port.
+if ! [[ $PORT =~ ^[0-9]{1,5}$ ]] || ((10#$PORT < 1 || 10#$PORT > 65535)); then
+  echo "run-config: ZEL_DB_PORT must be a port number (1-65535), not \"$PORT\"" >&2
+  exit 2
+fi
+PORT=$((10#$PORT))
 
 hex() { printf '%s' "$1" | iconv -f UTF-8 -t WINDOWS-1252 | od -An -tx1 | tr -d ' \n' | tr a-f A-F; }
 
@@ -19,10 +33,11 @@ mkdir -p "$RUN"
 # a file left by an older version gets the mode too.
 {
   echo "[connection]"
-  echo "DatabaseIP=$(hex localhost)"
+  echo "DatabaseIP=$(hex "$HOST")"
   echo "Databasename=$(hex "$NAME")"
   echo "Usuario=$(hex root)"
   echo "Senha=$(hex "$PASSWORD")"
+  echo "Porta=$(hex "$PORT")"
 } >"$RUN/connection.conf.novo"
 chmod 600 "$RUN/connection.conf.novo"
 mv -f "$RUN/connection.conf.novo" "$RUN/connection.conf"

@@ -7,11 +7,14 @@
 # branch's candidates instead. "run.sh diagnostico [ARGS]" runs the start-up
 # diagnostics tool as before; "run.sh captura [FILE]" saves a picture of the
 # window listing the demo's refused documents.
+# Settings (environment): those of scripts/db.sh (ZEL_DB_PORT moves the
+# server and the tool with it), ZEL_BUILD_DIR (build), ZEL_RUN_DIR (.run),
+# ZEL_DEMO_DB (zel_demo).
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${ZEL_BUILD_DIR:-$ROOT/build}
-RUN=$ROOT/.run
+RUN=$(realpath -m "${ZEL_RUN_DIR:-$ROOT/.run}")
 cd "$ROOT"
 
 bash scripts/install-deps.sh >/dev/null
@@ -111,7 +114,14 @@ bash scripts/db.sh start
 mkdir -p "$RUN"
 preparar_banco_demo
 
-ZEL_DB_NAME="$DEMO_BANCO" bash scripts/run-config.sh "$RUN"
+# The tool connects where the server listens: the port is asked of the
+# server itself, so that a server left running on another port than
+# ZEL_DB_PORT names (started before it was set) is still the one reached.
+porta=$(bash scripts/db.sh sql -N -e "SELECT @@port")
+if [ "$porta" != "${ZEL_DB_PORT:-3306}" ]; then
+  echo "run: the private server in ${ZEL_DB_DIR:-.db} listens on port $porta, not ${ZEL_DB_PORT:-3306}; using $porta"
+fi
+ZEL_DB_NAME="$DEMO_BANCO" ZEL_DB_PORT="$porta" bash scripts/run-config.sh "$RUN"
 
 # The re-sign window on the demo installation, or its command-line twin
 # where no display is available, over the stores that hold the demo's refused
@@ -120,7 +130,7 @@ reassinar_demo() {
   if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     ZEL_APP_DIR="$RUN" exec "$BUILD/src/app/reassinar-nfce-gui"
   fi
-  local hoje filial codigo cli
+  local hoje filial codigo cli pior=0
   hoje=$(date +%d/%m/%Y)
   echo "run: no display available; running reassinar-nfce over branches 3 and 4 instead"
   for filial in 3 4; do
@@ -132,7 +142,10 @@ reassinar_demo() {
     codigo=0
     ZEL_APP_DIR="$RUN" "${cli[@]}" || codigo=$?
     echo "run: reassinar-nfce exit code $codigo"
+    if ((codigo > pior)); then pior=$codigo; fi
   done
+  # A document not re-signed is not a successful run.
+  return "$pior"
 }
 
 if [ "${1:-}" = diagnostico ]; then
