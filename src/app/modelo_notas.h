@@ -26,7 +26,7 @@ class ModeloNotas : public QAbstractTableModel {
         {"img_status", " ", 23, false, true},
         {"num_nota", "Número doc.", 126, false, true},
         {"modelo", "Tipo de doc.", 64, false, false},
-        {"data_emissao", "Data emissão", 75, true, true},
+        {"data_emissao", "Data emissão", 88, true, true},
         {"data_saida_entrada", "Data saída", 75, true, true},
         {"chave", "Chave de acesso", 430, false, true},
     }};

@@ -229,6 +229,15 @@ void JanelaTest::SearchListsTheBranchsCandidates() {
     QCOMPARE(m.index(0, 5).data().toString(), QString::fromStdString(teste::ChaveTeste(1)));
     QVERIFY(janela_->Grid->isColumnHidden(2));
     QCOMPARE(janela_->Grid->columnWidth(5), 430);
+    // Every shown title fits its column in the font the window really gets.
+    for (int i = 0; i < m.columnCount(); ++i) {
+        if (janela_->Grid->isColumnHidden(i)) continue;
+        const int precisa = janela_->Grid->horizontalHeader()->sectionSizeHint(i);
+        QVERIFY2(janela_->Grid->columnWidth(i) >= precisa,
+                 qPrintable(m.headerData(i, Qt::Horizontal, Qt::DisplayRole).toString() + ": " +
+                            QString::number(janela_->Grid->columnWidth(i)) + " < " +
+                            QString::number(precisa)));
+    }
     QCOMPARE(janela_->Grid->verticalHeader()->defaultSectionSize(), 21);
     QCOMPARE(m.headerData(3, Qt::Horizontal, Qt::ForegroundRole).value<QColor>(),
              QColor(Qt::yellow));
