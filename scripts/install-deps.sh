@@ -12,6 +12,7 @@ PACKAGES=(
   libcli11-dev
   qt6-base-dev xvfb
   tzdata locales
+  iproute2  # ip: brings up the loopback in the run command's test's namespace
   clang-14 libclang-rt-14-dev
 )
 
