@@ -36,7 +36,7 @@ falha() { echo "FALHA: $*"; falhas=$((falhas + 1)); }
 fim() { [ "$falhas" = 0 ] && echo "demonstração: tudo certo"; [ "$falhas" = 0 ]; exit $?; }
 
 # The host name maps to 127.0.1.1, as Debian's installer writes it.
-NOME=loja-demo
+NOME="loja-demo"
 ip link set lo up || { echo "FALHA: loopback do namespace"; exit 1; }
 hostname "$NOME"
 printf '127.0.0.1\tlocalhost\n127.0.1.1\t%s\n' "$NOME" >"$TMP/hosts"
