@@ -43,6 +43,13 @@ TEST(ChaveNFe, ValidaConformeCadaRegra) {
         {Com("1613", 2, "4"), false, "mês 13: soma 524"},
         {Com("00000000000000", 6, "8"), true, "CNPJ zerado: soma 388"},
         {Com("11222333000182", 6, "2"), false, "CNPJ com dígito errado: soma 526"},
+        // A letter in place of a digit leaves 43 digits, the last of which
+        // is their own modulus-11 digit (the fuzzing finding's shape).
+        {"35161211222333000181a50010000001239123456780", false, "letra no lugar do modelo"},
+        {"351612112223330001816500a0000001239123456789", false, "letra no lugar da série"},
+        {std::string(kBase) + "00", false, "45 dígitos"},
+        {"35\t1612-11.222.333/0001-81-65-001-000.000.123-912.345.678-0", false,
+         "tabulação não é separador"},
     };
     for (const auto& c : casos) EXPECT_EQ(TChaveNFe::ChaveValida(c.chave), c.valida) << c.porque;
 }
