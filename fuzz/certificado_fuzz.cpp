@@ -15,6 +15,7 @@
 #include "emission/componente/certificado.h"
 #include "emission/componente/certificado_texto.h"
 #include "emission/componente/cnpj_certificado.h"
+#include "emission/componente/codigos.h"
 
 namespace {
 

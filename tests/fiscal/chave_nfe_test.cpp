@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fiscal/nfe_chave.h"
+#include "fiscal/nota_fiscal_ex.h"
 #include "framework/core/errors.h"
 
 namespace zel {
@@ -88,6 +89,23 @@ TEST(NFeChave, CortaCodigoEDigitoDoTexto) {
     EXPECT_EQ(curta.CodigoNumerico, "123");
     EXPECT_EQ(curta.DigitoVerificador, "");
     EXPECT_EQ(NFeChaveDoTexto(""), TNFeChave{});
+}
+
+// The exit time read from the stored text: a sign is no hour of the day
+// (the fuzzing finding "-3:59:59" read as a time before midnight).
+TEST(HoraDoTexto, SoDigitosEmCadaParte) {
+    const struct {
+        const char* texto;
+        double segundos;  // -1: refused, reads as zero
+    } casos[] = {
+        {"08:30", 8 * 3600 + 30 * 60}, {"8:5:7", 8 * 3600 + 5 * 60 + 7}, {" 23:59:59 ", 86399},
+        {"-3:59:59", -1},              {"3:-5", -1},                      {"+3:10", -1},
+        {"24:00", -1},                 {"3", -1},                         {"1:2:3:4", -1},
+    };
+    for (const auto& c : casos) {
+        const TDateTime hora = HoraDoTexto(std::string(c.texto));
+        EXPECT_DOUBLE_EQ(hora.Value() * 86400, c.segundos < 0 ? 0 : c.segundos) << c.texto;
+    }
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ TEST(InicioReassinatura, SettingsThatCannotBeUsedStopTheStartNamingThem) {
             const std::string mensagem = MensagemFalhaInicio(e);
             EXPECT_EQ(mensagem.rfind("Erro ao conectar ao banco de dados.\r\nMotivo: ", 0), 0u);
             EXPECT_NE(mensagem.find(c.motivo), std::string::npos) << mensagem;
-            EXPECT_EQ(mensagem.find(banco.Servidor().senha), std::string::npos);
+            // No value of the file is shown (the cut password is "7A6").
+            EXPECT_EQ(mensagem.find("7A6"), std::string::npos);
         }
     }
     DefinirDmGerente(nullptr);

@@ -116,7 +116,7 @@ std::filesystem::path Pkcs12(const teste::PastaTemporaria& pasta, const std::str
                              const std::string& sujeito, const std::string& alternativo) {
     const std::string p = "'" + (pasta.Caminho() / nome).string();
     const auto r = teste::Rodar(
-        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 30 "
+        "openssl req -x509 -newkey rsa:2048 -nodes -days 30 "
         "-subj '" +
         sujeito + "' " + (alternativo.empty() ? "" : "-addext '" + alternativo + "' ") +
         "-keyout " + p + ".key' -out " + p + ".pem' && openssl pkcs12 -export -inkey " + p +
@@ -127,7 +127,6 @@ std::filesystem::path Pkcs12(const teste::PastaTemporaria& pasta, const std::str
 
 TEST_F(VerificacaoCertificado, TheCnpjComesFromTheAlternativeNameThenTheCommonName) {
     // Branch 2 is of the company 12.345.678.
-    relogio_->Definir(TDateTime::FromSysTime(std::chrono::system_clock::now(), true));
     teste::PastaTemporaria pasta;
     const std::string san = "subjectAltName=otherName:2.16.76.1.3.3;";
     const struct {
@@ -155,6 +154,9 @@ TEST_F(VerificacaoCertificado, TheCnpjComesFromTheAlternativeNameThenTheCommonNa
         SCOPED_TRACE(c.nome);
         banco_.Executar("delete from filial_cert");
         const auto pfx = Pkcs12(pasta, "c" + std::to_string(++n), c.sujeito, c.alternativo);
+        // A minute after the certificate was made, well inside its validity.
+        relogio_->Definir(TDateTime::FromSysTime(std::chrono::system_clock::now(), true) +
+                          60.0 / 86400);
         GravarCertificado(2, "senha", "2099-12-31", pfx);
         const auto problema = TVerificacaoCertificado::Verificar(2);
         if (!c.problema) {
@@ -176,14 +178,14 @@ TEST_F(VerificacaoCertificado, AMissingCscIdStopsTheRunNamingBranchAndEnvironmen
         TDateTime agora;
         const char* problema;  // nullptr: accepted
     } casos[] = {
-        {"produção com id", 1, 7, 0, "CSC", "", hoje, nullptr},
-        {"produção sem id", 1, 0, 3, "CSC", "H", hoje,
+        {"produção com id", 1, 7, 0, "SEGREDO-P", "", hoje, nullptr},
+        {"produção sem id", 1, 0, 3, "SEGREDO-P", "SEGREDO-H", hoje,
          "O identificador do CSC da filial 2 no ambiente de produção (1) não está definido."},
-        {"id negativo", 1, -1, 3, "CSC", "H", hoje, "ambiente de produção (1)"},
-        {"homologação sem id", 2, 7, 0, "CSC", "H", hoje,
+        {"id negativo", 1, -1, 3, "SEGREDO-P", "SEGREDO-H", hoje, "ambiente de produção (1)"},
+        {"homologação sem id", 2, 7, 0, "SEGREDO-P", "SEGREDO-H", hoje,
          "O identificador do CSC da filial 2 no ambiente de homologação (2) não está definido."},
-        {"homologação com id", 2, 0, 3, "", "H", hoje, nullptr},
-        {"CSC vazio", 1, 7, 3, "", "H", hoje,
+        {"homologação com id", 2, 0, 3, "", "SEGREDO-H", hoje, nullptr},
+        {"CSC vazio", 1, 7, 3, "", "SEGREDO-H", hoje,
          "O CSC da filial 2 no ambiente de produção (1) não está definido."},
         {"antes do QR-Code", 1, 0, 0, "", "", TDateTime::Encode(2015, 12, 7), nullptr},
     };
@@ -202,7 +204,7 @@ TEST_F(VerificacaoCertificado, AMissingCscIdStopsTheRunNamingBranchAndEnvironmen
         } else {
             ASSERT_TRUE(problema);
             EXPECT_NE(problema->find(c.problema), std::string::npos) << *problema;
-            EXPECT_EQ(problema->find(c.csc[0] ? c.csc : "\x01"), std::string::npos);
+            EXPECT_EQ(problema->find("SEGREDO"), std::string::npos);
         }
     }
 }

@@ -84,8 +84,7 @@ TEST_F(NfceUtilEntrada, CadaEntradaHostilTerminaNumaLinhaESaidaUm) {
             std::string comando = p.comando;
             comando.replace(comando.find('@'), 1, Q(h.arquivo));
             const bool xml = std::string_view(p.papel).starts_with("XML");
-            const auto r = teste::Rodar(kUtil + " " + comando +
-                                        " 2>&1 >/dev/null");
+            const auto r = teste::Rodar(kUtil + " " + comando);
             EXPECT_EQ(r.codigo, 1) << r.saida;
             EXPECT_EQ(r.saida.find("terminate"), std::string::npos) << r.saida;
             if (std::string_view(h.esperado) == "3221225472" && !xml) {
