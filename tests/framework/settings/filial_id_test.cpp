@@ -39,7 +39,8 @@ class FilialIdDoServidor : public ::testing::Test {
         pasta_.Escrever("connection.conf", "[connection]\nDatabaseIP=" + Hex(s.host) +
                                                "\nDatabasename=" + Hex(banco_->Nome()) +
                                                "\nUsuario=" + Hex(s.usuario) +
-                                               "\nSenha=" + Hex(s.senha) + "\n");
+                                               "\nSenha=" + Hex(s.senha) +
+                                               "\nPorta=" + Hex(std::to_string(s.porta)) + "\n");
         setenv("ZEL_APP_DIR", pasta_.Caminho().c_str(), 1);
         banco_->Executar("delete from identificacao_servidor");
         Esquecer();
