@@ -33,8 +33,8 @@ TDateTime HoraDoTexto(const std::optional<std::string>& texto) {
         const std::string_view parte = t.substr(0, fim);
         const auto v = LerNumero<int>(parte);
         // Digits only: a sign ("-3", "+3") is no hour of the day.
-        const bool digitos = std::all_of(parte.begin(), parte.end(),
-                                         [](char c) { return c >= '0' && c <= '9'; });
+        const bool digitos =
+            std::all_of(parte.begin(), parte.end(), [](char c) { return c >= '0' && c <= '9'; });
         if (parte.empty() || parte.size() > 2 || !v || !digitos) return TDateTime();
         partes[n++] = *v;
         if (fim == std::string_view::npos) break;

@@ -33,10 +33,9 @@ std::shared_ptr<ICSCNFCe> TCSCNFCeFactory::ObterPorFilial(int filialId, std::uin
     // The authority numbers CSC ids from 1: a missing one would be signed as
     // "000000" and refused.
     if (csc->GetIdentificador() <= 0)
-        throw Exception("O identificador do CSC da filial " + std::to_string(filialId) +
-                        " no ambiente de " +
-                        (Homologacao(ambiente) ? "homologação (2)" : "produção (1)") +
-                        " não está definido.");
+        throw Exception(
+            "O identificador do CSC da filial " + std::to_string(filialId) + " no ambiente de " +
+            (Homologacao(ambiente) ? "homologação (2)" : "produção (1)") + " não está definido.");
     return csc;
 }
 

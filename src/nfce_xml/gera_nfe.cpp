@@ -161,8 +161,8 @@ void TGeraNFe::GravarCopiaDebug(const std::string& texto) {
         const auto caminho = pasta / nome;
         std::error_code ec;
         std::filesystem::remove(caminho, ec);
-        const int fd = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                              0600);
+        const int fd =
+            ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) return;
         const bool ascii = std::all_of(texto.begin(), texto.end(),
                                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });

@@ -53,9 +53,8 @@ void TTabelaCandidatos::PreencheTabelaTemporaria(const TFiltroCandidatos& filtro
 
     // Written in blocks of rows, one statement each.
     constexpr std::size_t kPorComando = 500;
-    static constexpr const char* kColunas[] = {"chave",        "modelo",
-                                               "nota_fiscal_id", "num_nota",
-                                               "data_emissao", "data_saida_entrada",
+    static constexpr const char* kColunas[] = {"chave",    "modelo",       "nota_fiscal_id",
+                                               "num_nota", "data_emissao", "data_saida_entrada",
                                                "status"};
     const std::size_t total = static_cast<std::size_t>(dados->RecordCount());
     for (std::size_t inicio = 0; inicio < total; inicio += kPorComando) {

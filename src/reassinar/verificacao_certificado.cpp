@@ -100,7 +100,8 @@ std::optional<std::string> TVerificacaoCertificado::ProblemaCsc(const IFilialNFC
     // the CSC factory does.
     const bool homologacao = ambiente == 2;
     const int id = homologacao ? filialNFCe.GetIdentCscHomolog() : filialNFCe.GetIdentCsc();
-    const bool semCsc = homologacao ? filialNFCe.GetCscHomolog().empty() : filialNFCe.GetCsc().empty();
+    const bool semCsc =
+        homologacao ? filialNFCe.GetCscHomolog().empty() : filialNFCe.GetCsc().empty();
     if (id > 0 && !semCsc) return std::nullopt;
     const std::string onde = "da filial " + std::to_string(filialNFCe.GetFilialId()) +
                              " no ambiente de " +

@@ -75,9 +75,8 @@ TEST_F(BancoNFeXml, ParCscPorAmbiente) {
             TCSCNFCeFactory::ObterPorFilial(5, ambiente);
             ADD_FAILURE() << nome;
         } catch (const Exception& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      "O identificador do CSC da filial 5 no ambiente de " + nome +
-                          " não está definido.");
+            EXPECT_EQ(std::string(e.what()), "O identificador do CSC da filial 5 no ambiente de " +
+                                                 nome + " não está definido.");
         }
     }
     Sql("delete from filial_config_nfce where filial_id = 5");

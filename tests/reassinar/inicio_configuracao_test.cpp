@@ -19,8 +19,9 @@ TEST(InicioReassinatura, SettingsThatCannotBeUsedStopTheStartNamingThem) {
     teste::PastaDaAplicacao app;
     const auto pasta = app.Caminho();
     const auto ini = [&](const std::string& texto) {
-        std::ofstream(pasta / "sistema_zel.ini") << "[FilialMatriz]\r\nusa_fislogica=1\r\nCodLogica=2\r\n"
-                                                 << texto;
+        std::ofstream(pasta / "sistema_zel.ini")
+            << "[FilialMatriz]\r\nusa_fislogica=1\r\nCodLogica=2\r\n"
+            << texto;
     };
     const struct {
         const char* nome;
@@ -32,7 +33,8 @@ TEST(InicioReassinatura, SettingsThatCannotBeUsedStopTheStartNamingThem) {
              ini("");
              std::filesystem::remove(pasta / "connection.conf");
          },
-         "connection.conf não foi encontrado. Procurado em: " + (pasta / "connection.conf").string()},
+         "connection.conf não foi encontrado. Procurado em: " +
+             (pasta / "connection.conf").string()},
         {"senha cortada",
          [&] {
              ini("");

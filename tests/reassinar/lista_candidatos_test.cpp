@@ -183,10 +183,12 @@ TEST_F(ListaCandidatos, EveryCandidateIsListedWhateverItsKey) {
     b.Executar("update nota_fiscal set chave = '' where nota_fiscal_id = 41");
     InserirNota(b, {.id = 42, .filial = 5, .emissao = "2026-05-04 08:00:00"});
     b.Executar("update nota_fiscal set chave = null where nota_fiscal_id = 42");
-    InserirNota(b, {.id = 43, .filial = 5, .emissao = "2026-05-05 08:00:00",
-                    .chave = teste::ChaveTeste(43)});
-    InserirNota(b, {.id = 44, .filial = 5, .emissao = "2026-05-06 08:00:00",
-                    .chave = teste::ChaveTeste(43)});
+    InserirNota(
+        b,
+        {.id = 43, .filial = 5, .emissao = "2026-05-05 08:00:00", .chave = teste::ChaveTeste(43)});
+    InserirNota(
+        b,
+        {.id = 44, .filial = 5, .emissao = "2026-05-06 08:00:00", .chave = teste::ChaveTeste(43)});
     // A NULL key first in the order of the search, two NULLs, an empty key,
     // a shared key: five documents, five rows.
     lista_->Pesquisar({5, TDateTime::Encode(2026, 5, 1), TDateTime::Encode(2026, 5, 31), false});
@@ -202,16 +204,19 @@ TEST_F(ListaCandidatos, EveryCandidateIsListedWhateverItsKey) {
 
 TEST_F(ListaCandidatos, TheLastRepresentableDayEndsAnOpenPeriod) {
     InserirNota(*banco_, {.id = 50, .filial = 6, .emissao = "2026-03-10 10:00:00"});
-    InserirNota(*banco_, {.id = 51, .filial = 6, .emissao = "9999-12-31 23:59:59",
-                          .saida = "9999-12-31 23:59:59"});
+    InserirNota(
+        *banco_,
+        {.id = 51, .filial = 6, .emissao = "9999-12-31 23:59:59", .saida = "9999-12-31 23:59:59"});
     for (const bool saida : {false, true}) {
         SCOPED_TRACE(saida);
-        lista_->Pesquisar({6, TDateTime::Encode(2026, 1, 1), TDateTime::Encode(9999, 12, 31), saida});
+        lista_->Pesquisar(
+            {6, TDateTime::Encode(2026, 1, 1), TDateTime::Encode(9999, 12, 31), saida});
         EXPECT_EQ(Ids(), (std::vector<int>{50, 51}));
         lista_->Pesquisar(
             {6, TDateTime::Encode(9999, 12, 31), TDateTime::Encode(9999, 12, 31), saida});
         EXPECT_EQ(Ids(), std::vector<int>{51});
-        lista_->Pesquisar({6, TDateTime::Encode(2026, 1, 1), TDateTime::Encode(9999, 12, 30), saida});
+        lista_->Pesquisar(
+            {6, TDateTime::Encode(2026, 1, 1), TDateTime::Encode(9999, 12, 30), saida});
         EXPECT_EQ(Ids(), std::vector<int>{50});
     }
 }
@@ -231,7 +236,8 @@ TEST_F(ListaCandidatos, TheSearchTakesNoRowLocks) {
     outra.Executar("rollback");
     conexao_.Executar("start transaction");
     lista_->Pesquisar(Marco());
-    EXPECT_NO_THROW(outra.Executar("update nota_fiscal set num_nota = num_nota where nota_fiscal_id = 2"));
+    EXPECT_NO_THROW(
+        outra.Executar("update nota_fiscal set num_nota = num_nota where nota_fiscal_id = 2"));
     conexao_.Executar("rollback");
 }
 

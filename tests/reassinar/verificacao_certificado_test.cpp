@@ -7,14 +7,14 @@
 #include "branch/filial_cert_dao.h"
 #include "branch/filial_nfce_intf.h"
 #include "branch/registrar_filial.h"
-#include "framework/entity/entity.h"
-#include "support/process.h"
 #include "emission/componente/certificados_teste.h"
 #include "framework/data/dm_gerente.h"
 #include "framework/db/arquivo_conexao_teste.h"
+#include "framework/entity/entity.h"
 #include "framework/settings/config_sistema_zel.h"
 #include "framework/util/embaralhar.h"
 #include "support/fake_clock.h"
+#include "support/process.h"
 #include "support/scripted_interaction.h"
 
 namespace zel {

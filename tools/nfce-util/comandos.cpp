@@ -77,7 +77,8 @@ int Assinar(const OpcoesAssinar& o, std::ostream& saida, std::ostream& erro) {
         if (o.qrCode && std::find(kVersoesQRCode.begin(), kVersoesQRCode.end(), o.versao) ==
                             kVersoesQRCode.end()) {
             std::string aceitas;
-            for (const auto v : kVersoesQRCode) aceitas += (aceitas.empty() ? "" : ", ") + std::string(v);
+            for (const auto v : kVersoesQRCode)
+                aceitas += (aceitas.empty() ? "" : ", ") + std::string(v);
             erro << "--versao " << o.versao << " não é suportada (versões aceitas: " << aceitas
                  << ")\n";
             return 1;

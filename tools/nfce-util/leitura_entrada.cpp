@@ -54,8 +54,8 @@ Entrada LerAte(int fd, const std::filesystem::path& caminho, std::size_t limite,
                 Recusar(caminho, Errno(errno));
             }
             if (n == 0)
-                Recusar(caminho, "nada chegou pelo pipe em " + Duracao(espera) +
-                                     " (ninguém escreve nele?)");
+                Recusar(caminho,
+                        "nada chegou pelo pipe em " + Duracao(espera) + " (ninguém escreve nele?)");
         }
         const std::size_t falta = limite + 1 - r.bytes.size();
         const ssize_t lidos = ::read(fd, bloco, std::min(sizeof bloco, falta));

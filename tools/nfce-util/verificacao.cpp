@@ -79,8 +79,7 @@ bool Permitir(xmlSecDSigCtx* ctx) {
 }  // namespace
 
 Verificacao VerificarAssinaturaXml(std::string_view xml,
-                                   const std::optional<std::string>& confiavel,
-                                   bool semCadeia) {
+                                   const std::optional<std::string>& confiavel, bool semCadeia) {
     const componente::ErrosLibxml2 silencio;
     if (!IniciarXmlsec()) return {false, "biblioteca xmlsec indisponível"};
     std::string motivo;
@@ -92,12 +91,11 @@ Verificacao VerificarAssinaturaXml(std::string_view xml,
     std::unique_ptr<xmlSecKeysMngr, LiberaMngr> mngr(xmlSecKeysMngrCreate());
     if (!mngr || xmlSecCryptoAppDefaultKeysMngrInit(mngr.get()) < 0)
         return {false, "falha ao preparar a verificação"};
-    if (confiavel &&
-        (confiavel->empty() ||
-         xmlSecCryptoAppKeysMngrCertLoadMemory(
-             mngr.get(), reinterpret_cast<const xmlSecByte*>(confiavel->data()),
-             static_cast<xmlSecSize>(confiavel->size()), xmlSecKeyDataFormatPem,
-             xmlSecKeyDataTypeTrusted) < 0))
+    if (confiavel && (confiavel->empty() ||
+                      xmlSecCryptoAppKeysMngrCertLoadMemory(
+                          mngr.get(), reinterpret_cast<const xmlSecByte*>(confiavel->data()),
+                          static_cast<xmlSecSize>(confiavel->size()), xmlSecKeyDataFormatPem,
+                          xmlSecKeyDataTypeTrusted) < 0))
         return {false, "não foi possível ler o certificado confiável"};
 
     std::unique_ptr<xmlSecDSigCtx, LiberaDsig> ctx(xmlSecDSigCtxCreate(mngr.get()));

@@ -21,8 +21,7 @@ struct Verificacao {
 // (read by the caller, capped); without it the
 // chain is checked against the system's store unless `semCadeia` skips it.
 Verificacao VerificarAssinaturaXml(std::string_view xml,
-                                   const std::optional<std::string>& confiavel,
-                                   bool semCadeia);
+                                   const std::optional<std::string>& confiavel, bool semCadeia);
 
 // Recomputes the document's qrCode from the same signed infNFe, its
 // DigestValue and the CSC, and checks that the document's text is exactly it.

@@ -56,10 +56,10 @@ TEST_F(NfceUtilEntrada, CadaEntradaHostilTerminaNumaLinhaESaidaUm) {
         const char* papel;
         std::string comando;
     } papeis[] = {
-        {"XML de assinar", "assinar --certificado " + pfx + " --senha-arquivo " + A("senha.txt") +
-                               " @"},
-        {"certificado", "assinar --certificado @ --senha-arquivo " + A("senha.txt") + " " +
-                            A("entrada.xml")},
+        {"XML de assinar",
+         "assinar --certificado " + pfx + " --senha-arquivo " + A("senha.txt") + " @"},
+        {"certificado",
+         "assinar --certificado @ --senha-arquivo " + A("senha.txt") + " " + A("entrada.xml")},
         {"senha", "assinar --certificado " + pfx + " --senha-arquivo @ " + A("entrada.xml")},
         {"CSC de assinar", "assinar --certificado " + pfx + " --senha-arquivo " + A("senha.txt") +
                                " --qrcode --csc-id 1 --url https://x.gov.br/c --csc-arquivo @ " +
@@ -145,7 +145,8 @@ TEST_F(NfceUtilEntrada, OpcoesQueNaoDizemOQueParecem) {
          "nfce-util: não foi possível escrever a saída padrão\n"},
         {"XML assinado na saída cheia", assinar + A("entrada.xml") + " > /dev/full",
          "nfce-util: não foi possível escrever a saída padrão\n"},
-        {"verificação na saída cheia", "verificar --sem-cadeia " + A("entrada.xml") + " > /dev/full",
+        {"verificação na saída cheia",
+         "verificar --sem-cadeia " + A("entrada.xml") + " > /dev/full",
          "nfce-util: não foi possível escrever a saída padrão\n"},
     };
     for (const auto& c : casos) {
