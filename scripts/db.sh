@@ -3,7 +3,12 @@
 # the project (default .db/), listening on loopback port 3306.
 #   scripts/db.sh start|stop|status|sql [ARGS...]
 # Settings (environment): ZEL_DB_DIR, ZEL_DB_PORT (3306), ZEL_DB_PASSWORD
-# (root password; "zel-teste" by default, for this private server only).
+# (root password; "zel-teste" by default, for this private server only),
+# ZEL_DB_RAPIDO: "1" trades durability for speed (the test suite's throwaway
+# databases: a commit is flushed about once a second, so a crash may lose
+# the last ones); anything else, the default, makes every commit durable,
+# as the demo needs, since the tool reports a document done once committed.
+# The choice is applied on every start, also to a server already running.
 # The password never goes on a command line (the process list shows those)
 # nor into SQL text unescaped: the clients read it from an option file of
 # mode 0600 that lives only while this script runs.
@@ -31,8 +36,24 @@ literal() { local v=${1//\\/\\\\}; v=${v//\'/\\\'}; printf "'%s'" "$v"; }
 ping() { mariadb-admin --defaults-file="$TMP/root.cnf" --socket="$SOCK" ping >/dev/null 2>&1 \
          || mariadb-admin --defaults-file="$TMP/sem-senha.cnf" --socket="$SOCK" ping >/dev/null 2>&1; }
 
+# Durable commits unless ZEL_DB_RAPIDO=1.
+FLUSH=1
+DOUBLEWRITE=1
+if [ "${ZEL_DB_RAPIDO:-0}" = 1 ]; then FLUSH=0; DOUBLEWRITE=0; fi
+
+# innodb_flush_log_at_trx_commit can change while the server runs: a server
+# started by the tests and then used by the demo becomes durable.
+durabilidade() {
+  mariadb --defaults-file="$TMP/root.cnf" --socket="$SOCK" \
+    -e "SET GLOBAL innodb_flush_log_at_trx_commit = $FLUSH"
+}
+
 start() {
-  if [ -S "$SOCK" ] && ping; then echo "db: already running ($DIR)"; return 0; fi
+  if [ -S "$SOCK" ] && ping; then
+    durabilidade
+    echo "db: already running ($DIR)"
+    return 0
+  fi
   mkdir -p "$DIR"
   local fresh=0
   if [ ! -d "$DIR/data/mysql" ]; then
@@ -44,7 +65,7 @@ start() {
   mariadbd --no-defaults --user=root --datadir="$DIR/data" --socket="$SOCK" \
     --port="$PORT" --bind-address=127.0.0.1 --skip-log-bin --skip-name-resolve \
     --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci \
-    --innodb-flush-log-at-trx-commit=0 --innodb-doublewrite=0 \
+    --innodb-flush-log-at-trx-commit="$FLUSH" --innodb-doublewrite="$DOUBLEWRITE" \
     --pid-file="$DIR/mysqld.pid" --log-error="$DIR/mysqld.err" >/dev/null 2>&1 &
   for _ in $(seq 1 600); do ping && break; sleep 0.05; done
   if ! ping; then echo "db: server did not start; see $DIR/mysqld.err" >&2; tail -20 "$DIR/mysqld.err" >&2; exit 1; fi
@@ -63,6 +84,7 @@ GRANT ALL PRIVILEGES ON *.* TO 'root'@'%' WITH GRANT OPTION;
 FLUSH PRIVILEGES;
 SQL
   fi
+  durabilidade
   echo "db: running on 127.0.0.1:$PORT ($DIR)"
 }
 

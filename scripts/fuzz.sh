@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs each libFuzzer target for SECONDS (default 60), one after the other:
 # the component's sign road (fast road against libxml2), the entity XML
-# form, the INI/hex readers, the access-key builder and the date readers.
+# form, the INI/hex readers, the access-key builder, the date readers, the
+# fiscal model's readers, the certificate readers and connection.conf.
 # Builds them with clang in build-fuzz/ (ZEL_FUZZ_BUILD_DIR), with ASan and
 # UBSan. New inputs go to build-fuzz/corpus/<target>/ (the committed corpus
 # in fuzz/corpus/ is only read); a finding is written to
@@ -14,7 +15,7 @@ BUILD=${ZEL_FUZZ_BUILD_DIR:-$ROOT/build-fuzz}
 SECONDS_PER_TARGET=${1:-60}
 shift || true
 TARGETS=("$@")
-[ ${#TARGETS[@]} -gt 0 ] || TARGETS=(assinatura entidade_xml ini_hex chave_acesso datas documento_fiscal)
+[ ${#TARGETS[@]} -gt 0 ] || TARGETS=(assinatura entidade_xml ini_hex chave_acesso datas documento_fiscal certificado conexao)
 cd "$ROOT"
 
 CLANG=$(command -v clang++-14 || command -v clang++ || true)

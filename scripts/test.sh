@@ -26,6 +26,8 @@ JOBS=$(nproc)
 # The password reaches the tests through their environment at run time,
 # never through the build files (CMakeCache.txt, CTestTestfile.cmake).
 export ZEL_TEST_DB_PASSWORD="${ZEL_DB_PASSWORD:-zel-teste}"
+# The suite's databases are throwaway: fast, non-durable commits (see db.sh).
+export ZEL_DB_RAPIDO="${ZEL_DB_RAPIDO:-1}"
 
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEL_WARNINGS_AS_ERRORS=$WERROR \
   -DZEL_TEST_DB_PORT="${ZEL_DB_PORT:-3306}"

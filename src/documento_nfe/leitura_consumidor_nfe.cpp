@@ -1,6 +1,8 @@
 #include "documento_nfe/leitura_consumidor_nfe.h"
 
 #include <charconv>
+#include <stdexcept>
+#include <string>
 
 #include "framework/entity/typed_list.h"
 
@@ -68,8 +70,16 @@ void LerConsumidorNFe(const INotaFiscalVendaConsumidor& venda, DocumentoNFe& doc
     if (const auto i = venda.GetIdentificacaoDestinatarioNFe())
         doc.Identificacao = LerIdentificacaoNFe(*i);
     if (const auto l = venda.GetLocalEntrega()) doc.LocalEntrega = LerLocalEntregaNFe(*l);
-    for (const auto& p : Itens<INotaFiscalPagamento>(venda.GetPagamentos()))
+    for (const auto& p : Itens<INotaFiscalPagamento>(venda.GetPagamentos())) {
+        // The generator leaves out payments that are not positive; a negative
+        // one was never what the consumer paid, and dropping it would sign a
+        // document whose payments no longer add up to what was stored.
+        if (p->GetValor() < Currency())
+            throw std::runtime_error("O pagamento " + std::to_string(p->GetNotaFiscalPgtoId()) +
+                                     " tem valor negativo gravado (" + p->GetValor().ToString() +
+                                     "): o documento não foi reassinado.");
         doc.Pagamentos.push_back(LerPagamentoNFe(*p));
+    }
 }
 
 }  // namespace zel

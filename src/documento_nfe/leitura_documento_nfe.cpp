@@ -1,6 +1,9 @@
 #include "documento_nfe/leitura_documento_nfe.h"
 
+#include <algorithm>
 #include <memory>
+#include <stdexcept>
+#include <string_view>
 
 #include "branch/tipos_filial.h"
 #include "documento_nfe/leitura_consumidor_nfe.h"
@@ -9,6 +12,7 @@
 #include "fiscal/nota_fiscal_duplicata_ex_intf.h"
 #include "fiscal/nota_fiscal_venda_consumidor_intf.h"
 #include "framework/entity/typed_list.h"
+#include "framework/util/validacao.h"
 
 namespace zel {
 
@@ -125,6 +129,24 @@ void LerTransporte(const INotaFiscalEx& nota, DocumentoNFe& d) {
 
 }  // namespace
 
+void ConferirChaveGravada(const std::string& chave) {
+    // An empty key would make the generator draw a new one that is never
+    // stored; a key whose check digit fails was never accepted by anyone.
+    if (chave.empty())
+        throw std::runtime_error(
+            "O documento não tem chave de acesso gravada (nula ou vazia): não foi reassinado.");
+    const bool digitos = chave.size() == 44 && std::all_of(chave.begin(), chave.end(), [](char c) {
+                             return c >= '0' && c <= '9';
+                         });
+    if (!digitos)
+        throw std::runtime_error("A chave de acesso gravada \"" + chave +
+                                 "\" não tem 44 dígitos: o documento não foi reassinado.");
+    if (DigitoModulo11(std::string_view(chave).substr(0, 43)) != chave.substr(43))
+        throw std::runtime_error("A chave de acesso gravada " + chave +
+                                 " tem o dígito verificador errado: o documento não foi "
+                                 "reassinado.");
+}
+
 DocumentoNFe LerDocumentoNFe(const INotaFiscalEx& nota) {
     DocumentoNFe d;
     d.TipoNota = nota.GetTipoNota();
@@ -138,6 +160,7 @@ DocumentoNFe LerDocumentoNFe(const INotaFiscalEx& nota) {
     d.MotivoContingencia = nota.GetMotivoContingencia();
 
     const TNFeChave chave = nota.GetChave();
+    ConferirChaveGravada(chave.Chave);
     d.Chave = chave.Chave;
     d.CodigoNumerico = chave.CodigoNumerico;
     d.DigitoVerificador = chave.DigitoVerificador;

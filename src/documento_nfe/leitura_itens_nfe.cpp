@@ -1,5 +1,8 @@
 #include "documento_nfe/leitura_itens_nfe.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "fiscal/nota_fiscal_item_lote_ex_intf.h"
 #include "framework/entity/typed_list.h"
 
@@ -110,7 +113,17 @@ std::vector<ItemNFe> LerItensNFe(const INotaFiscalEx& nota) {
     std::vector<ItemNFe> itens;
     const auto lista = Itens<INotaFiscalItemEx>(nota.GetItens());
     itens.reserve(static_cast<std::size_t>(lista.Count()));
-    for (const auto& item : lista) itens.push_back(LerItemNFe(*item));
+    for (const auto& item : lista) {
+        // A quantity stored NULL reads 0: no sale was issued with it, and
+        // signing it would change the item and the total.
+        if (item->GetQuant() <= 0)
+            throw std::runtime_error("O item " + std::to_string(item->GetNumItem()) + " (código " +
+                                     item->GetCodProduto() + ") tem quantidade " +
+                                     std::to_string(item->GetQuant()) +
+                                     " gravada (nula ou não positiva): o documento não foi "
+                                     "reassinado.");
+        itens.push_back(LerItemNFe(*item));
+    }
     return itens;
 }
 

@@ -59,8 +59,12 @@ std::string Mascarar(std::string_view digitos, std::string_view mascara) {
 
 bool TChaveNFe::ChaveValida(std::string_view chave) noexcept {
     try {
+        // Digits, and between them only the separators of the formatted
+        // form: a letter in place of a digit is not a separator.
+        for (char c : chave)
+            if ((c < '0' || c > '9') && c != '-' && c != '.' && c != '/' && c != ' ') return false;
         const std::string digitos = ApenasNumeros(chave);
-        if (digitos.size() < 43) return false;
+        if (digitos.size() != 44) return false;
         const std::string dv = DigitoModulo11(std::string_view(digitos).substr(0, 43));
         if (!SoDigitos(dv)) return false;
         // The last character of the text itself, not of its digits: a key

@@ -15,8 +15,10 @@ class TChaveNFe : public IChaveNFe {
     // only its digits otherwise.
     explicit TChaveNFe(std::string_view chave);
 
-    // Whether the text is a consistent key: 43 digits (of its digits) whose
-    // modulus-11 digit is the text's last character, a known state code, a
+    // Whether the text is a consistent key: exactly 44 digits, with only the
+    // separators of the formatted form ("-", ".", "/", blank) between them,
+    // whose first 43 give the modulus-11 digit that is the text's last
+    // character, a known state code, a
     // month 1-12 and a CNPJ whose check digits hold (repeated digits
     // accepted). Never raises.
     static bool ChaveValida(std::string_view chave) noexcept;

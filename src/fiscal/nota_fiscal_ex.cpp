@@ -1,5 +1,7 @@
 #include "fiscal/nota_fiscal_ex.h"
 
+#include <algorithm>
+
 #include "branch/filial_config_nfe_helper.h"
 #include "fiscal/nota_fiscal_item_ex_helper.h"
 #include "framework/codemaps/map_types_nota_fiscal_ex.h"
@@ -30,7 +32,10 @@ TDateTime HoraDoTexto(const std::optional<std::string>& texto) {
         const std::size_t fim = t.find(':');
         const std::string_view parte = t.substr(0, fim);
         const auto v = LerNumero<int>(parte);
-        if (parte.empty() || parte.size() > 2 || !v || parte[0] == '+') return TDateTime();
+        // Digits only: a sign ("-3", "+3") is no hour of the day.
+        const bool digitos =
+            std::all_of(parte.begin(), parte.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (parte.empty() || parte.size() > 2 || !v || !digitos) return TDateTime();
         partes[n++] = *v;
         if (fim == std::string_view::npos) break;
         t.remove_prefix(fim + 1);

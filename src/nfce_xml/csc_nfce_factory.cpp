@@ -29,7 +29,14 @@ std::shared_ptr<ICSCNFCe> TCSCNFCeFactory::DoFilialNFCe(const IFilialNFCe& f, bo
 std::shared_ptr<ICSCNFCe> TCSCNFCeFactory::ObterPorFilial(int filialId, std::uint8_t ambiente) {
     const auto filialNFCe = TFilialNFCeDao::Carregar(filialId);
     if (!filialNFCe) throw Exception("Filial sem configurações de NFC-e definidas.");
-    return DoFilialNFCe(*filialNFCe, Homologacao(ambiente));
+    auto csc = DoFilialNFCe(*filialNFCe, Homologacao(ambiente));
+    // The authority numbers CSC ids from 1: a missing one would be signed as
+    // "000000" and refused.
+    if (csc->GetIdentificador() <= 0)
+        throw Exception(
+            "O identificador do CSC da filial " + std::to_string(filialId) + " no ambiente de " +
+            (Homologacao(ambiente) ? "homologação (2)" : "produção (1)") + " não está definido.");
+    return csc;
 }
 
 }  // namespace zel

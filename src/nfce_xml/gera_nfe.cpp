@@ -1,6 +1,11 @@
 #include "nfce_xml/gera_nfe.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <system_error>
 
@@ -135,26 +140,42 @@ std::string TGeraNFe::GrupoInfNFe() const {
 void TGeraNFe::GravarCopiaDebug(const std::string& texto) {
     // A diagnostic aid only: a copy that cannot be written (read-only
     // folder, full disk) must not change the outcome of the generation.
+    // It holds the consumer's CPF/CNPJ, address and payments: the folder is
+    // this user's alone (0700) and each copy 0600.
     try {
         const auto pasta = servicos_->PastaDebug();
-        std::error_code ec;
-        std::filesystem::create_directory(pasta, ec);
+        if (::mkdir(pasta.c_str(), 0700) != 0 && errno != EEXIST) return;
+        struct stat st {};
+        // Never through a link, and only into a folder of this user.
+        if (::lstat(pasta.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+            return;
+        if ((st.st_mode & 0777) != 0700 && ::chmod(pasta.c_str(), 0700) != 0) return;
         const auto p = Agora().Decode();
         char nome[32];
         std::snprintf(nome, sizeof nome, "%04d%02d%02d_%02d%02d%02d.xml", p.year, p.month, p.day,
                       p.hour, p.minute, p.second);
         // Removing first instead of truncating: a file truncated and written
         // again is flushed to disk at once by ext4 (its replace heuristic),
-        // which made the copy cost many times the generation itself.
+        // which made the copy cost many times the generation itself. A new
+        // file also takes the mode given here, whatever an old one had.
         const auto caminho = pasta / nome;
+        std::error_code ec;
         std::filesystem::remove(caminho, ec);
-        std::ofstream arquivo(caminho, std::ios::binary | std::ios::trunc);
-        if (!arquivo) return;
+        const int fd =
+            ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) return;
         const bool ascii = std::all_of(texto.begin(), texto.end(),
                                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
         const std::string bytes = ascii ? std::string() : Utf8ParaCp1252(texto);
         const std::string& saida = ascii ? texto : bytes;
-        arquivo.write(saida.data(), static_cast<std::streamsize>(saida.size()));
+        std::size_t escrito = 0;
+        while (escrito < saida.size()) {
+            const ssize_t n = ::write(fd, saida.data() + escrito, saida.size() - escrito);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            escrito += static_cast<std::size_t>(n);
+        }
+        ::close(fd);
     } catch (...) {
     }
 }

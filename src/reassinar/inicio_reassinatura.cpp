@@ -22,6 +22,7 @@ std::vector<TFilialLista> CarregarFiliais(Conexao& principal) {
 }
 
 TAmbienteReassinatura IniciarReassinatura(const CriarFabricaPassos& criarFabrica) {
+    TConfigSistemaZEL::VerificarConfiguracao();
     auto& info = TConnectionInfo::Instance();
     auto& dm = dmGerente();
     dm.ConfigurarBancodeDados(info.GetHost(), info.GetDatabaseName(), info.GetSenha());

@@ -46,7 +46,7 @@ void TListaCandidatos::AlternarMarca(std::size_t linha) {
     if (linha >= linhas_.size()) return;
     auto& c = linhas_[linha];
     const std::string novo = c.Marcado == "N" ? "S" : "N";
-    tabela_.Marcar(c.Chave, novo);
+    tabela_.Marcar(c.NotaFiscalId, novo);
     AposGravar(c.Marcado, novo);
     c.Marcado = novo;
 }

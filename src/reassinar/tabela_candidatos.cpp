@@ -1,31 +1,40 @@
 #include "reassinar/tabela_candidatos.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "framework/core/errors.h"
 #include "framework/db/conexao.h"
+#include "framework/db/dataset.h"
+#include "framework/db/linha.h"
 
 namespace zel {
 
+// One row per document: two documents that share a key (or carry none) are
+// still two candidates, so the key is not the table's key.
 const std::string TTabelaCandidatos::kCriar =
     "CREATE temporary TABLE tmp_reassinar_xml (   chave varchar(50),   modelo char(3),   "
     "nota_fiscal_id int(11) NOT NULL,   num_nota bigint(20) NOT NULL,   data_emissao date NOT "
     "NULL,   data_saida_entrada date NOT NULL,   marcado char(1) default \"N\",   status "
-    "char(1) default \"F\",   PRIMARY KEY  (chave) ) ENGINE=MyISAM";
+    "char(1) default \"F\",   PRIMARY KEY  (nota_fiscal_id),   KEY (chave) ) ENGINE=MyISAM";
 
-std::string TTabelaCandidatos::CandidatosSql(bool dataSaida) {
+std::string TTabelaCandidatos::CandidatosSql(bool dataSaida, bool ateOFim) {
     // The end of the period is bound as the day after it, compared with "<":
-    // the whole last day qualifies also when the column carries a time.
+    // the whole last day qualifies also when the column carries a time. The
+    // last representable day has no day after it: the period is then open.
     const std::string coluna = dataSaida ? "nf.data_saida_entrada" : "nf.data_emissao";
-    return "replace into tmp_reassinar_xml (   chave,   modelo,   nota_fiscal_id,   num_nota,   "
-           "data_emissao,   data_saida_entrada,   status) select distinct   nf.chave,   "
+    const std::string fim = ateOFim ? "" : " and " + coluna + " < :ate_seguinte";
+    // A plain select: a consistent read that takes no row locks, so a
+    // session of the suite writing these tables never blocks the search.
+    return "select distinct   nf.chave,   "
            "nf.modelo,   nf.nota_fiscal_id,   nf.num_nota,   nf.data_emissao,   "
            "nf.data_saida_entrada,   nf.status_nfe as status from   nota_fiscal nf left join   "
            "nota_fiscal_status_envio status on (status.nota_fiscal_id = nf.nota_fiscal_id      "
            "                                 and status.filial_id = nf.filial_id) where   "
            "nf.filial_id = :filial  and nf.modelo = \"65\"   and " +
-           coluna + " >= :de and " + coluna +
-           " < :ate_seguinte  and nf.apagado <> \"S\"   and nf.cancelada <> \"S\"   and "
+           coluna + " >= :de" + fim +
+           "  and nf.apagado <> \"S\"   and nf.cancelada <> \"S\"   and "
            "nf.entrada_saida = \"S\"   and nf.tipo_emissao = 9   and nf.status_nfe in (\"E\", "
            "\"R\")   and status.cod_retorno_sefaz > 0   and status.cod_retorno_zel <> 1 ";
 }
@@ -36,9 +45,38 @@ void TTabelaCandidatos::CriaTabelaTemporaria() {
 }
 
 void TTabelaCandidatos::PreencheTabelaTemporaria(const TFiltroCandidatos& filtro) {
-    conexao_.Executar(
-        CandidatosSql(filtro.DataSaida),
-        ParametrosDe({filtro.FilialId, filtro.De.DateOnly(), filtro.Ate.DateOnly() + 1.0}));
+    const TDateTime ultimoDia = TDateTime::Encode(9999, 12, 31);
+    const bool ateOFim = filtro.Ate.DateOnly() >= ultimoDia.DateOnly();
+    Parametros parametros = ParametrosDe({filtro.FilialId, filtro.De.DateOnly()});
+    if (!ateOFim) parametros.push_back(ParametrosDe({filtro.Ate.DateOnly() + 1.0}).front());
+    const auto dados = conexao_.Abrir(CandidatosSql(filtro.DataSaida, ateOFim), parametros);
+
+    // Written in blocks of rows, one statement each.
+    constexpr std::size_t kPorComando = 500;
+    static constexpr const char* kColunas[] = {"chave",    "modelo",       "nota_fiscal_id",
+                                               "num_nota", "data_emissao", "data_saida_entrada",
+                                               "status"};
+    const std::size_t total = static_cast<std::size_t>(dados->RecordCount());
+    for (std::size_t inicio = 0; inicio < total; inicio += kPorComando) {
+        const std::size_t fim = std::min(total, inicio + kPorComando);
+        std::string sql =
+            "insert into tmp_reassinar_xml (chave, modelo, nota_fiscal_id, num_nota, "
+            "data_emissao, data_saida_entrada, status) values ";
+        Parametros valores;
+        valores.reserve((fim - inicio) * std::size(kColunas));
+        for (std::size_t i = inicio; i < fim; ++i) {
+            const Linha linha = dados->LinhaNa(i);
+            sql += i == inicio ? "(" : ", (";
+            for (std::size_t c = 0; c < std::size(kColunas); ++c) {
+                const std::string nome = "v" + std::to_string(i - inicio) + "_" + std::to_string(c);
+                sql += (c ? ", :" : ":") + nome;
+                const Variant v = linha.Valor(kColunas[c]);
+                valores.push_back(Parametro{nome, v.Tipo(), v});
+            }
+            sql += ")";
+        }
+        conexao_.Executar(sql, valores);
+    }
 }
 
 bool TTabelaCandidatos::OrdemValida(std::string_view ordem) {
@@ -72,9 +110,10 @@ std::vector<TCandidato> TTabelaCandidatos::Abrir(std::string_view ordem) {
     return r;
 }
 
-void TTabelaCandidatos::Marcar(const std::string& chave, const std::string& marcado) {
-    conexao_.Executar("update tmp_reassinar_xml set marcado = :marcado where chave = :chave",
-                      ParametrosDe({marcado, chave}));
+void TTabelaCandidatos::Marcar(int notaFiscalId, const std::string& marcado) {
+    conexao_.Executar(
+        "update tmp_reassinar_xml set marcado = :marcado where nota_fiscal_id = :nota_fiscal_id",
+        ParametrosDe({marcado, notaFiscalId}));
 }
 
 void TTabelaCandidatos::MarcarTodos(const std::string& marcado) {

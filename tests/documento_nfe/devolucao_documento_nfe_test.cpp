@@ -20,7 +20,8 @@ class DevolverDocumentoNFeTest : public teste::BancoDemo {};
 
 TEST_F(DevolverDocumentoNFeTest, NewKeyAndZeroedSimplesNacionalIcmsReachTheDocument) {
     // 105 is a Simples Nacional sale; its CSOSN 102 line carries ICMS values
-    // that the generator zeroes, and the document is read without a key.
+    // that the generator zeroes, and its plain form goes to the generator
+    // without a key (a stored document without one is refused when read).
     auto venda = CarregarVenda(105, 4);
     ASSERT_TRUE(venda);
     const auto itens = Itens<INotaFiscalItemEx>(venda->GetItens());
@@ -29,10 +30,11 @@ TEST_F(DevolverDocumentoNFeTest, NewKeyAndZeroedSimplesNacionalIcmsReachTheDocum
     sn102->SetBaseCalcIcms(Currency::Parse("54.9"));
     sn102->SetAliqIcms(Currency::Parse("18"));
     sn102->SetValorIcms(Currency::Parse("9.88"));
-    venda->SetChave({});
 
     DocumentoNFe d = LerDocumentoNFe(*venda);
-    ASSERT_EQ(d.Chave, "");
+    d.Chave.clear();
+    d.CodigoNumerico.clear();
+    d.DigitoVerificador.clear();
     TGeraNFe gerador(std::make_shared<TServicosGeraNFe>(CriarNFeUtilComponente()));
     gerador.SetRegeneracao(true);
     ASSERT_TRUE(gerador.Gerar(d)) << ::testing::PrintToString(gerador.GetErro());

@@ -273,5 +273,62 @@ TEST_F(LerDocumentoNFeTest, ConsumerPartsOfDeliveryForeignIdAndSimplesNacional) 
     });
 }
 
+// Stored values that cannot be what was issued: the document fails with a
+// reason that names the problem, instead of being re-signed as something else.
+TEST_F(LerDocumentoNFeTest, StoredValuesThatCannotHaveBeenIssuedFailTheDocument) {
+    const std::string onde = " where filial_id = 3 and nota_fiscal_id = 101";
+    const std::string chave = Valor("select chave from nota_fiscal" + onde);
+    std::string digitoErrado = chave;
+    digitoErrado.back() = static_cast<char>('0' + (chave.back() - '0' + 1) % 10);
+    std::string comLetra = chave;
+    comLetra[30] = 'A';
+    const struct {
+        const char* nome;
+        std::string estraga, conserta;
+        const char* motivo;
+    } casos[] = {
+        {"quantidade nula", "update nota_fiscal_item set quant = null" + onde + " and num_item = 1",
+         "update nota_fiscal_item set quant = " +
+             Valor("select quant from nota_fiscal_item" + onde + " and num_item = 1") + onde +
+             " and num_item = 1",
+         "O item 1 (código "},
+        {"quantidade negativa",
+         "update nota_fiscal_item set quant = -2" + onde + " and num_item = 1",
+         "update nota_fiscal_item set quant = " +
+             Valor("select quant from nota_fiscal_item" + onde + " and num_item = 1") + onde +
+             " and num_item = 1",
+         "tem quantidade -2 gravada"},
+        {"pagamento negativo", "update nota_fiscal_pgtos set valor = -valor" + onde,
+         "update nota_fiscal_pgtos set valor = -valor" + onde, "tem valor negativo gravado"},
+        {"chave nula", "update nota_fiscal set chave = null" + onde,
+         "update nota_fiscal set chave = '" + chave + "'" + onde,
+         "O documento não tem chave de acesso gravada"},
+        {"chave vazia", "update nota_fiscal set chave = ''" + onde,
+         "update nota_fiscal set chave = '" + chave + "'" + onde,
+         "O documento não tem chave de acesso gravada"},
+        {"dígito verificador errado",
+         "update nota_fiscal set chave = '" + digitoErrado + "'" + onde,
+         "update nota_fiscal set chave = '" + chave + "'" + onde,
+         "tem o dígito verificador errado"},
+        {"letra na chave", "update nota_fiscal set chave = '" + comLetra + "'" + onde,
+         "update nota_fiscal set chave = '" + chave + "'" + onde, "não tem 44 dígitos"},
+        {"chave curta", "update nota_fiscal set chave = '" + chave.substr(0, 43) + "'" + onde,
+         "update nota_fiscal set chave = '" + chave + "'" + onde, "não tem 44 dígitos"},
+    };
+    ASSERT_NO_THROW(LerDocumentoNFe(*CarregarVenda(101, 3)));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco_->Executar(c.estraga);
+        try {
+            (void)LerDocumentoNFe(*CarregarVenda(101, 3));
+            ADD_FAILURE() << "lido sem erro";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.motivo), std::string::npos) << e.what();
+        }
+        banco_->Executar(c.conserta);
+        EXPECT_NO_THROW(LerDocumentoNFe(*CarregarVenda(101, 3)));
+    }
+}
+
 }  // namespace
 }  // namespace zel

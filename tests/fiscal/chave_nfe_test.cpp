@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fiscal/nfe_chave.h"
+#include "fiscal/nota_fiscal_ex.h"
 #include "framework/core/errors.h"
 
 namespace zel {
@@ -43,6 +44,13 @@ TEST(ChaveNFe, ValidaConformeCadaRegra) {
         {Com("1613", 2, "4"), false, "mês 13: soma 524"},
         {Com("00000000000000", 6, "8"), true, "CNPJ zerado: soma 388"},
         {Com("11222333000182", 6, "2"), false, "CNPJ com dígito errado: soma 526"},
+        // A letter in place of a digit leaves 43 digits, the last of which
+        // is their own modulus-11 digit (the fuzzing finding's shape).
+        {"35161211222333000181a50010000001239123456780", false, "letra no lugar do modelo"},
+        {"351612112223330001816500a0000001239123456789", false, "letra no lugar da série"},
+        {std::string(kBase) + "00", false, "45 dígitos"},
+        {"35\t1612-11.222.333/0001-81-65-001-000.000.123-912.345.678-0", false,
+         "tabulação não é separador"},
     };
     for (const auto& c : casos) EXPECT_EQ(TChaveNFe::ChaveValida(c.chave), c.valida) << c.porque;
 }
@@ -81,6 +89,29 @@ TEST(NFeChave, CortaCodigoEDigitoDoTexto) {
     EXPECT_EQ(curta.CodigoNumerico, "123");
     EXPECT_EQ(curta.DigitoVerificador, "");
     EXPECT_EQ(NFeChaveDoTexto(""), TNFeChave{});
+}
+
+// The exit time read from the stored text: a sign is no hour of the day
+// (the fuzzing finding "-3:59:59" read as a time before midnight).
+TEST(HoraDoTexto, SoDigitosEmCadaParte) {
+    const struct {
+        const char* texto;
+        double segundos;  // -1: refused, reads as zero
+    } casos[] = {
+        {"08:30", 8 * 3600 + 30 * 60},
+        {"8:5:7", 8 * 3600 + 5 * 60 + 7},
+        {" 23:59:59 ", 86399},
+        {"-3:59:59", -1},
+        {"3:-5", -1},
+        {"+3:10", -1},
+        {"24:00", -1},
+        {"3", -1},
+        {"1:2:3:4", -1},
+    };
+    for (const auto& c : casos) {
+        const TDateTime hora = HoraDoTexto(std::string(c.texto));
+        EXPECT_DOUBLE_EQ(hora.Value() * 86400, c.segundos < 0 ? 0 : c.segundos) << c.texto;
+    }
 }
 
 }  // namespace

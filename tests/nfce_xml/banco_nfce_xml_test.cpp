@@ -65,6 +65,21 @@ TEST_F(BancoNFeXml, ParCscPorAmbiente) {
             EXPECT_STREQ(e.what(), "Filial sem configurações de NFC-e definidas.");
         }
     }
+    // The authority numbers CSC ids from 1: a NULL or zero id is a
+    // configuration error naming branch and environment, not "000000".
+    Sql("insert into filial_config_nfce (filial_id, ident_csc, csc, ident_csc_homolog,"
+        " csc_homolog, apagado) values (5, null, 'CSC-5', 0, 'CSC-5-H', 'N')");
+    for (const auto& [ambiente, nome] :
+         {std::pair<std::uint8_t, std::string>{1, "produção (1)"}, {2, "homologação (2)"}}) {
+        try {
+            TCSCNFCeFactory::ObterPorFilial(5, ambiente);
+            ADD_FAILURE() << nome;
+        } catch (const Exception& e) {
+            EXPECT_EQ(std::string(e.what()), "O identificador do CSC da filial 5 no ambiente de " +
+                                                 nome + " não está definido.");
+        }
+    }
+    Sql("delete from filial_config_nfce where filial_id = 5");
     const auto novo = TCSCNFCeFactory::Novo();
     EXPECT_EQ(novo->GetIdentificador(), 0);
     EXPECT_EQ(novo->GetCSC(), "");

@@ -2,8 +2,10 @@
 #include "nfce_xml/gera_nfe.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -547,6 +549,51 @@ TEST_F(GeraNFe, CopiaDeDepuracaoPorSegundoEmCp1252) {
     relogio->Avancar(1.0 / 86400);
     GerarOk(doc);
     EXPECT_EQ(ArquivosDebug(), 2);
+}
+
+TEST_F(GeraNFe, CopiaDeDepuracaoSoParaOUsuario) {
+    // The copies hold the consumer's document number, address and payments.
+    const auto debug = pasta.Caminho() / "nfe_debug";
+    const auto modo = [](const std::filesystem::path& p) {
+        struct stat st {};
+        EXPECT_EQ(::lstat(p.c_str(), &st), 0) << p;
+        return st.st_mode & 0777;
+    };
+    const struct {
+        const char* nome;
+        std::function<void()> antes;  // the folder (and copy) as found
+    } casos[] = {
+        {"pasta nova, sob umask 0", [] {}},
+        {"pasta antiga aberta a todos",
+         [&] {
+             std::filesystem::create_directory(debug);
+             ::chmod(debug.c_str(), 0755);
+         }},
+        {"cópia antiga aberta a todos",
+         [&] {
+             std::filesystem::create_directory(debug);
+             std::ofstream(debug / "20261202_083015.xml") << "antiga";
+             ::chmod((debug / "20261202_083015.xml").c_str(), 0666);
+         }},
+    };
+    const mode_t umaskAntes = ::umask(0);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        std::filesystem::remove_all(debug);
+        c.antes();
+        GerarOk(teste::NfceSimples());
+        EXPECT_EQ(modo(debug), 0700u);
+        EXPECT_EQ(modo(debug / "20261202_083015.xml"), 0600u);
+        EXPECT_NE(pasta.Ler("nfe_debug/20261202_083015.xml"), "antiga");
+    }
+    // A link in place of the folder is not followed.
+    std::filesystem::remove_all(debug);
+    const auto outra = pasta.Caminho() / "outra";
+    std::filesystem::create_directory(outra);
+    std::filesystem::create_directory_symlink(outra, debug);
+    GerarOk(teste::NfceSimples());
+    EXPECT_TRUE(std::filesystem::is_empty(outra));
+    ::umask(umaskAntes);
 }
 
 TEST_F(GeraNFe, DevolucaoDoNumeroSoNaPrimeiraGeracao) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 
 #include "framework/db/conexao.h"
 #include "notas_teste.h"
@@ -38,7 +39,7 @@ class ListaCandidatos : public ::testing::Test {
         InserirNota(b, {.id = 18, .codSefaz = 0});
         InserirNota(b, {.id = 19, .codZel = 1});
         InserirNota(b, {.id = 20, .emissao = "2026-04-01 00:00:00"});
-        // Same key as document 1: documents sharing a key collapse into one row.
+        // Same key as document 1: both are candidates, both are listed.
         InserirNota(b, {.id = 21,
                         .emissao = "2026-03-01 08:00:00",
                         .chave = teste::ChaveTeste(1),
@@ -71,18 +72,18 @@ TEST_F(ListaCandidatos, ListsOnlyQualifyingDocumentsOrderedByIssueDate) {
     lista_->Pesquisar(Marco());
     EXPECT_EQ(lista_->Ordem(), "data_emissao");
     auto ids = Ids();
-    ASSERT_EQ(ids.size(), 3u);
-    EXPECT_TRUE(ids[0] == 1 || ids[0] == 21);
-    EXPECT_EQ(ids[1], 2);
-    EXPECT_EQ(ids[2], 3);
-    const auto& c = lista_->Linhas()[1];
+    ASSERT_EQ(ids.size(), 4u);
+    EXPECT_EQ(std::set<int>(ids.begin(), ids.begin() + 2), (std::set<int>{1, 21}));
+    EXPECT_EQ(ids[2], 2);
+    EXPECT_EQ(ids[3], 3);
+    const auto& c = lista_->Linhas()[2];
     EXPECT_EQ(c.Chave, teste::ChaveTeste(2));
     EXPECT_EQ(c.Modelo, "65");
     EXPECT_EQ(c.NumNota, 10);
     EXPECT_EQ(c.DataEmissao, TDateTime::Encode(2026, 3, 15));
     EXPECT_EQ(c.Marcado, "N");
     EXPECT_EQ(c.Status, "E");
-    EXPECT_EQ(lista_->QtdeRegistros(), 3);
+    EXPECT_EQ(lista_->QtdeRegistros(), 4);
     EXPECT_EQ(lista_->QtdeMarcados(), 0);
 }
 
@@ -108,7 +109,7 @@ TEST_F(ListaCandidatos, TitleClicksAlternateAscendingAndDescending) {
     EXPECT_EQ(Ids()[0], 2);
     ASSERT_TRUE(lista_->ClicarTitulo("num_nota"));
     EXPECT_EQ(lista_->Ordem(), "num_nota desc");
-    EXPECT_EQ(Ids()[2], 2);
+    EXPECT_EQ(Ids()[3], 2);
     EXPECT_EQ(lista_->CampoOrdenado(), "num_nota");
     ASSERT_TRUE(lista_->ClicarTitulo("num_nota"));
     EXPECT_EQ(lista_->Ordem(), "num_nota");
@@ -128,15 +129,17 @@ TEST_F(ListaCandidatos, MarkingKeepsTheCountAndSurvivesReordering) {
     EXPECT_EQ(lista_->QtdeMarcados(), 2);
     lista_->AlternarMarca(2);
     EXPECT_EQ(lista_->QtdeMarcados(), 1);
-    const std::string marcada = lista_->Linhas()[0].Chave;
+    // The mark is the document's, not its key's: of two documents sharing a
+    // key, only the one marked is.
+    const int marcada = lista_->Linhas()[0].NotaFiscalId;
     lista_->ClicarTitulo("chave");
     lista_->ClicarTitulo("chave");
     for (const auto& c : lista_->Linhas())
-        EXPECT_EQ(c.EstaMarcado(), c.Chave == marcada) << c.Chave;
+        EXPECT_EQ(c.EstaMarcado(), c.NotaFiscalId == marcada) << c.NotaFiscalId;
 
     lista_->MarcarTodos(true);
     lista_->MarcarTodos(true);
-    EXPECT_EQ(lista_->QtdeMarcados(), 3);
+    EXPECT_EQ(lista_->QtdeMarcados(), 4);
     lista_->MarcarTodos(false);
     EXPECT_EQ(lista_->QtdeMarcados(), 0);
     for (const auto& c : lista_->Linhas()) EXPECT_EQ(c.Marcado, "N");
@@ -169,6 +172,73 @@ TEST_F(ListaCandidatos, TheTemporaryTableBelongsToItsConnection) {
     Conexao outra;
     outra.Conectar({s.host, banco_->Nome(), s.usuario, s.senha, s.porta});
     EXPECT_THROW(outra.Abrir("select * from tmp_reassinar_xml"), ErroBanco);
+}
+
+// Rows the earlier search lost or choked on, each in a branch of its own.
+TEST_F(ListaCandidatos, EveryCandidateIsListedWhateverItsKey) {
+    auto& b = *banco_;
+    InserirNota(b, {.id = 40, .filial = 5, .emissao = "2026-05-02 08:00:00"});
+    b.Executar("update nota_fiscal set chave = null where nota_fiscal_id = 40");
+    InserirNota(b, {.id = 41, .filial = 5, .emissao = "2026-05-03 08:00:00", .chave = "X"});
+    b.Executar("update nota_fiscal set chave = '' where nota_fiscal_id = 41");
+    InserirNota(b, {.id = 42, .filial = 5, .emissao = "2026-05-04 08:00:00"});
+    b.Executar("update nota_fiscal set chave = null where nota_fiscal_id = 42");
+    InserirNota(
+        b,
+        {.id = 43, .filial = 5, .emissao = "2026-05-05 08:00:00", .chave = teste::ChaveTeste(43)});
+    InserirNota(
+        b,
+        {.id = 44, .filial = 5, .emissao = "2026-05-06 08:00:00", .chave = teste::ChaveTeste(43)});
+    // A NULL key first in the order of the search, two NULLs, an empty key,
+    // a shared key: five documents, five rows.
+    lista_->Pesquisar({5, TDateTime::Encode(2026, 5, 1), TDateTime::Encode(2026, 5, 31), false});
+    EXPECT_EQ(Ids(), (std::vector<int>{40, 41, 42, 43, 44}));
+    EXPECT_EQ(lista_->Linhas()[0].Chave, "");
+    lista_->AlternarMarca(0);
+    lista_->AlternarMarca(3);
+    int marcados = 0;
+    for (const auto& c : lista_->Linhas()) marcados += c.EstaMarcado();
+    EXPECT_EQ(marcados, 2);
+    EXPECT_EQ(lista_->QtdeMarcados(), 2);
+}
+
+TEST_F(ListaCandidatos, TheLastRepresentableDayEndsAnOpenPeriod) {
+    InserirNota(*banco_, {.id = 50, .filial = 6, .emissao = "2026-03-10 10:00:00"});
+    InserirNota(
+        *banco_,
+        {.id = 51, .filial = 6, .emissao = "9999-12-31 23:59:59", .saida = "9999-12-31 23:59:59"});
+    for (const bool saida : {false, true}) {
+        SCOPED_TRACE(saida);
+        lista_->Pesquisar(
+            {6, TDateTime::Encode(2026, 1, 1), TDateTime::Encode(9999, 12, 31), saida});
+        EXPECT_EQ(Ids(), (std::vector<int>{50, 51}));
+        lista_->Pesquisar(
+            {6, TDateTime::Encode(9999, 12, 31), TDateTime::Encode(9999, 12, 31), saida});
+        EXPECT_EQ(Ids(), std::vector<int>{51});
+        lista_->Pesquisar(
+            {6, TDateTime::Encode(2026, 1, 1), TDateTime::Encode(9999, 12, 30), saida});
+        EXPECT_EQ(Ids(), std::vector<int>{50});
+    }
+}
+
+TEST_F(ListaCandidatos, TheSearchTakesNoRowLocks) {
+    // Another session of the suite holds a write lock on a candidate's row.
+    const auto& s = banco_->Servidor();
+    Conexao outra;
+    outra.Conectar({s.host, banco_->Nome(), s.usuario, s.senha, s.porta});
+    outra.Executar("set session innodb_lock_wait_timeout = 1");
+    conexao_.Executar("set session innodb_lock_wait_timeout = 1");
+    outra.Executar("start transaction");
+    outra.Executar("select * from nota_fiscal where nota_fiscal_id = 2 for update");
+    EXPECT_NO_THROW(lista_->Pesquisar(Marco()));
+    EXPECT_EQ(lista_->QtdeRegistros(), 4);
+    // Nor does the search leave any: the other session writes the row at once.
+    outra.Executar("rollback");
+    conexao_.Executar("start transaction");
+    lista_->Pesquisar(Marco());
+    EXPECT_NO_THROW(
+        outra.Executar("update nota_fiscal set num_nota = num_nota where nota_fiscal_id = 2"));
+    conexao_.Executar("rollback");
 }
 
 }  // namespace

@@ -1,32 +1,47 @@
 #include "comandos.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <ostream>
-#include <sstream>
-#include <stdexcept>
 
+#include "emission/componente/codigos.h"
 #include "emission/componente/nfe_util_componente.h"
+#include "leitura_entrada.h"
 #include "verificacao.h"
 
 namespace zel::nfceutil {
 
 namespace {
 
-class ErroArquivo : public std::runtime_error {
-    using std::runtime_error::runtime_error;
+using ErroArquivo = ErroEntrada;
+
+// A whole file of at most `limite` bytes; a larger one is refused unread.
+std::string LerArquivo(const std::filesystem::path& caminho, std::size_t limite) {
+    Entrada e = LerEntrada(caminho, limite, kEsperaPipe);
+    if (e.acimaDoLimite)
+        throw ErroArquivo("o arquivo " + caminho.string() + " passa de " + std::to_string(limite) +
+                          " bytes e não foi lido");
+    return std::move(e.bytes);
+}
+
+// The XML to sign or check, or why the component would refuse it: a file
+// over its limit is refused before it is read, with the component's code.
+struct XmlEntrada {
+    std::string xml;
+    std::string recusa;  // the component's detail when refused
 };
 
-std::string LerArquivo(const std::filesystem::path& caminho) {
-    std::ifstream f(caminho, std::ios::binary);
-    if (!f) throw ErroArquivo("não foi possível ler o arquivo " + caminho.string());
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+XmlEntrada LerXml(const std::filesystem::path& caminho) {
+    Entrada e = LerEntrada(caminho, kMaiorXmlComponente, kEsperaPipe);
+    if (e.acimaDoLimite)
+        return {{},
+                "leitura do XML: " + std::to_string(e.tamanho) + " bytes, acima do limite de " +
+                    std::to_string(kMaiorXmlComponente)};
+    return {std::move(e.bytes), {}};
 }
 
 // Secrets live in files: the first line, without its line end.
 std::string LerSegredo(const std::filesystem::path& caminho) {
-    const std::string texto = LerArquivo(caminho);
+    const std::string texto = LerArquivo(caminho, kMaiorSegredo);
     std::string linha = texto.substr(0, texto.find('\n'));
     if (!linha.empty() && linha.back() == '\r') linha.pop_back();
     return linha;
@@ -59,8 +74,24 @@ int Assinar(const OpcoesAssinar& o, std::ostream& saida, std::ostream& erro) {
         // Old A1 files need OpenSSL's legacy provider: say so before anything fails.
         if (const std::string aviso = AvisoProvedoresComponente(); !aviso.empty())
             erro << "aviso: " << aviso << '\n';
-        const CertificadoA1 certificado{LerArquivo(o.certificado), LerSegredo(o.senhaArquivo)};
-        const std::string xml = LerArquivo(o.entrada);
+        if (o.qrCode && std::find(kVersoesQRCode.begin(), kVersoesQRCode.end(), o.versao) ==
+                            kVersoesQRCode.end()) {
+            std::string aceitas;
+            for (const auto v : kVersoesQRCode)
+                aceitas += (aceitas.empty() ? "" : ", ") + std::string(v);
+            erro << "--versao " << o.versao << " não é suportada (versões aceitas: " << aceitas
+                 << ")\n";
+            return 1;
+        }
+        const CertificadoA1 certificado{LerArquivo(o.certificado, kMaiorCertificado),
+                                        LerSegredo(o.senhaArquivo)};
+        const XmlEntrada entrada = LerXml(o.entrada);
+        if (!entrada.recusa.empty()) {
+            Falha(erro, kXmlMalFormado, componente::MensagemDoCodigo(kXmlMalFormado),
+                  entrada.recusa);
+            return 1;
+        }
+        const std::string& xml = entrada.xml;
         auto componente = CriarNFeUtilComponente();
         CodigoComponente codigo{};
         std::string mensagem, detalhe, resultado;
@@ -98,12 +129,16 @@ int Chave(const OpcoesChave& o, std::ostream& saida, std::ostream& erro) {
         erro << "--ano-mes deve ter quatro dígitos (AAMM)\n";
         return 1;
     }
-    std::string frase = o.frase;
+    // An empty phrase would silently give a random code, not the reproducible
+    // one asked for: refused, whether typed or read from a file.
+    if (o.frase && o.frase->empty()) {
+        erro << "--frase está vazia: informe uma frase ou omita a opção\n";
+        return 1;
+    }
+    std::string frase = o.frase.value_or("");
     try {
         if (!o.fraseArquivo.empty()) {
             frase = LerSegredo(o.fraseArquivo);
-            // An empty phrase would silently give a random code, not the reproducible one asked
-            // for.
             if (frase.empty())
                 throw ErroArquivo("o arquivo da frase está vazio: " + o.fraseArquivo.string());
         }
@@ -123,16 +158,28 @@ int Chave(const OpcoesChave& o, std::ostream& saida, std::ostream& erro) {
 }
 
 int Verificar(const OpcoesVerificar& o, std::ostream& saida, std::ostream& erro) {
-    std::string xml, csc;
+    XmlEntrada entrada;
+    std::string csc;
+    std::optional<std::string> confiavel;
     try {
-        xml = LerArquivo(o.arquivo);
+        entrada = LerXml(o.arquivo);
         if (!o.cscArquivo.empty()) csc = LerSegredo(o.cscArquivo);
+        if (o.confiavel) confiavel = LerArquivo(*o.confiavel, kMaiorCertificado);
     } catch (const ErroArquivo& e) {
         erro << e.what() << '\n';
         return 1;
     }
+    if (!entrada.recusa.empty()) {
+        // Every check asked for fails for the same reason.
+        const Verificacao recusada{false, "XML mal formado (" + entrada.recusa + ")"};
+        Linha(saida, "assinatura", recusada);
+        if (!o.cscArquivo.empty()) Linha(saida, "qrcode", recusada);
+        if (!o.esquemas.empty()) Linha(saida, "esquema", recusada);
+        return 1;
+    }
+    const std::string& xml = entrada.xml;
     bool tudoOk = true;
-    const auto assinatura = VerificarAssinaturaXml(xml, o.confiavel, o.semCadeia);
+    const auto assinatura = VerificarAssinaturaXml(xml, confiavel, o.semCadeia);
     Linha(saida, "assinatura", assinatura);
     tudoOk = tudoOk && assinatura.ok;
     if (!o.cscArquivo.empty()) {

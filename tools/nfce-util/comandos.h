@@ -1,11 +1,18 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace zel::nfceutil {
+
+// The QR-code versions `assinar --versao` accepts, one a line.
+inline constexpr std::array kVersoesQRCode = {
+    std::string_view("100"),
+};
 
 struct OpcoesAssinar {
     std::filesystem::path certificado;   // PKCS#12 file
@@ -19,7 +26,9 @@ struct OpcoesAssinar {
 };
 
 struct OpcoesChave {
-    std::string uf, anoMes, cnpj, modelo, serie, numero, tipoEmissao, frase;
+    std::string uf, anoMes, cnpj, modelo, serie, numero, tipoEmissao;
+    // Given, even empty, or not given at all (a random code).
+    std::optional<std::string> frase;
     std::filesystem::path fraseArquivo;
 };
 
@@ -34,6 +43,8 @@ struct OpcoesVerificar {
 // Each command answers the process exit code: 0 on success, 1 otherwise.
 // Results go to `saida`; failures, as "código - mensagem" or a plain
 // sentence, to `erro`. Passwords and CSCs are never written anywhere.
+// Input files are read through LerEntrada (leitura_entrada.h): capped, and
+// only regular files or pipes.
 int Assinar(const OpcoesAssinar& o, std::ostream& saida, std::ostream& erro);
 int Chave(const OpcoesChave& o, std::ostream& saida, std::ostream& erro);
 int Verificar(const OpcoesVerificar& o, std::ostream& saida, std::ostream& erro);

@@ -1,11 +1,14 @@
 #include <CLI/CLI.hpp>
+#include <exception>
 #include <iostream>
 
 #include "comandos.h"
 
 // nfce-util: sign NFC-e XML, compose access keys and check signed documents,
 // for support staff. Secrets are read from files, never from the command line.
-int main(int argc, char** argv) {
+namespace {
+
+int Executar(int argc, char** argv) {
     using namespace zel::nfceutil;
     CLI::App app{"Utilitário de NFC-e: assinatura, chave de acesso e verificação", "nfce-util"};
     app.require_subcommand(1);
@@ -80,4 +83,29 @@ int main(int argc, char** argv) {
     if (cmdAssinar->parsed()) return Assinar(assinar, std::cout, std::cerr);
     if (cmdChave->parsed()) return Chave(chave, std::cout, std::cerr);
     return Verificar(verificar, std::cout, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int codigo = 1;
+    try {
+        codigo = Executar(argc, argv);
+    } catch (const std::exception& e) {
+        // Whatever escaped (no memory, a library's own error) is one line and
+        // exit 1, never an abort.
+        std::cerr << "nfce-util: erro inesperado: " << e.what() << '\n';
+        return 1;
+    } catch (...) {
+        std::cerr << "nfce-util: erro inesperado\n";
+        return 1;
+    }
+    // A report that could not be written (a full disk, a closed pipe) is not
+    // a success.
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << "nfce-util: não foi possível escrever a saída padrão\n";
+        return 1;
+    }
+    return codigo;
 }

@@ -79,8 +79,7 @@ bool Permitir(xmlSecDSigCtx* ctx) {
 }  // namespace
 
 Verificacao VerificarAssinaturaXml(std::string_view xml,
-                                   const std::optional<std::filesystem::path>& confiavel,
-                                   bool semCadeia) {
+                                   const std::optional<std::string>& confiavel, bool semCadeia) {
     const componente::ErrosLibxml2 silencio;
     if (!IniciarXmlsec()) return {false, "biblioteca xmlsec indisponível"};
     std::string motivo;
@@ -92,10 +91,12 @@ Verificacao VerificarAssinaturaXml(std::string_view xml,
     std::unique_ptr<xmlSecKeysMngr, LiberaMngr> mngr(xmlSecKeysMngrCreate());
     if (!mngr || xmlSecCryptoAppDefaultKeysMngrInit(mngr.get()) < 0)
         return {false, "falha ao preparar a verificação"};
-    if (confiavel &&
-        xmlSecCryptoAppKeysMngrCertLoad(mngr.get(), confiavel->string().c_str(),
-                                        xmlSecKeyDataFormatPem, xmlSecKeyDataTypeTrusted) < 0)
-        return {false, "não foi possível ler o certificado confiável " + confiavel->string()};
+    if (confiavel && (confiavel->empty() ||
+                      xmlSecCryptoAppKeysMngrCertLoadMemory(
+                          mngr.get(), reinterpret_cast<const xmlSecByte*>(confiavel->data()),
+                          static_cast<xmlSecSize>(confiavel->size()), xmlSecKeyDataFormatPem,
+                          xmlSecKeyDataTypeTrusted) < 0))
+        return {false, "não foi possível ler o certificado confiável"};
 
     std::unique_ptr<xmlSecDSigCtx, LiberaDsig> ctx(xmlSecDSigCtxCreate(mngr.get()));
     if (!ctx || !Permitir(ctx.get())) return {false, "falha ao preparar a verificação"};

@@ -17,11 +17,11 @@ struct Verificacao {
 // independent of our signer), on the layout's shape only: root NFe with
 // exactly one infNFe of the NF-e namespace, one enveloped Signature beside
 // it whose one Reference names that infNFe's Id, the layout's algorithms, no
-// DOCTYPE. `confiavel`: a PEM file of trusted certificates; without it the
+// DOCTYPE. `confiavel`: the text of a PEM file of trusted certificates
+// (read by the caller, capped); without it the
 // chain is checked against the system's store unless `semCadeia` skips it.
 Verificacao VerificarAssinaturaXml(std::string_view xml,
-                                   const std::optional<std::filesystem::path>& confiavel,
-                                   bool semCadeia);
+                                   const std::optional<std::string>& confiavel, bool semCadeia);
 
 // Recomputes the document's qrCode from the same signed infNFe, its
 // DigestValue and the CSC, and checks that the document's text is exactly it.

@@ -9,9 +9,24 @@
 
 namespace zel {
 
+// The values of connection.conf, decoded. A missing key reads as empty.
+struct ValoresConexao {
+    std::string MacAdress, DatabaseIP, Databasename, Usuario, Senha, Porta, Name, Cnpj;
+    int CodFisica = 0;
+};
+
+// Reads the text of a connection file (`origem` names it in messages).
+// Throws zel::Exception, naming the key and never showing a value, when the
+// text is empty or a value is not an even number of hexadecimal digits.
+ValoresConexao LerValoresConexao(const std::string& texto, const std::string& origem);
+
 // The connection file connection.conf (section "connection") of the folder
 // of the application. Every value is stored hex-encoded, two digits per
-// Windows-1252 character; a missing file or key reads as empty.
+// Windows-1252 character; a missing key reads as empty. A file that is
+// missing, not a regular file, unreadable, empty or malformed is refused
+// when it is read (zel::Exception saying which and where), because any of
+// them would otherwise leave an empty host, and the client library would
+// then quietly connect through this machine's local socket.
 class TConnectionInfo {
   public:
     // The process-wide instance, read from the file on first use.
@@ -27,6 +42,7 @@ class TConnectionInfo {
 
     // DatabaseIP, except that "localhost" in any case becomes this machine's
     // own IPv4 address, so the server is always reached through the network.
+    // Throws zel::Exception when DatabaseIP is missing or empty.
     std::string GetHost() const;
     const std::string& GetDatabaseName() const { return databasename_; }
     const std::string& GetUsuario() const { return usuario_; }
@@ -49,6 +65,7 @@ class TConnectionInfo {
     Conexao& GetConnection();
 
   private:
+    std::filesystem::path arquivo_;
     std::string macAdress_;
     int codFisica_ = 0;
     std::string databaseIp_;

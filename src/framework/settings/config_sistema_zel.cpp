@@ -94,12 +94,25 @@ std::string TConfigSistemaZEL::RetornoCancNFCe() {
     return LerIni("venda", "retornocancnfce", "");
 }
 
+TDateTime TConfigSistemaZEL::DataNT2015002() {
+    const std::string texto = LerIni("nfe", "data_nt_2015_002", "08/12/2015");
+    try {
+        return TDateTime::ParseDiaMesAno(texto);
+    } catch (const std::exception&) {
+        throw Exception("A configuração nfe/data_nt_2015_002 de sistema_zel.ini (\"" + texto +
+                        "\") não é uma data válida (dia/mês/ano).");
+    }
+}
+
 bool TConfigSistemaZEL::NT2015002Vigente() {
     // The configured date is read first: a bad setting fails even when the
     // network is slow, and before any wait.
-    const TDateTime vigencia =
-        TDateTime::ParseDiaMesAno(LerIni("nfe", "data_nt_2015_002", "08/12/2015"));
+    const TDateTime vigencia = DataNT2015002();
     return TDateTimeUTC::DataHoraAtual().DateOnly() >= vigencia.DateOnly();
+}
+
+void TConfigSistemaZEL::VerificarConfiguracao() {
+    (void)DataNT2015002();
 }
 
 std::string TConfigSistemaZEL::ChaveEmbaralhar() {

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <string>
 
+#include "framework/core/datetime.h"
+
 namespace zel {
 
 // Settings of this workstation, from "sistema_zel.ini" in the folder of the
@@ -45,6 +47,13 @@ class TConfigSistemaZEL {
     // Whether today's date (TDateTimeUTC::DataHoraAtual) is on or after
     // nfe/data_nt_2015_002. Throws zel::Exception for an unreadable date.
     static bool NT2015002Vigente();
+    // nfe/data_nt_2015_002 as a date. Throws zel::Exception naming the
+    // setting when it is not a real day/month/year ("31/02/2015").
+    static TDateTime DataNT2015002();
+    // The settings whose values must parse, checked once at start-up so that
+    // a bad one is named there, not blamed on every document later. Throws
+    // zel::Exception naming the first bad setting.
+    static void VerificarConfiguracao();
     // Key of the stored-value scrambler (Embaralhar). A secret: never log or
     // show it. Throws zel::Exception when the configured key is not six
     // characters long.

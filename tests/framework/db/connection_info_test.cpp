@@ -2,6 +2,13 @@
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "arquivo_conexao_teste.h"
 #include "framework/db/identificacao_servidor.h"
@@ -31,9 +38,8 @@ TEST(TConnectionInfo, ReadsEveryKeyOfTheFile) {
                      {"DatabaseIP", Hex("10.0.0.5")},
                      {"Databasename", Hex("gestão")},
                      {"Usuario", Hex("caixa")},
-                     {"Senha", Hex("s3nh@") + "7"},
-                     {"Name", Hex("Loja Centro")},
-                     {"Cnpj", "3132zz"}});
+                     {"Senha", Hex("s3nh@")},
+                     {"Name", Hex("Loja Centro")}});
     const auto& info = TConnectionInfo::Instance();
     EXPECT_EQ(info.MacAdress(), "00:1A:2B");
     EXPECT_EQ(info.CodFisica(), 42);
@@ -42,7 +48,7 @@ TEST(TConnectionInfo, ReadsEveryKeyOfTheFile) {
     EXPECT_EQ(info.GetUsuario(), "caixa");
     EXPECT_EQ(info.GetSenha(), "s3nh@");
     EXPECT_EQ(info.Name(), "Loja Centro");
-    EXPECT_EQ(info.Cnpj(), "");
+    EXPECT_EQ(info.Cnpj(), "");  // a missing key reads as empty
     // The instance is read once; a new file is seen only after a restart.
     app.Escrever({{"DatabaseIP", "10.0.0.6"}, {"CodFisica", "x1"}});
     EXPECT_EQ(TConnectionInfo::Instance().GetHost(), "10.0.0.5");
@@ -52,12 +58,67 @@ TEST(TConnectionInfo, ReadsEveryKeyOfTheFile) {
     EXPECT_EQ(TConnectionInfo::Instance().GetSenha(), "");
 }
 
-TEST(TConnectionInfo, MissingFileReadsAsEmpty) {
+// Every file the connection cannot trust is a start-up error that says what
+// is wrong and where: none of them may read as empty values, because an empty
+// host connects through this machine's local socket, and an empty or cut
+// password to whatever answers there.
+TEST(TConnectionInfo, AFileThatCannotBeTrustedIsAStartupErrorNamingTheKey) {
     PastaDaAplicacao app;
-    const auto& info = TConnectionInfo::Instance();
-    EXPECT_EQ(info.GetHost(), "");
-    EXPECT_EQ(info.GetDatabaseName(), "");
-    EXPECT_EQ(info.CodFisica(), 0);
+    const auto arquivo = std::filesystem::path(std::getenv("ZEL_APP_DIR")) / "connection.conf";
+    const auto escrever = [&](const std::string& texto) {
+        std::filesystem::remove_all(arquivo);
+        std::ofstream(arquivo, std::ios::binary) << texto;
+    };
+    const std::string ip = "DatabaseIP=" + Hex("10.0.0.5") + "\r\n";
+    const struct {
+        const char* nome;
+        std::function<void()> preparar;
+        std::string mensagem;  // a part of the message
+    } casos[] = {
+        {"arquivo ausente", [&] { std::filesystem::remove_all(arquivo); },
+         "connection.conf não foi encontrado. Procurado em: " + arquivo.string()},
+        {"pasta no lugar do arquivo",
+         [&] {
+             std::filesystem::remove_all(arquivo);
+             std::filesystem::create_directory(arquivo);
+         },
+         arquivo.string() + " não é um arquivo comum"},
+        {"arquivo vazio", [&] { escrever(""); }, arquivo.string() + " está vazio"},
+        {"só brancos", [&] { escrever("\r\n  \r\n"); }, "está vazio"},
+        {"senha com dígito ímpar",
+         [&] { escrever("[connection]\r\n" + ip + "Senha=" + Hex("s3nh@") + "7\r\n"); },
+         "O valor de Senha em " + arquivo.string() + " tem um número ímpar de dígitos"},
+        {"senha que não é hexadecimal",
+         [&] { escrever("[connection]\r\n" + ip + "Senha=73336Ezz\r\n"); },
+         "O valor de Senha em " + arquivo.string() + " não está codificado em hexadecimal"},
+        {"CNPJ que não é hexadecimal",
+         [&] { escrever("[connection]\r\n" + ip + "Cnpj=3132zz\r\n"); }, "O valor de Cnpj"},
+        {"porta em texto puro (ímpar)",
+         [&] { escrever("[connection]\r\n" + ip + "Porta=330\r\n"); }, "O valor de Porta"},
+        {"servidor ausente", [&] { escrever("[connection]\r\nSenha=" + Hex("x") + "\r\n"); },
+         "não informa o servidor (DatabaseIP)"},
+        {"outra seção só", [&] { escrever("[outra]\r\n" + ip); },
+         "não informa o servidor (DatabaseIP)"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        c.preparar();
+        TConnectionInfo::Reiniciar();
+        try {
+            (void)TConnectionInfo::Instance().GetHost();
+            ADD_FAILURE() << "aceito";
+        } catch (const Exception& e) {
+            EXPECT_NE(std::string(e.what()).find(c.mensagem), std::string::npos) << e.what();
+            EXPECT_EQ(std::string(e.what()).find("s3nh"), std::string::npos) << e.what();
+        }
+    }
+    // Unreadable (not as root, who reads anything).
+    if (::geteuid() != 0) {
+        escrever("[connection]\r\n" + ip);
+        ::chmod(arquivo.c_str(), 0);
+        TConnectionInfo::Reiniciar();
+        EXPECT_THROW((void)TConnectionInfo::Instance(), Exception);
+    }
 }
 
 TEST(TConnectionInfo, LocalhostInAnyCaseIsThisMachinesIPv4Address) {
@@ -93,9 +154,21 @@ TEST(TConnectionInfo, PortIsOptionalAndMustBeAPortWhenGiven) {
         TConnectionInfo::Reiniciar();
         EXPECT_THROW((void)TConnectionInfo::Instance().GetPorta(), Exception) << texto;
     }
-    app.EscreverCru({{"Porta", "33zz"}});  // a bad pair reads as empty, as for every key
+    // Written as plain text, not hex: "3306" decodes to "3" and a control
+    // character, which the message must not print as is.
+    app.EscreverCru({{"Porta", "3306"}});
     TConnectionInfo::Reiniciar();
-    EXPECT_EQ(TConnectionInfo::Instance().GetPorta(), 3306u);
+    try {
+        (void)TConnectionInfo::Instance().GetPorta();
+        ADD_FAILURE() << "aceita";
+    } catch (const Exception& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Porta inválida em connection.conf: \"3?\" não é um número de porta. O valor se "
+                  "escreve em hexadecimal, como os demais (3307 como 33333037).");
+    }
+    app.EscreverCru({{"Porta", "33zz"}});  // a bad pair is refused, as for every key
+    TConnectionInfo::Reiniciar();
+    EXPECT_THROW((void)TConnectionInfo::Instance(), Exception);
 }
 
 class TConnectionInfoNoBancoTest : public ::testing::Test {

@@ -149,6 +149,27 @@ TEST_F(ConfigSistemaZEL, NT2015002VigenteComparesTodayWithTheConfiguredDate) {
     }
 }
 
+TEST_F(ConfigSistemaZEL, ADateSettingThatIsNotADateIsNamedAtStartup) {
+    for (const char* invalida : {"31/02/2015", "abc", "2015-12-08", "", "32/12/2015"}) {
+        SCOPED_TRACE(invalida);
+        Ini(std::string("[nfe]\ndata_nt_2015_002=") + invalida + "\n");
+        try {
+            Config::VerificarConfiguracao();
+            ADD_FAILURE() << "aceita";
+        } catch (const Exception& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      std::string("A configuração nfe/data_nt_2015_002 de sistema_zel.ini (\"") +
+                          invalida + "\") não é uma data válida (dia/mês/ano).");
+        }
+    }
+    for (const char* valida : {"08/12/2015", "1/1/2024", "29/02/2024"}) {
+        Ini(std::string("[nfe]\ndata_nt_2015_002=") + valida + "\n");
+        EXPECT_NO_THROW(Config::VerificarConfiguracao()) << valida;
+    }
+    Ini("");
+    EXPECT_NO_THROW(Config::VerificarConfiguracao());
+}
+
 TEST_F(ConfigSistemaZEL, NT2015002VigenteGoesByTheNetworkTime) {
     // The machine's clock says 2024; the time server says 2031.
     teste::RelogioDeTeste relogio(TDateTime::Encode(2024, 1, 1));
