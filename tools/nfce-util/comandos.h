@@ -4,8 +4,13 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zel::nfceutil {
+
+// The QR-code versions `assinar --versao` accepts: 1.00 (layout 3.10), 2.00
+// and 3.00 (layout 4.00; 3.00 needs no CSC).
+inline const std::vector<std::string> kVersoesQrCode = {"100", "200", "300"};
 
 struct OpcoesAssinar {
     std::filesystem::path certificado;   // PKCS#12 file
@@ -15,6 +20,7 @@ struct OpcoesAssinar {
     std::filesystem::path cscArquivo;  // first line: the CSC
     std::string url;
     std::string versao = "100";
+    std::string urlChave;
     std::filesystem::path entrada;
 };
 
@@ -27,6 +33,7 @@ struct OpcoesVerificar {
     std::optional<std::filesystem::path> confiavel;
     bool semCadeia = false;
     std::filesystem::path cscArquivo;
+    bool qrCode = false;  // check the QR code even without a CSC (version 3.00)
     std::filesystem::path esquemas;
     std::filesystem::path arquivo;
 };
