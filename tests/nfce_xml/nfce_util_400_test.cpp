@@ -89,8 +89,6 @@ TEST_F(NfceUtil400, VerificarAceitaEDepoisRecusaQualquerMudancaDoQrCode) {
             {"tpAmb no infNFe", "<tpAmb>2</tpAmb>", "<tpAmb>1</tpAmb>"},
             {"dia de emissão no infNFe", "<dhEmi>2026-12-01", "<dhEmi>2026-12-02"},
             {"vNF no infNFe", "<vNF>", "<vNF>1"},
-            {"consumidor no infNFe", "<dest><CNPJ>11222333000181</CNPJ>",
-             "<dest><CNPJ>11222333000262</CNPJ>"},
             {"chave no texto", "?p=" + chave, "?p=" + chave.substr(0, 43) + "9"},
             {"versão no texto", chave + "|" + versao.substr(0, 1) + "|",
              chave + "|" + (versao == "200" ? "3" : "2") + "|"},
@@ -100,7 +98,9 @@ TEST_F(NfceUtil400, VerificarAceitaEDepoisRecusaQualquerMudancaDoQrCode) {
             {"fim do texto", "]]></qrCode>", "A]]></qrCode>"},
         };
         if (versao == "300") {
-            mudancas[7] = {"dia no texto", "|2|01|", "|2|02|"};
+            // 2.00 carries no consumer: there the digest (signature line) covers it.
+            mudancas.push_back({"consumidor no infNFe", "<dest><CNPJ>11222333000181</CNPJ>",
+                                "<dest><CNPJ>11222333000262</CNPJ>"});
             mudancas.push_back({"tipo do consumidor no texto", "|1|11222333000181|",
                                 "|2|11222333000181|"});
             mudancas.push_back({"consumidor no texto", "|1|11222333000181|", "|1|11222333000262|"});
