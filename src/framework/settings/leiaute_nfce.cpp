@@ -93,11 +93,23 @@ LeiauteNFCe ValidarLeiauteNFCe(std::string_view versaoLayout, std::string_view v
     return r;
 }
 
-LeiauteNFCe LerLeiauteNFCe() {
-    auto ler = [](const char* chave) { return TConfigSistemaZEL::LerIni("nfe", chave, ""); };
+LeiauteNFCe LerLeiauteNFCe(int filialId) {
+    const std::string secaoFilial = "nfe_filial_" + std::to_string(filialId);
+    auto ler = [&](const char* chave) {
+        std::string v = filialId > 0 ? TConfigSistemaZEL::LerIni(secaoFilial, chave, "") : "";
+        return !Aparar(v).empty() ? v : TConfigSistemaZEL::LerIni("nfe", chave, "");
+    };
     return ValidarLeiauteNFCe(ler("versao_layout"), ler("versao_qrcode"),
                               {ler("resp_tec_cnpj"), ler("resp_tec_contato"),
                                ler("resp_tec_email"), ler("resp_tec_fone")});
+}
+
+std::string DescricaoLeiauteNFCe(int filialId) {
+    try {
+        return LerLeiauteNFCe(filialId).Descricao();
+    } catch (const Exception& e) {
+        return e.what();
+    }
 }
 
 }  // namespace zel

@@ -42,9 +42,16 @@ struct LeiauteNFCe {
 LeiauteNFCe ValidarLeiauteNFCe(std::string_view versaoLayout, std::string_view versaoQrCode,
                                const ResponsavelTecnicoConfig& respTec = {});
 
-// The choice of this installation's sistema_zel.ini, checked as above: read
-// once at start-up, so a combination the layout does not allow stops the
-// run before anything is written.
-LeiauteNFCe LerLeiauteNFCe();
+// The choice of this installation's sistema_zel.ini for the documents of
+// branch `filialId`, checked as above: each key of the section
+// [nfe_filial_<filialId>] that is set wins over the same key of [nfe] (so one
+// installation can write 3.10 for one store and 4.00 for another). Read once
+// at start-up and once per run, so a combination the layout does not allow
+// stops the run before anything is written.
+LeiauteNFCe LerLeiauteNFCe(int filialId = 0);
+
+// The same, as "leiaute X, QR-Code Y" for a title or a report; the refusal's
+// message when the choice is not allowed.
+std::string DescricaoLeiauteNFCe(int filialId = 0);
 
 }  // namespace zel

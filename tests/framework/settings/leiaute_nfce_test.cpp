@@ -108,6 +108,17 @@ TEST(LerLeiauteNFCe, ReadsTheInstallationsFile) {
     EXPECT_TRUE(l.RespTec);
     pasta.Escrever("sistema_zel.ini", "[nfe]\nversao_layout=4.00\nversao_qrcode=100\n");
     EXPECT_THROW((void)LerLeiauteNFCe(), Exception);
+    EXPECT_NE(DescricaoLeiauteNFCe().find("O leiaute 4.00 não aceita o QR-Code 1.00"),
+              std::string::npos);
+
+    // A branch's own section wins, key by key, over [nfe].
+    pasta.Escrever("sistema_zel.ini",
+                   "[nfe]\nversao_layout=3.10\n[nfe_filial_4]\nversao_layout=4.00\n"
+                   "versao_qrcode=300\n[nfe_filial_5]\nversao_qrcode=200\n");
+    EXPECT_EQ(DescricaoLeiauteNFCe(3), "leiaute 3.10, QR-Code 1.00");
+    EXPECT_EQ(DescricaoLeiauteNFCe(4), "leiaute 4.00, QR-Code 3.00");
+    EXPECT_EQ(DescricaoLeiauteNFCe(), "leiaute 3.10, QR-Code 1.00");
+    EXPECT_THROW((void)LerLeiauteNFCe(5), Exception);  // 3.10 of [nfe] with its own 2.00
     unsetenv("ZEL_APP_DIR");
 }
 
