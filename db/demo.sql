@@ -11,18 +11,25 @@ SET NAMES utf8mb4;
 
 INSERT INTO nfe_util_uf_ws (uf, ws_emissao_nfe, ws_emissao_nfce, ws_emissao_manif_dest,
   ws_emissao_cce, ws_contingencia_scan, ws_contingencia_svc, ws_inutilizacao_numero_nfe,
-  site_qrcode_nfce_producao, site_qrcode_nfce_homologacao, apagado) VALUES
+  site_qrcode_nfce_producao, site_qrcode_nfce_homologacao,
+  site_urlchave_nfce_producao, site_urlchave_nfce_homologacao, apagado) VALUES
  ('SP', 'SP', 'SP', 'AN', 'SP', 'SCAN', 'SVC-AN', 'SP',
   'https://www.nfce.fazenda.sp.gov.br/NFCeConsultaPublica/Paginas/ConsultaQRCode.aspx',
   'https://www.homologacao.nfce.fazenda.sp.gov.br/NFCeConsultaPublica/Paginas/ConsultaQRCode.aspx',
+  'https://www.nfce.fazenda.sp.gov.br/consulta',
+  'https://www.homologacao.nfce.fazenda.sp.gov.br/consulta',
   'N'),
  ('BA', 'BA', 'BA', 'AN', 'BA', 'SCAN', 'SVC-RS', 'BA',
   'http://nfe.sefaz.ba.gov.br/servicos/nfce/modulos/geral/NFCEC_consulta_chave_acesso.aspx',
   'http://hnfe.sefaz.ba.gov.br/servicos/nfce/modulos/geral/NFCEC_consulta_chave_acesso.aspx',
+  'http://www.sefaz.ba.gov.br/nfce/consulta',
+  'http://hinternet.sefaz.ba.gov.br/nfce/consulta',
   'N'),
  ('PR', 'PR', 'PR', 'AN', 'PR', 'SCAN', 'SVC-RS', 'PR',
   'http://www.fazenda.pr.gov.br/nfce/qrcode',
   'http://www.fazenda.pr.gov.br/nfce/qrcode',
+  'http://www.fazenda.pr.gov.br/nfce/consulta',
+  'http://www.fazenda.pr.gov.br/nfce/consulta',
   'N');
 
 INSERT INTO cidade (cidade_id, nome_cidade, cod_cidade_ibge, uf) VALUES

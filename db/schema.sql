@@ -26,6 +26,9 @@ CREATE TABLE nfe_util_uf_ws (
   ws_inutilizacao_numero_nfe VARCHAR(20) NULL,
   site_qrcode_nfce_producao VARCHAR(255) NULL,
   site_qrcode_nfce_homologacao VARCHAR(255) NULL,
+  -- The state's consultation-by-key page (urlChave of layout 4.00).
+  site_urlchave_nfce_producao VARCHAR(85) NULL,
+  site_urlchave_nfce_homologacao VARCHAR(85) NULL,
   apagado CHAR(1) NOT NULL DEFAULT 'N'
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 

@@ -54,4 +54,9 @@ data_nt_2015_002=08/12/2015
 tempo_limite_sntp_ms=300
 INI
 fi
+# The demo shows both layouts: store 3 keeps 3.10 with QR code 1.00, store 4
+# writes 4.00 with QR code 3.00 (a folder made before this still gets it).
+if ! grep -q '^\[nfe_filial_4\]' "$RUN/sistema_zel.ini"; then
+  printf '[nfe_filial_4]\nversao_layout=4.00\nversao_qrcode=300\n' >>"$RUN/sistema_zel.ini"
+fi
 chmod 600 "$RUN/sistema_zel.ini"

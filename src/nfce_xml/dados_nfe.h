@@ -15,7 +15,8 @@ struct FilialContadorNFe {
 
 // Emission data of one document (plain values, copied).
 struct TDadosNFe {
-    std::uint8_t Versao = 0;  // 2 = layout "2.00", 3 = "3.10"; anything else: no infNFe line
+    // 2 = layout "2.00", 3 = "3.10", 4 = "4.00"; anything else: no infNFe line
+    std::uint8_t Versao = 0;
     std::uint8_t TipoEmissao = 0;
     std::uint8_t Ambiente = 0;
     std::string Frase;

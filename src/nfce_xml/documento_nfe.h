@@ -53,6 +53,9 @@ struct ItemNFe {
     bool IncentivoFiscalISSQN = false;
     // returns (impostoDevol)
     Currency PercDevolucao, ValorIpiDevol;
+    // Layout 4.00 medicine group: the product's ANVISA registration (11 or 13
+    // digits) or, when it has none, the reason for the exemption.
+    std::string RegistroAnvisa, MotivoIsencaoAnvisa;
     std::vector<LoteItemNFe> Lotes;
     // A line read without product or CFOP fails the item loop, as reading
     // the missing record does in the model.
@@ -107,9 +110,16 @@ struct ReferenciaNFe {
     std::string Cnpj, Serie, NumNota;  // Papel
 };
 
+// The technical person in charge of the issuing system (infRespTec, layout
+// 4.00), written only when configured.
+struct ResponsavelTecnicoNFe {
+    std::string Cnpj, Contato, Email, Fone;
+};
+
 struct DocumentoNFe {
     TTipoNota TipoNota = TTipoNota::tnVendaConsumidor;
     TTipoOperacaoNFe TipoOperacao = TTipoOperacaoNFe::tpSaida;
+    // 3: layout 3.10; 4: layout 4.00 (consumer sales).
     int VersaoLayout = 3, TipoEmissao = 1, AmbienteNFe = 2;
     TDateTime DataHoraContingencia;
     std::string MotivoContingencia;
@@ -153,6 +163,7 @@ struct DocumentoNFe {
     // collection (model 55)
     std::vector<DuplicataNFe> Duplicatas;
     std::string DadosAdicionais;
+    std::optional<ResponsavelTecnicoNFe> RespTec;
 };
 
 }  // namespace zel

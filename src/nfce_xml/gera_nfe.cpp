@@ -96,7 +96,7 @@ bool TGeraNFe::Gerar(DocumentoNFe& doc) {
             (!doc.Identificacao || doc.Identificacao->IdEstrangeiro.empty()))
             peca(Grupo("Erro na geração do endereço de entrega do XML. Descrição:", true,
                        [this] { return GrupoEntrega(); }));
-        if (dados_.Versao == 3)
+        if (dados_.Versao >= 3)
             peca(Grupo("Erro na geração dos autorizados a download no XML.\r\nErro original: ",
                        false, [this] { return GrupoAutXML(); }));
         peca(Grupo("Erro na geração dos produtos do XML. Descrição:", true,
@@ -108,11 +108,14 @@ bool TGeraNFe::Gerar(DocumentoNFe& doc) {
         if (!consumidor)
             peca(Grupo("Erro na geração das duplicatas no XML. Descrição:", true,
                        [this] { return GrupoCobr(); }));
-        if (dados_.Versao == 3 && consumidor)
+        if (dados_.Versao >= 3 && consumidor)
             peca(Grupo("Erro na geração dos tipos de pagamento no XML.\r\nErro original: ", false,
-                       [this] { return GrupoPag(); }));
+                       [this] { return dados_.Versao == 4 ? GrupoPag4() : GrupoPag(); }));
         peca(Grupo("Erro na geração das informações adicionais no XML. Descrição:", true,
                    [this] { return GrupoInfAdic(); }));
+        if (dados_.Versao == 4 && doc.RespTec)
+            peca(Grupo("Erro na geração do responsável técnico no XML. Descrição:", true,
+                       [this] { return GrupoInfRespTec(); }));
         peca("</infNFe>");
         peca("</NFe>");
         GravarCopiaDebug(saida);
@@ -133,6 +136,8 @@ std::string TGeraNFe::GrupoInfNFe() const {
         linha = "<infNFe Id=\"NFe" + chave + "\" versao=\"2.00\">";
     else if (dados_.Versao == 3)
         linha = "<infNFe versao=\"3.10\" Id=\"NFe" + chave + "\">";
+    else if (dados_.Versao == 4)
+        linha = "<infNFe versao=\"4.00\" Id=\"NFe" + chave + "\">";
     linha.append(kFimLinha);
     return linha;
 }

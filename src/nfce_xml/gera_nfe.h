@@ -77,6 +77,9 @@ class TGeraNFe : public Entity<TGeraNFe>, public virtual IGeraNFe {
     std::string GrupoTransp();
     std::string GrupoCobr();
     std::string GrupoPag();
+    std::string GrupoPag4();
+    std::string GrupoInfRespTec();
+    void ItemMed4(GrupoXml& g, const ItemNFe& item) const;
     std::string GrupoInfAdic();
     void GravarCopiaDebug(const std::string& texto);
     void DevolverNumero();

@@ -38,6 +38,11 @@ std::string DigitosFixos(std::string_view texto, int largura) {
     return r;
 }
 
+constexpr std::string_view kSemGtin = "SEM GTIN";
+// The exemption reason written when the product register holds neither a
+// registration nor a reason (the suite's register has no such column).
+constexpr std::string_view kMotivoSemRegistro = "Registro ANVISA nao informado no cadastro do produto";
+
 bool Em(int v, std::initializer_list<int> lista) {
     for (int x : lista)
         if (x == v) return true;
@@ -52,7 +57,7 @@ std::string TGeraNFe::GrupoDet() {
     g.Reservar(doc.Itens.size() * 1200);
     const bool devolucao =
         (doc.TipoNota == TTipoNota::tnDevolForn || doc.TipoNota == TTipoNota::tnDevolCliente) &&
-        dados_.Versao == 3;
+        dados_.Versao >= 3;
     int n = 0;
     for (auto& item : doc.Itens) {
         if (!item.ProdutoAtribuido) throw Exception("Produto do item não atribuído.");
@@ -79,7 +84,10 @@ void TGeraNFe::ItemProd(GrupoXml& g, const ItemNFe& item) const {
         g.Tag("cProd", item.CodProduto);
     else
         g.TagInteiro("cProd", item.ProdutoId);
-    g.Tag("cEAN", item.Gtin14);
+    const bool v4 = dados_.Versao == 4;
+    // Layout 4.00 says "SEM GTIN" where an item has no barcode.
+    const std::string gtin = v4 && item.Gtin14.empty() ? std::string(kSemGtin) : item.Gtin14;
+    g.Tag("cEAN", gtin);
     g.Tag("xProd", TextoLimitado(consumidor ? 100 : 60, RemoverAcentos(item.Descricao)));
     g.Tag("NCM", DigitosFixos(item.Ncm, 8));
     if (!item.CEST.empty() && (doc.Modelo != "55" || servicos_->EnviarCest(doc.FilialId)))
@@ -90,7 +98,7 @@ void TGeraNFe::ItemProd(GrupoXml& g, const ItemNFe& item) const {
     g.TagValor("vUnCom", 4, item.ValorUnit);
     g.TagValor("vProd", 2,
                tipo == TTipoNota::tnComplementar ? item.ValorTotal : item.ValorUnit * item.Quant);
-    g.Tag("cEANTrib", item.Gtin14);
+    g.Tag("cEANTrib", gtin);
     g.Tag("uTrib", item.Unid);
     g.TagInteiro("qTrib", item.Quant);
     g.TagValor("vUnTrib", 4, item.ValorUnit);
@@ -99,10 +107,12 @@ void TGeraNFe::ItemProd(GrupoXml& g, const ItemNFe& item) const {
     if (item.ValorSeguro > zero) g.TagValor("vSeg", 2, item.ValorSeguro);
     if (item.DescVal > zero) g.TagValor("vDesc", 2, item.DescVal);
     if (item.ValorOutras > zero) g.TagValor("vOutro", 2, item.ValorOutras);
-    if (dados_.Versao == 2 || dados_.Versao == 3)
+    if (dados_.Versao >= 2)
         g.TagInteiro("indTot",
                      tipo == TTipoNota::tnComplementar ? (doc.TotalNota != zero ? 1 : 0) : 1);
-    if (!consumidor) {
+    if (v4) {
+        ItemMed4(g, item);
+    } else if (!consumidor) {
         for (const auto& l : item.Lotes) {
             g.Abre("med");
             g.Tag("nLote", AparaTexto(l.Lote));
@@ -116,12 +126,41 @@ void TGeraNFe::ItemProd(GrupoXml& g, const ItemNFe& item) const {
     g.Fecha("prod");
 }
 
+// Layout 4.00: one traceability group per lot, then the medicine group with
+// the product's registration (or the exemption and its reason) and the
+// maximum consumer price. An item is a medicine when it has lots or a
+// registration: the chain's medicines are sold by lot.
+void TGeraNFe::ItemMed4(GrupoXml& g, const ItemNFe& item) const {
+    for (const auto& l : item.Lotes) {
+        g.Abre("rastro");
+        g.Tag("nLote", TextoLimitado(20, AparaTexto(l.Lote)));
+        g.TagInteiro("qLote", l.Qtde);
+        g.TagData("dFab", l.Fabricacao);
+        g.TagData("dVal", l.Validade);
+        g.Fecha("rastro");
+    }
+    const std::string registro = ApenasNumeros(item.RegistroAnvisa);
+    if (item.Lotes.empty() && registro.empty()) return;
+    g.Abre("med");
+    if (registro.size() == 11 || registro.size() == 13) {
+        g.Tag("cProdANVISA", registro);
+    } else {
+        g.Tag("cProdANVISA", "ISENTO");
+        const std::string motivo(AparaTexto(item.MotivoIsencaoAnvisa));
+        g.Tag("xMotivoIsencao",
+              TextoLimitado(255, RemoverAcentos(motivo.empty() ? kMotivoSemRegistro : motivo)));
+    }
+    g.TagValor("vPMC", 2, item.PrecoVndProduto);
+    g.Fecha("med");
+}
+
 void TGeraNFe::ItemServico(GrupoXml& g, const ItemNFe& item) const {
     const DocumentoNFe& doc = *nota_;
     const bool consumidor = doc.TipoNota == TTipoNota::tnVendaConsumidor;
     g.Abre("prod");
     g.TagInteiro("cProd", item.ProdutoId);
-    g.Tag("cEAN", "");
+    const std::string gtin = dados_.Versao == 4 ? std::string(kSemGtin) : std::string();
+    g.Tag("cEAN", gtin);
     g.Tag("xProd", TextoLimitado(consumidor ? 100 : 60, RemoverAcentos(item.Descricao)));
     g.Tag("NCM", "00");
     g.Tag("CFOP", ApenasNumeros(item.CfopCodigo));
@@ -131,7 +170,7 @@ void TGeraNFe::ItemServico(GrupoXml& g, const ItemNFe& item) const {
     g.TagValor(
         "vProd", 2,
         doc.TipoNota == TTipoNota::tnComplementar ? item.ValorTotal : item.ValorUnit * item.Quant);
-    g.Tag("cEANTrib", "");
+    g.Tag("cEANTrib", gtin);
     g.Tag("uTrib", item.Unid);
     g.TagInteiro("qTrib", item.Quant);
     g.TagValor("vUnTrib", 4, item.ValorUnit);
@@ -180,9 +219,11 @@ void TGeraNFe::ItemIcms(GrupoXml& g, const ItemNFe& item) const {
         g.TagPercentual("pICMSST", item.AliqIcmsSub);
         g.TagValor("vICMSST", 2, item.SubstituicaoTributaria);
     }
-    if (c == 60 && (dados_.Versao == 2 || dados_.Versao == 3) &&
+    if (c == 60 && dados_.Versao >= 2 &&
         (nota_->TipoOperacao == TTipoOperacaoNFe::tpEntrada || !omitirSTRetido_)) {
         g.TagValor("vBCSTRet", 2, item.Base_Calc_Icms_Sub_Ret);
+        // Layout 4.00 asks the rate borne by the consumer here; the suite keeps none.
+        if (dados_.Versao == 4) g.TagPercentual("pST", zero);
         g.TagValor("vICMSSTRet", 2, item.Valor_Icms_Sub_Ret);
     }
     g.Fecha(nome).Fecha("ICMS");
@@ -211,6 +252,7 @@ void TGeraNFe::ItemIcmsSn(GrupoXml& g, ItemNFe& item) {
     }
     if (w == 500 && (nota_->TipoOperacao == TTipoOperacaoNFe::tpEntrada || !omitirSTRetido_)) {
         g.TagValor("vBCSTRet", 2, item.Base_Calc_Icms_Sub_Ret);
+        if (dados_.Versao == 4) g.TagPercentual("pST", zero);
         g.TagValor("vICMSSTRet", 2, item.Valor_Icms_Sub_Ret);
     }
     if ((w == 101 || w == 201) && nota_->TipoNota != TTipoNota::tnDevolForn) {

@@ -69,7 +69,7 @@ void TagsEndereco(GrupoXml& g, const EnderecoNFe& e, bool comCep) {
 void IeDestinatario(GrupoXml& g, const DocumentoNFe& doc) {
     std::string r = TextoLimitado(14, ApenasLetrasENumeros(AparaTexto(doc.InscrDest)));
     if (doc.InscrDest == "ISENTO") r.clear();
-    if (g.Versao() == 3) {
+    if (g.Versao() >= 3) {
         if (doc.IndIEDest == 1) {
             if (!r.empty())
                 g.Tag("indIEDest", "1").Tag("IE", r);
@@ -109,7 +109,7 @@ std::string TGeraNFe::GrupoEmit() {
         const std::string im = ApenasLetrasENumeros(doc.InscrMunicipalFilial);
         if (!im.empty()) g.Tag("IM", im);
     }
-    if (dados_.Versao == 2 || dados_.Versao == 3) g.TagInteiro("CRT", Crt(doc.RegimeTrib));
+    if (dados_.Versao >= 2) g.TagInteiro("CRT", Crt(doc.RegimeTrib));
     g.Fecha("emit");
     return std::move(g).Texto();
 }
@@ -135,7 +135,7 @@ std::string TGeraNFe::GrupoDestConsumidor() {
         g.Tag("xNome", dados_.Ambiente == 2 ? std::string(kNomeHomologacao) : Nome60(i.Nome));
     EnderecoNFe endereco;
     if (ObterEnderecoDestinatario(doc, endereco)) g.Peca(GrupoEnderDest(endereco));
-    if (dados_.Versao == 3) IeDestinatario(g, doc);
+    if (dados_.Versao >= 3) IeDestinatario(g, doc);
     g.Fecha("dest");
     return std::move(g).Texto();
 }

@@ -28,22 +28,23 @@ std::string TGeraNFe::GrupoIde() {
         tipo == TTipoNota::tnVendaEmpresa || tipo == TTipoNota::tnVendaEmpresaCliente;
     g.Tag("natOp", TextoLimitado(60, vendaEmpresa ? TMapTypesNotaFiscalEx::TipoNotaParaTexto(tipo)
                                                   : doc.DescrOperacao));
-    g.TagInteiro("indPag", doc.TipoPagto);
+    // Layout 4.00 moved the payment indicator into the payment group.
+    if (versao < 4) g.TagInteiro("indPag", doc.TipoPagto);
     g.Tag("mod", consumidor ? "65" : "55");
     g.Tag("serie", doc.Serie);
     g.TagInteiro("nNF", doc.NumNota);
-    if (versao == 3)
+    if (versao >= 3)
         g.Tag("dhEmi", servicos_->DataHoraUTC(doc.UfEmit, doc.DataEmissao));
     else
         g.TagData("dEmi", doc.DataEmissao);
     if (!consumidor) {
-        if (versao == 3)
+        if (versao >= 3)
             g.Tag("dhSaiEnt", servicos_->DataHoraUTC(doc.UfEmit, doc.DataSaidaEntrada));
         else
             g.TagData("dSaiEnt", doc.DataSaidaEntrada);
     }
     g.TagInteiro("tpNF", static_cast<int>(doc.TipoOperacao));
-    if (versao == 3) g.TagInteiro("idDest", consumidor || doc.UfEmit == doc.UfDest ? 1 : 2);
+    if (versao >= 3) g.TagInteiro("idDest", consumidor || doc.UfEmit == doc.UfDest ? 1 : 2);
     if (!doc.CidadeEmitAtribuida) throw Exception("Cidade do emitente não atribuída.");
     g.Tag("cMunFG", doc.CodCidadeIbgeEmit);
     const bool temReferencias = !doc.NotasRef.empty();
@@ -55,10 +56,10 @@ std::string TGeraNFe::GrupoIde() {
     int finNFe = 1;
     if (tipo == TTipoNota::tnComplementar)
         finNFe = doc.ComplementarAjuste ? 3 : 2;
-    else if (versao == 3 && (tipo == TTipoNota::tnDevolForn || tipo == TTipoNota::tnDevolCliente))
+    else if (versao >= 3 && (tipo == TTipoNota::tnDevolForn || tipo == TTipoNota::tnDevolCliente))
         finNFe = 4;
     g.TagInteiro("finNFe", finNFe);
-    if (versao == 3) {
+    if (versao >= 3) {
         const bool final = consumidor || tipo == TTipoNota::tnVendaEmpresa;
         g.TagInteiro("indFinal", final ? 1 : doc.IndFinalOutros);
         g.TagInteiro("indPres", doc.IndPresenca);
@@ -66,11 +67,11 @@ std::string TGeraNFe::GrupoIde() {
     g.Tag("procEmi", "0");
     g.Tag("verProc", "1.0.12");
     if (Contingencia(dados_.TipoEmissao)) {
-        g.Tag("dhCont", versao == 3 ? servicos_->DataHoraUTC(doc.UfEmit, doc.DataHoraContingencia)
+        g.Tag("dhCont", versao >= 3 ? servicos_->DataHoraUTC(doc.UfEmit, doc.DataHoraContingencia)
                                     : doc.DataHoraContingencia.FormatXsdSemFuso());
         g.Tag("xJust", LimparTexto(doc.MotivoContingencia));
     }
-    if (versao == 3 &&
+    if (versao >= 3 &&
         (temReferencias || tipo == TTipoNota::tnVendaEmpresa || tipo == TTipoNota::tnDevolCliente ||
          tipo == TTipoNota::tnVendaEmpresaCliente))
         g.Peca(GrupoNFRef());

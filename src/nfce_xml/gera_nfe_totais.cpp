@@ -29,15 +29,26 @@ std::string TGeraNFe::GrupoTotal() {
     g.Abre("total").Abre("ICMSTot");
     g.TagValor("vBC", 2, doc.BaseCalcIcms);
     g.TagValor("vICMS", 2, doc.ValorIcms);
-    if (dados_.Versao == 3) g.TagValor("vICMSDeson", 2, zero);
+    const bool v4 = dados_.Versao == 4;
+    if (dados_.Versao >= 3) g.TagValor("vICMSDeson", 2, zero);
+    // The poverty-fund (FCP) totals of layout 4.00: the suite keeps no FCP.
+    if (v4) g.TagValor("vFCP", 2, zero);
     g.TagValor("vBCST", 2, doc.BaseCalcIcmsSubst);
     g.TagValor("vST", 2, doc.ValorIcmsSubst);
+    if (v4) g.TagValor("vFCPST", 2, zero).TagValor("vFCPSTRet", 2, zero);
     g.TagValor("vProd", 2, doc.TotalProdutos - doc.TotalServicos);
     g.TagValor("vFrete", 2, doc.ValorFrete);
     g.TagValor("vSeg", 2, doc.ValorSeguro);
     g.TagValor("vDesc", 2, doc.TotalDesconto);
     g.TagValor("vII", 2, zero);
     g.TagValor("vIPI", 2, doc.TotalIpi);
+    if (v4) {
+        // The returned IPI, as the items' impostoDevol groups write it.
+        Currency devolvido;
+        if (doc.TipoNota == TTipoNota::tnDevolForn)
+            for (const auto& item : doc.Itens) devolvido += item.ValorIpiDevol;
+        g.TagValor("vIPIDevol", 2, devolvido);
+    }
     g.TagValor("vPIS", 2, doc.TotalPisProd);
     g.TagValor("vCOFINS", 2, doc.TotalCofinsProd);
     g.TagValor("vOutro", 2, doc.ValorOutrasDesp);
@@ -63,7 +74,9 @@ std::string TGeraNFe::GrupoTransp() {
     const DocumentoNFe& doc = *nota_;
     GrupoXml g(dados_.Versao);
     g.Abre("transp");
-    g.TagInteiro("modFrete", doc.ModalidadeFrete);
+    // An NFC-e of layout 4.00 carries no freight: 9, without transport.
+    const bool semFrete = dados_.Versao == 4 && doc.TipoNota == TTipoNota::tnVendaConsumidor;
+    g.TagInteiro("modFrete", semFrete ? 9 : doc.ModalidadeFrete);
     const bool cnpj = CnpjValido(doc.CnpjTransp, false);
     if (cnpj || CpfValido(doc.CnpjTransp, false)) {
         g.Abre("transporta");
@@ -123,6 +136,54 @@ std::string TGeraNFe::GrupoPag() {
         }
         g.Fecha("pag");
     }
+    return std::move(g).Texto();
+}
+
+// Layout 4.00: one detPag per payment, the card group with its integration
+// type, and the change worked out from what was paid over the total.
+std::string TGeraNFe::GrupoPag4() {
+    const DocumentoNFe& doc = *nota_;
+    GrupoXml g(dados_.Versao);
+    g.Abre("pag");
+    Currency pago;
+    bool algum = false;
+    for (const auto& p : doc.Pagamentos) {
+        if (p.Valor <= Currency()) continue;
+        algum = true;
+        pago += p.Valor;
+        const int meio = LerInteiro(p.CodMeioPgto);
+        g.Abre("detPag");
+        g.Tag("tPag", ComZerosAEsquerda(meio, 2));
+        // "Others" must say what it is.
+        if (meio == 99) g.Tag("xPag", "Outros");
+        g.TagValor("vPag", 2, p.Valor);
+        if (p.IsCartao() && p.Cartao) {
+            const CartaoNFe& c = *p.Cartao;
+            g.Abre("card").TagInteiro("tpIntegra", c.TipoIntegracao == 1 ? 1 : 2);
+            if (c.CnpjCredenciadora && !c.CnpjCredenciadora->empty())
+                g.Tag("CNPJ", NumeroFixo(14, *c.CnpjCredenciadora));
+            if (c.Bandeira > 0 && c.Bandeira < 100) g.Tag("tBand", ComZerosAEsquerda(c.Bandeira, 2));
+            if (!c.Nsu.empty()) g.Tag("cAut", TextoLimitado(128, c.Nsu));
+            g.Fecha("card");
+        }
+        g.Fecha("detPag");
+    }
+    // The group needs one payment: a sale paid by nothing says "no payment".
+    if (!algum) g.Abre("detPag").Tag("tPag", "90").TagValor("vPag", 2, Currency()).Fecha("detPag");
+    if (pago > doc.TotalNota) g.TagValor("vTroco", 2, pago - doc.TotalNota);
+    g.Fecha("pag");
+    return std::move(g).Texto();
+}
+
+std::string TGeraNFe::GrupoInfRespTec() {
+    const ResponsavelTecnicoNFe& r = *nota_->RespTec;
+    GrupoXml g(dados_.Versao);
+    g.Abre("infRespTec");
+    g.Tag("CNPJ", NumeroFixo(14, r.Cnpj));
+    g.Tag("xContato", TextoLimitado(60, RemoverAcentos(r.Contato)));
+    g.Tag("email", TextoLimitado(60, r.Email));
+    g.Tag("fone", ApenasNumeros(r.Fone));
+    g.Fecha("infRespTec");
     return std::move(g).Texto();
 }
 

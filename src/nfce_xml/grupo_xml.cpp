@@ -79,7 +79,7 @@ std::string TagValor(std::string_view nome, int casas, double valor) {
 }
 
 std::string TagPercentual(std::string_view nome, int versao, Currency valor) {
-    return TagValor(nome, versao == 3 ? 4 : 2, valor);
+    return TagValor(nome, versao >= 3 ? 4 : 2, valor);
 }
 
 void GrupoXml::Inicio(std::string_view nome) {
@@ -142,7 +142,7 @@ GrupoXml& GrupoXml::TagValor(std::string_view nome, int casas, Currency valor) {
 }
 
 GrupoXml& GrupoXml::TagPercentual(std::string_view nome, Currency valor) {
-    return TagValor(nome, versao_ == 3 ? 4 : 2, valor);
+    return TagValor(nome, versao_ >= 3 ? 4 : 2, valor);
 }
 
 GrupoXml& GrupoXml::Peca(std::string_view texto) {

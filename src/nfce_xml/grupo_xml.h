@@ -21,7 +21,7 @@ std::string TagValor(std::string_view nome, int casas, double valor);
 inline std::string TagValor(std::string_view nome, int casas, Currency valor) {
     return TagValor(nome, casas, valor.ToDouble());
 }
-// Rates: four decimals in layout 3.10 (versao 3), two otherwise.
+// Rates: four decimals in layouts 3.10 and 4.00 (versao 3 and 4), two in 2.00.
 std::string TagPercentual(std::string_view nome, int versao, Currency valor);
 
 // The text of one group: its lines, each followed by CR LF. A nested group

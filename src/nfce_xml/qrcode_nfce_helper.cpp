@@ -44,4 +44,15 @@ std::string TNotaFiscalVendaConsumidorHelper::ObterUrlQRCode(const std::string& 
     return std::string(AparaTexto(url));
 }
 
+std::string TNotaFiscalVendaConsumidorHelper::ObterUrlChave(const std::string& ufEmit,
+                                                            int ambienteNFe) {
+    static const std::string kHomologacao =
+        "select site_urlchave_nfce_homologacao from nfe_util_uf_ws where uf = :uf";
+    static const std::string kProducao =
+        "select site_urlchave_nfce_producao from nfe_util_uf_ws where uf = :uf";
+    const Variant valor = dmGerente().ExecuteScalarParamsDef(
+        ambienteNFe == 2 ? kHomologacao : kProducao, Variant(), {Variant(ufEmit)});
+    return std::string(AparaTexto(valor.AsString()));
+}
+
 }  // namespace zel::nfce_xml

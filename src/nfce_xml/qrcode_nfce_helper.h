@@ -19,6 +19,11 @@ class TNotaFiscalVendaConsumidorHelper {
     // production) from nfe_util_uf_ws; a trailing "?" dropped and blanks
     // trimmed. A missing row or an empty URL answers "" without error.
     static std::string ObterUrlQRCode(const std::string& ufEmit, int ambienteNFe);
+    // The state's consultation-by-key address (layout 4.00's urlChave) for the
+    // environment, from the columns beside the QR-code ones; blanks trimmed,
+    // "" for a missing row or an empty value (the component then refuses to
+    // sign a 2.00 or 3.00 QR code, naming the address).
+    static std::string ObterUrlChave(const std::string& ufEmit, int ambienteNFe);
 };
 
 }  // namespace zel::nfce_xml

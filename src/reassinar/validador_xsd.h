@@ -7,8 +7,10 @@
 
 namespace zel {
 
-// The layout's schema (nfe_v3.10.xsd and the files it includes), parsed once
-// and used for every document of a run. Not for concurrent use.
+// The layouts' schemas (nfe_v3.10.xsd and the files it includes, and
+// nfe_v4.00.xsd of the sibling folder nfe-4.00 when it is there), parsed once
+// and used for every document of a run: each document is checked against the
+// schema of the layout it says it is written in. Not for concurrent use.
 class TValidadorXsd {
   public:
     // Throws zel::Exception naming the file when the schema cannot be read.

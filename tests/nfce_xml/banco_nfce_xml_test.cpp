@@ -31,12 +31,15 @@ class BancoNFeXml : public teste::BancoRegisters {
             " (3, 7, 'CSC-PRODUCAO-3', 3, 'CSC-HOMOLOG-3', 'N'),"
             " (4, 1, 'CSC-APAGADO', 2, 'CSC-APAGADO-H', 'S');"
             "insert into nfe_util_uf_ws (uf, site_qrcode_nfce_producao,"
-            " site_qrcode_nfce_homologacao, apagado) values"
+            " site_qrcode_nfce_homologacao, site_urlchave_nfce_producao,"
+            " site_urlchave_nfce_homologacao, apagado) values"
             " ('SP', 'https://www.nfce.fazenda.sp.gov.br/qrcode?',"
-            "  'https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode?', 'N'),"
-            " ('PR', '  http://www.fazenda.pr.gov.br/nfce/qrcode  ', null, 'N'),"
-            " ('BA', '', '   ', 'N'),"
-            " ('MG', 'a?b?', 'x', 'N')");
+            "  'https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode?',"
+            "  'https://www.nfce.fazenda.sp.gov.br/consulta',"
+            "  ' https://www.homologacao.nfce.fazenda.sp.gov.br/consulta ', 'N'),"
+            " ('PR', '  http://www.fazenda.pr.gov.br/nfce/qrcode  ', null, null, '', 'N'),"
+            " ('BA', '', '   ', null, null, 'N'),"
+            " ('MG', 'a?b?', 'x', null, null, 'N')");
     }
 };
 
@@ -104,6 +107,25 @@ TEST_F(BancoNFeXml, UrlDoQRCodePorEstadoEAmbiente) {
     for (const auto& c : casos) {
         SCOPED_TRACE(::testing::Message() << c.uf << c.ambiente);
         EXPECT_EQ(TNotaFiscalVendaConsumidorHelper::ObterUrlQRCode(c.uf, c.ambiente), c.url);
+    }
+}
+
+TEST_F(BancoNFeXml, UrlChavePorEstadoEAmbiente) {
+    struct {
+        const char* uf;
+        int ambiente;
+        const char* url;
+    } casos[] = {
+        {"SP", 1, "https://www.nfce.fazenda.sp.gov.br/consulta"},
+        {"SP", 2, "https://www.homologacao.nfce.fazenda.sp.gov.br/consulta"},  // trimmed
+        {"PR", 1, ""},  // NULL
+        {"PR", 2, ""},
+        {"RJ", 1, ""},  // no row
+        {"SP' or 'x'='x", 2, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(::testing::Message() << c.uf << c.ambiente);
+        EXPECT_EQ(TNotaFiscalVendaConsumidorHelper::ObterUrlChave(c.uf, c.ambiente), c.url);
     }
 }
 

@@ -162,3 +162,43 @@ TEST_F(EsquemaEAssinatura, DocumentosValidosEAssinaturasVerificadas) {
 
 }  // namespace
 }  // namespace zel
+
+namespace zel {
+namespace {
+
+// The same documents in layout 4.00, signed with the QR codes 2.00 and 3.00,
+// against the 4.00 schema and xmlsec1.
+TEST_F(EsquemaEAssinatura, DocumentosDoLeiaute400ValidosEAssinaturasVerificadas) {
+    const auto& certs = teste::CertificadosDeTeste::Obter();
+    const CertificadoA1 certificado = certs.A1(certs.pfxModerno);
+    auto componente = CriarNFeUtilComponente();
+    for (const auto& d : Documentos()) {
+        SCOPED_TRACE(d.nome);
+        DocumentoNFe doc = teste::VendaDezItens();
+        d.preparar(doc);
+        doc.VersaoLayout = 4;
+        // The key carries the emission type, which the QR code checks: a new one.
+        doc.Chave.clear();
+        doc.RespTec = ResponsavelTecnicoNFe{"11.222.333/0001-81", "Maria Souza",
+                                            "suporte@exemplo.com.br", "(11) 3333-4444"};
+        TGeraNFe gerador(servicos);
+        gerador.SetOmitirSTRetido(d.omitirST);
+        ASSERT_TRUE(gerador.Gerar(doc)) << ::testing::PrintToString(gerador.GetErro());
+        const std::string xml = gerador.GetXML();
+        EXPECT_NE(xml.find("<infNFe versao=\"4.00\" Id=\"NFe"), std::string::npos);
+
+        for (const char* versao : {"200", "300"}) {
+            SCOPED_TRACE(versao);
+            const auto qr = componente->AssinarXMLQRCodeUrlChave(
+                xml, certificado, "000001", "0123456789ABCDEF0123456789ABCDEF", versao,
+                "https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode",
+                "https://www.homologacao.nfce.fazenda.sp.gov.br/consulta");
+            ASSERT_EQ(qr.codigo, 5300) << qr.mensagem << " " << qr.detalhe;
+            EXPECT_EQ(teste::XmllintErros(qr.xml, "4.00"), "") << qr.xml;
+            EXPECT_TRUE(teste::XmlsecVerifica(qr.xml, certs.certPem));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zel

@@ -97,8 +97,8 @@ int Assinar(const OpcoesAssinar& o, std::ostream& saida, std::ostream& erro) {
         std::string mensagem, detalhe, resultado;
         if (o.qrCode) {
             const std::string csc = o.cscArquivo.empty() ? "" : LerSegredo(o.cscArquivo);
-            auto r = componente->AssinarXMLQRCode(xml, certificado, SeisDigitos(o.idCsc), csc,
-                                                  o.versao, o.url, "0");
+            auto r = componente->AssinarXMLQRCodeUrlChave(xml, certificado, SeisDigitos(o.idCsc),
+                                                          csc, o.versao, o.url, o.urlChave);
             codigo = r.codigo;
             mensagem = std::move(r.mensagem);
             detalhe = std::move(r.detalhe);
@@ -182,7 +182,7 @@ int Verificar(const OpcoesVerificar& o, std::ostream& saida, std::ostream& erro)
     const auto assinatura = VerificarAssinaturaXml(xml, confiavel, o.semCadeia);
     Linha(saida, "assinatura", assinatura);
     tudoOk = tudoOk && assinatura.ok;
-    if (!o.cscArquivo.empty()) {
+    if (!o.cscArquivo.empty() || o.qrCode) {
         const auto qr = VerificarQrCode(xml, csc);
         Linha(saida, "qrcode", qr);
         tudoOk = tudoOk && qr.ok;

@@ -9,9 +9,12 @@
 
 namespace zel::nfceutil {
 
-// The QR-code versions `assinar --versao` accepts, one a line.
+// The QR-code versions `assinar --versao` accepts, one a line: 1.00 (layout
+// 3.10), 2.00 and 3.00 (layout 4.00; 3.00 needs no CSC).
 inline constexpr std::array kVersoesQRCode = {
     std::string_view("100"),
+    std::string_view("200"),
+    std::string_view("300"),
 };
 
 struct OpcoesAssinar {
@@ -22,6 +25,7 @@ struct OpcoesAssinar {
     std::filesystem::path cscArquivo;  // first line: the CSC
     std::string url;
     std::string versao = "100";
+    std::string urlChave;
     std::filesystem::path entrada;
 };
 
@@ -36,6 +40,7 @@ struct OpcoesVerificar {
     std::optional<std::filesystem::path> confiavel;
     bool semCadeia = false;
     std::filesystem::path cscArquivo;
+    bool qrCode = false;  // check the QR code even without a CSC (version 3.00)
     std::filesystem::path esquemas;
     std::filesystem::path arquivo;
 };

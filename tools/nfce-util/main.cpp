@@ -30,7 +30,10 @@ int Executar(int argc, char** argv) {
         ->needs(qr)
         ->check(CLI::ExistingFile);
     cmdAssinar->add_option("--url", assinar.url, "URL de consulta do QR-Code")->needs(qr);
-    cmdAssinar->add_option("--versao", assinar.versao, "Versão do QR-Code")
+    cmdAssinar->add_option("--url-chave", assinar.urlChave,
+                           "URL de consulta por chave de acesso (QR-Code 200 e 300)")
+        ->needs(qr);
+    cmdAssinar->add_option("--versao", assinar.versao, "Versão do QR-Code (100, 200 ou 300)")
         ->needs(qr)
         ->capture_default_str();
     cmdAssinar->add_option("ENTRADA", assinar.entrada, "XML a assinar")
@@ -65,9 +68,11 @@ int Executar(int argc, char** argv) {
         ->add_option("--csc-arquivo", verificar.cscArquivo,
                      "Arquivo cuja primeira linha é o CSC (confere o QR-Code)")
         ->check(CLI::ExistingFile);
+    cmdVerificar->add_flag("--qrcode", verificar.qrCode,
+                           "Confere o QR-Code (versão 300 sem CSC; 100 e 200 pedem --csc-arquivo)");
     cmdVerificar
         ->add_option("--esquemas", verificar.esquemas,
-                     "Pasta dos esquemas NF-e 3.10 (valida o XML)")
+                     "Pasta dos esquemas NF-e 3.10 ou 4.00, conforme o XML (valida o XML)")
         ->check(CLI::ExistingDirectory);
     cmdVerificar->add_option("ARQUIVO", verificar.arquivo, "XML assinado")
         ->required()

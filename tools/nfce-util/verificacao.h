@@ -23,11 +23,14 @@ struct Verificacao {
 Verificacao VerificarAssinaturaXml(std::string_view xml,
                                    const std::optional<std::string>& confiavel, bool semCadeia);
 
-// Recomputes the document's qrCode from the same signed infNFe, its
-// DigestValue and the CSC, and checks that the document's text is exactly it.
+// Recomputes the document's qrCode from the same signed infNFe and checks
+// that the document's text is exactly it: versions 1.00 and 2.00 with the
+// DigestValue and the CSC (an empty CSC fails them); version 3.00 off line
+// checks its signature with the certificate inside the document.
 Verificacao VerificarQrCode(std::string_view xml, std::string_view csc);
 
-// Validates the document against nfe_v3.10.xsd of `pastaEsquemas`.
+// Validates the document against nfe_v3.10.xsd or nfe_v4.00.xsd of
+// `pastaEsquemas`, as the infNFe's versao says.
 Verificacao ValidarEsquemaNFe(std::string_view xml, const std::filesystem::path& pastaEsquemas);
 
 }  // namespace zel::nfceutil

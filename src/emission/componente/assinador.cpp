@@ -14,6 +14,11 @@ namespace zel::componente {
 
 namespace {
 
+// Layout 3.10 (QR code 1.00) has no urlChave.
+std::string UrlChaveEscrita(const ParametrosQrCode& qr) {
+    return qr.versao == "100" ? std::string() : qr.urlChave;
+}
+
 struct Assinado {
     std::string xml;
     std::string digestValue;
@@ -37,8 +42,8 @@ Assinado PorLibxml2(std::string_view xml, std::string_view elemento,
     Assinado a;
     a.digestValue = AssinarElemento(doc.get(), alvo, *cert);
     if (qr != nullptr) {
-        a.qrCode = MontarTextoQrCode(CamposQrCodeDe(alvo), a.digestValue, *qr);
-        InserirInfNFeSupl(doc.get(), alvo, a.qrCode);
+        a.qrCode = MontarTextoQrCode(CamposQrCodeDe(alvo), a.digestValue, *qr, cert->chave.get());
+        InserirInfNFeSupl(doc.get(), alvo, a.qrCode, UrlChaveEscrita(*qr));
     }
     a.xml = Serializar(doc.get());
     return a;
@@ -146,11 +151,12 @@ std::optional<Assinado> PorXmlRapido(std::string_view xml, std::string_view elem
 
     std::string supl;
     if (qr != nullptr) {
-        a.qrCode = MontarTextoQrCode(LerCamposQrCode(ArvoreRapida{doc}, alvo), a.digestValue, *qr);
+        a.qrCode = MontarTextoQrCode(LerCamposQrCode(ArvoreRapida{doc}, alvo), a.digestValue, *qr,
+                                     cert->chave.get());
         for (std::int32_t antigo = doc.Filho(pai, "infNFeSupl"); antigo != kNenhum;
              antigo = doc.Filho(pai, "infNFeSupl"))
             doc.Remover(antigo);
-        supl = InfNFeSuplSerializado(a.qrCode);
+        supl = InfNFeSuplSerializado(a.qrCode, UrlChaveEscrita(*qr));
         doc.InserirDepois(alvo, doc.NovoBruto(supl));
     }
     a.xml.reserve(xml.size() + assinatura.size() + supl.size() + 64);

@@ -48,4 +48,13 @@ ResultadoAssinaturaQrCode AssinarXMLQRCodeComCertificadoTexto(
     return componente.AssinarXMLQRCode(xml, *a1, idCsc, csc, versaoQrCode, url, flag);
 }
 
+ResultadoAssinaturaQrCode AssinarXMLQRCodeUrlChaveComCertificadoTexto(
+    INFeUtilComponente& componente, std::string_view xml, std::string_view certificado,
+    std::string_view idCsc, std::string_view csc, std::string_view versaoQrCode,
+    std::string_view url, std::string_view urlChave) {
+    const auto a1 = LerCertificadoTexto(certificado);
+    if (!a1) return Malformado<ResultadoAssinaturaQrCode>();
+    return componente.AssinarXMLQRCodeUrlChave(xml, *a1, idCsc, csc, versaoQrCode, url, urlChave);
+}
+
 }  // namespace zel

@@ -25,5 +25,10 @@ namespace zel {
     INFeUtilComponente& componente, std::string_view xml, std::string_view certificado,
     std::string_view idCsc, std::string_view csc, std::string_view versaoQrCode,
     std::string_view url, std::string_view flag);
+// The QR codes of layout 4.00 (versions "200", "300") with urlChave.
+[[nodiscard]] ResultadoAssinaturaQrCode AssinarXMLQRCodeUrlChaveComCertificadoTexto(
+    INFeUtilComponente& componente, std::string_view xml, std::string_view certificado,
+    std::string_view idCsc, std::string_view csc, std::string_view versaoQrCode,
+    std::string_view url, std::string_view urlChave);
 
 }  // namespace zel

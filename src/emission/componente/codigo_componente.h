@@ -21,6 +21,7 @@ enum CodigoComponente : int {
     kVersaoQrCodeInvalida = 5311,
     kUrlQrCodeInvalida = 5312,
     kDadosQrCodeInvalidos = 5313,
+    kUrlChaveInvalida = 5314,
 
     kChaveGerada = 5601,
     kUfInvalida = 5602,

@@ -9,7 +9,7 @@ namespace {
 
 // Every code the component answers, with its message. Keep in step with
 // the table of the component notes.
-constexpr std::array<std::pair<int, std::string_view>, 24> kTabela{{
+constexpr std::array<std::pair<int, std::string_view>, 25> kTabela{{
     {kAssinadoComSucesso, "XML assinado com sucesso."},
     {kXmlMalFormado, "XML mal formado."},
     {kElementoNaoEncontrado, "Elemento a assinar não encontrado no XML."},
@@ -21,9 +21,10 @@ constexpr std::array<std::pair<int, std::string_view>, 24> kTabela{{
     {kFalhaAssinatura, "Falha ao assinar o XML."},
     {kIdCscInvalido, "Identificador do CSC inválido: informe seis dígitos."},
     {kCscAusente, "CSC não informado."},
-    {kVersaoQrCodeInvalida, "Versão do QR-Code inválida: informe três dígitos."},
+    {kVersaoQrCodeInvalida, "Versão do QR-Code inválida: informe 100, 200 ou 300."},
     {kUrlQrCodeInvalida, "URL de consulta do QR-Code inválida."},
     {kDadosQrCodeInvalidos, "Dados do XML inválidos para o QR-Code."},
+    {kUrlChaveInvalida, "URL de consulta por chave de acesso inválida."},
     {kChaveGerada, "Chave de acesso gerada com sucesso."},
     {kUfInvalida, "Código da UF inválido."},
     {kAnoInvalido, "Ano de emissão inválido."},

@@ -28,8 +28,18 @@ class NFeUtilComponente final : public INFeUtilComponente {
                                                std::string_view idCsc, std::string_view csc,
                                                std::string_view versaoQrCode, std::string_view url,
                                                std::string_view /*flag*/) override {
+        return AssinarXMLQRCodeUrlChave(xml, certificado, idCsc, csc, versaoQrCode, url, {});
+    }
+
+    ResultadoAssinaturaQrCode AssinarXMLQRCodeUrlChave(std::string_view xml,
+                                                       const CertificadoA1& certificado,
+                                                       std::string_view idCsc,
+                                                       std::string_view csc,
+                                                       std::string_view versaoQrCode,
+                                                       std::string_view url,
+                                                       std::string_view urlChave) override {
         const ParametrosQrCode p{std::string(idCsc), std::string(csc), std::string(versaoQrCode),
-                                 std::string(url)};
+                                 std::string(url), std::string(urlChave)};
         if (auto r = AssinarXmlQrCodePor(Caminho::kRapido, xml, certificado, p, cache_))
             return std::move(*r);
         return *AssinarXmlQrCodePor(Caminho::kLibxml2, xml, certificado, p, cache_);
@@ -64,6 +74,16 @@ class NFeUtilComponente final : public INFeUtilComponente {
 };
 
 }  // namespace
+
+ResultadoAssinaturaQrCode INFeUtilComponente::AssinarXMLQRCodeUrlChave(
+    std::string_view, const CertificadoA1&, std::string_view, std::string_view, std::string_view,
+    std::string_view, std::string_view) {
+    ResultadoAssinaturaQrCode r;
+    r.codigo = kFalhaAssinatura;
+    r.mensagem = MensagemDoCodigo(r.codigo);
+    r.detalhe = "QR-Code do leiaute 4.00 não disponível neste componente";
+    return r;
+}
 
 std::shared_ptr<INFeUtilComponente> CriarNFeUtilComponente() {
     Provedores::Obter();

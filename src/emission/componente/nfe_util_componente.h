@@ -58,6 +58,15 @@ class INFeUtilComponente {
         std::string_view csc, std::string_view versaoQrCode, std::string_view url,
         std::string_view flag) = 0;
 
+    // The same with the state's consultation-by-key address (`urlChave`),
+    // which the QR codes of layout 4.00 (versions "200" and "300") write
+    // beside the QR code; "300" needs no CSC pair. Components that predate
+    // layout 4.00 answer kFalhaAssinatura.
+    [[nodiscard]] virtual ResultadoAssinaturaQrCode AssinarXMLQRCodeUrlChave(
+        std::string_view xml, const CertificadoA1& certificado, std::string_view idCsc,
+        std::string_view csc, std::string_view versaoQrCode, std::string_view url,
+        std::string_view urlChave);
+
     [[nodiscard]] virtual ResultadoChaveAcesso GerarChaveAcesso(
         std::string_view uf, std::string_view ano, std::string_view mes, std::string_view cnpj,
         std::string_view modelo, std::string_view serie, std::string_view numero,

@@ -7,6 +7,7 @@
 #include "emission/retorno/retorno_emissao_fiscal_factory.h"
 #include "emission/servicos/protocolo_evento.h"
 #include "framework/core/datetime.h"
+#include "framework/core/errors.h"
 #include "framework/entity/entity.h"
 
 namespace zel {
@@ -37,6 +38,13 @@ class IServicosNFCe : public virtual IBaseIntf {
                                               const std::string& csc,
                                               const std::string& versaoQRCode,
                                               const std::string& urlQRCode, bool flag) = 0;
+    // The QR codes of layout 4.00 ("200", "300"; "300" needs no CSC) with the
+    // state's consultation address written beside them. Raises as above.
+    virtual AssinaturaQRCode AssinarXMLQRCodeUrlChave(const std::string&, int, const std::string&,
+                                                      const std::string&, const std::string&,
+                                                      const std::string&) {
+        throw Exception("QR-Code do leiaute 4.00 indisponível nestes serviços de emissão.");
+    }
     virtual std::shared_ptr<IRetornoEmissaoFiscalEnvioDocumento> EnviarNFCe(
         const std::string& xml) = 0;
     virtual std::shared_ptr<IRetornoEmissaoFiscalEnvioDocumento> EnviarLoteNFCe(

@@ -113,6 +113,18 @@ AssinaturaQRCode TServicosNFCeComponente::AssinarXMLQRCode(const std::string& xm
     return {codigo, r.mensagem, r.xml};
 }
 
+AssinaturaQRCode TServicosNFCeComponente::AssinarXMLQRCodeUrlChave(
+    const std::string& xml, int idCsc, const std::string& csc, const std::string& versaoQRCode,
+    const std::string& urlQRCode, const std::string& urlChave) {
+    char id[16];
+    std::snprintf(id, sizeof id, "%06d", idCsc);
+    const auto r = AssinarXMLQRCodeUrlChaveComCertificadoTexto(
+        *FComponente, xml, Config().CertificadoTexto(), id, csc, versaoQRCode, urlQRCode, urlChave);
+    const int codigo = static_cast<int>(r.codigo);
+    if (codigo != kAssinado) throw Exception(r.mensagem);
+    return {codigo, r.mensagem, r.xml};
+}
+
 std::shared_ptr<IRetornoEmissaoFiscalEnvioDocumento> TServicosNFCeComponente::EnviarNFCe(
     const std::string& xml) {
     const auto certificado = Certificado();

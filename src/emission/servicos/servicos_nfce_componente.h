@@ -38,6 +38,11 @@ class TServicosNFCeComponente : public Entity<TServicosNFCeComponente>,
     AssinaturaQRCode AssinarXMLQRCode(const std::string& xml, int idCsc, const std::string& csc,
                                       const std::string& versaoQRCode, const std::string& urlQRCode,
                                       bool flag) override;
+    AssinaturaQRCode AssinarXMLQRCodeUrlChave(const std::string& xml, int idCsc,
+                                              const std::string& csc,
+                                              const std::string& versaoQRCode,
+                                              const std::string& urlQRCode,
+                                              const std::string& urlChave) override;
     std::shared_ptr<IRetornoEmissaoFiscalEnvioDocumento> EnviarNFCe(
         const std::string& xml) override;
     std::shared_ptr<IRetornoEmissaoFiscalEnvioDocumento> EnviarLoteNFCe(

@@ -8,6 +8,7 @@
 #include "emission/servicos/servicos_emissao_digital_factory.h"
 #include "fiscal/registrar_fiscal.h"
 #include "framework/core/errors.h"
+#include "framework/settings/leiaute_nfce.h"
 #include "nfce_xml/gera_nfe.h"
 #include "reassinar/inicio_reassinatura.h"
 #include "reassinar/passos/passos_nota_banco.h"
@@ -22,6 +23,8 @@ TFabricaPassosNotaBanco::TFabricaPassosNotaBanco(int filialInstalacao,
 std::shared_ptr<IFabricaPassosNota> TFabricaPassosNotaBanco::DoAmbiente(
     const TAmbienteReassinatura& ambiente) {
     RegistrarEntidadesPassos();
+    // A layout/QR-code choice the layout does not allow stops the start-up.
+    (void)LerLeiauteNFCe(ambiente.FilialInstalacao);
     return std::make_shared<TFabricaPassosNotaBanco>(ambiente.FilialInstalacao,
                                                      ambiente.FilialNFCe);
 }

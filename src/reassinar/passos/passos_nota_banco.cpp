@@ -20,6 +20,7 @@
 #include "framework/util/texto.h"
 #include "nfce_xml/csc_nfce_factory.h"
 #include "nfce_xml/gera_nfe.h"
+#include "nfce_xml/leiaute_gera_nfe.h"
 #include "nfce_xml/qrcode_nfce_helper.h"
 #include "nfce_xml/servicos_gera_nfe_padrao.h"
 #include "reassinar/passos/copia_seguranca.h"
@@ -34,6 +35,7 @@ TPassosNotaBanco::TPassosNotaBanco(TAmbientePassos ambiente)
       carga_(std::make_unique<CargaDocumento>()) {
     if (!ambiente_.FilialNFCe || !ambiente_.Servicos)
         throw Exception("Configurações de NFC-e ou serviços de emissão não informados.");
+    leiaute_ = LerLeiauteNFCe(ambiente_.FilialNFCe->GetFilialId());
 }
 
 TPassosNotaBanco::~TPassosNotaBanco() = default;
@@ -118,10 +120,12 @@ TXmlGerado TPassosNotaBanco::Gerar() {
     // be given back, whatever happens here.
     gerador.SetRegeneracao(true);
     DocumentoNFe documento = LerDocumentoNFe(nota);
+    AplicarLeiaute(leiaute_, documento);
     TXmlGerado r;
-    if (gerador.Gerar(documento))
+    if (gerador.Gerar(documento)) {
         r.Xml = gerador.GetXML();
-    else
+        nota_->SetVersaoLayout(leiaute_.Versao);
+    } else
         r.Erros = gerador.GetErro();
     return r;
 }
@@ -151,13 +155,15 @@ std::function<TXmlAssinado()> TPassosNotaBanco::AssinaturaSeparada(const std::st
     const int ambiente = nota.GetAmbienteNFe();
     const auto filialId = nota.GetFilial()->GetFilialId();
     // One pair per environment and run: every document of a run is of one branch.
-    if (!csc_ || ambiente != ambienteCsc_) {
+    if (leiaute_.QrCodeUsaCsc() && (!csc_ || ambiente != ambienteCsc_)) {
         csc_ = TCSCNFCeFactory::ObterPorFilial(filialId, static_cast<std::uint8_t>(ambiente));
         ambienteCsc_ = ambiente;
     }
-    nota.SetCSCNFCe(csc_);
+    if (csc_) nota.SetCSCNFCe(csc_);
     std::string versao =
-        nfce_xml::TNotaFiscalVendaConsumidorHelper::ObterVersaoQRCode(nota.GetDataEmissao());
+        leiaute_.Versao == 4
+            ? leiaute_.VersaoQrCode
+            : nfce_xml::TNotaFiscalVendaConsumidorHelper::ObterVersaoQRCode(nota.GetDataEmissao());
     // The state's address of an environment does not change during a run.
     const std::string uf = nota.GetUfEmit();
     auto url = urlsQRCode_.find({uf, ambiente});
@@ -166,10 +172,23 @@ std::function<TXmlAssinado()> TPassosNotaBanco::AssinaturaSeparada(const std::st
                   .emplace(std::make_pair(uf, ambiente),
                            nfce_xml::TNotaFiscalVendaConsumidorHelper::ObterUrlQRCode(uf, ambiente))
                   .first;
-    return [servicos, xml, id = csc_->GetIdentificador(), csc = csc_->GetCSC(),
-            versao = std::move(versao), endereco = url->second] {
+    std::string urlChave;
+    if (leiaute_.Versao == 4) {
+        auto u = urlsChave_.find({uf, ambiente});
+        if (u == urlsChave_.end())
+            u = urlsChave_
+                    .emplace(std::make_pair(uf, ambiente),
+                             nfce_xml::TNotaFiscalVendaConsumidorHelper::ObterUrlChave(uf, ambiente))
+                    .first;
+        urlChave = u->second;
+    }
+    return [servicos, xml, id = csc_ ? csc_->GetIdentificador() : 0,
+            csc = csc_ ? csc_->GetCSC() : std::string(), versao = std::move(versao),
+            endereco = url->second, urlChave = std::move(urlChave)] {
         // Raises with the component's message when it fails: that ends the run.
-        auto a = servicos->AssinarXMLQRCode(xml, id, csc, versao, endereco, false);
+        auto a = urlChave.empty()
+                     ? servicos->AssinarXMLQRCode(xml, id, csc, versao, endereco, false)
+                     : servicos->AssinarXMLQRCodeUrlChave(xml, id, csc, versao, endereco, urlChave);
         TXmlAssinado r;
         r.Sucesso = true;
         r.Xml = std::move(a.xmlAssinado);

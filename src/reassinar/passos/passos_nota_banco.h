@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "framework/settings/leiaute_nfce.h"
 #include "reassinar/passos/ambiente_passos.h"
 #include "reassinar/passos_nota.h"
 
@@ -53,7 +54,8 @@ class TPassosNotaBanco : public IPassosNota {
     std::optional<bool> omitirSTRetido_, comQRCode_;
     int ambienteCsc_ = -1;
     std::shared_ptr<ICSCNFCe> csc_;
-    std::map<std::pair<std::string, int>, std::string> urlsQRCode_;
+    std::map<std::pair<std::string, int>, std::string> urlsQRCode_, urlsChave_;
+    LeiauteNFCe leiaute_;  // of the run's branch, read once
 };
 
 }  // namespace zel

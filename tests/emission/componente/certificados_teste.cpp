@@ -102,8 +102,10 @@ bool XmlsecVerifica(const std::string& xml, const std::filesystem::path& confiav
                              "): " + r.saida.substr(0, 400));
 }
 
-std::string XmllintErros(const std::string& xml) {
-    const std::string esquema = PastaEsquemasNFe() + "/nfe_v3.10.xsd";
+std::string XmllintErros(const std::string& xml, const std::string& versao) {
+    const std::string esquema = versao == "4.00"
+                                    ? PastaEsquemasNFe() + "/../nfe-4.00/nfe_v4.00.xsd"
+                                    : PastaEsquemasNFe() + "/nfe_v3.10.xsd";
     if (!std::filesystem::is_regular_file(esquema))
         throw std::runtime_error("esquema ausente: " + esquema);
     const auto arquivo = Escrever(CertificadosDeTeste::Obter().pasta, xml);

@@ -42,9 +42,10 @@ std::string NfceDezItens();
 // tool that is missing or could not run throws, so that no test counts it as
 // a refusal.
 bool XmlsecVerifica(const std::string& xml, const std::filesystem::path& confiavel);
-// Validates `xml` with xmllint against nfe_v3.10.xsd; answers xmllint's output
-// on failure ("" when valid). Throws when xmllint or the schema is missing.
-std::string XmllintErros(const std::string& xml);
+// Validates `xml` with xmllint against nfe_v3.10.xsd (or nfe_v4.00.xsd of the
+// sibling folder nfe-4.00 for `versao` "4.00"); answers xmllint's output on
+// failure ("" when valid). Throws when xmllint or the schema is missing.
+std::string XmllintErros(const std::string& xml, const std::string& versao = "3.10");
 // Replaces the first occurrence of `de` by `para` (the test must find it).
 std::string Trocar(std::string texto, const std::string& de, const std::string& para);
 
