@@ -54,9 +54,10 @@ class TNotaFiscalExLocalEntregaDao {
 class TIdentificacaoDestinatarioDao {
   public:
     TIdentificacaoDestinatarioDao() = delete;
-    // The consumer identification recovered from the stored XML (see
-    // TNotaFiscalVendaConsumidorHelper), from the XML `carga` read ahead
-    // when it did.
+    // The consumer identification read from the document's stored XML (its
+    // dest, read as a stream), from the XML `carga` read ahead when it did.
+    // Raises when the stored XML is missing or cannot be read: the consumer
+    // is never silently dropped.
     static void Carregar(INotaFiscalVendaConsumidor& nota, const CargaDocumento& carga);
 };
 
