@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -65,56 +66,51 @@ void Clonar(const teste::BancoDeTeste& b, const std::string& tabela, int modelo,
 class PassosCronometrados : public IPassosNota {
   public:
     static inline double segundos[5] = {};
+    static inline std::mutex mutex;
 
   private:
     template <class F>
     static auto Medir(int passo, F&& f) {
         const auto inicio = std::chrono::steady_clock::now();
         auto r = f();
-        segundos[passo] +=
+        const double d =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        const std::lock_guard trava(mutex);
+        segundos[passo] += d;
         return r;
     }
 
   public:
     explicit PassosCronometrados(std::unique_ptr<IPassosNota> real) : real_(std::move(real)) {}
-    void Antecipar(const std::vector<int>& ids, int filial) override {
+    std::optional<std::string> Iniciar() override { return real_->Iniciar(); }
+    void Terminar() override { real_->Terminar(); }
+    TLimitesGravacao Limites() override { return real_->Limites(); }
+    void Antecipar(const std::vector<int>& ids) override {
         Medir(0, [&] {
-            real_->Antecipar(ids, filial);
+            real_->Antecipar(ids);
             return 0;
         });
     }
-    void AntesDeGravarNaCarga(std::function<void()> antes) override {
-        real_->AntesDeGravarNaCarga(std::move(antes));
-    }
-    bool GravarGrupo(const std::vector<TNotaPronta>& notas) override {
-        return Medir(3, [&] { return real_->GravarGrupo(notas); });
-    }
-    TNotaCarregada Carregar(int id, int filial) override {
-        return Medir(0, [&] { return real_->Carregar(id, filial); });
+    TNotaCarregada Carregar(const TCandidato& c) override {
+        return Medir(0, [&] { return real_->Carregar(c); });
     }
     TXmlGerado Gerar() override {
         return Medir(1, [&] { return real_->Gerar(); });
     }
-    TXmlAssinado Assinar(const std::string& xml) override {
-        return Medir(2, [&] { return real_->Assinar(xml); });
+    // Timed where it runs: on the run's signing threads, alongside the others.
+    std::function<TXmlAssinado()> Assinatura(const std::string& xml) override {
+        return [tarefa = real_->Assinatura(xml)] { return Medir(2, tarefa); };
     }
-    // Timed where it runs: on the run's second thread, alongside the others.
-    std::function<TXmlAssinado()> AssinaturaSeparada(const std::string& xml) override {
-        return [tarefa = real_->AssinaturaSeparada(xml)] { return Medir(2, tarefa); };
+    std::vector<TGravacaoNota> Gravar(const std::vector<TNotaPronta>& notas) override {
+        return Medir(3, [&] { return real_->Gravar(notas); });
     }
-    void GravarAssinada(int id, int filial, const std::string& d, const std::string& x) override {
-        Medir(3, [&] {
-            real_->GravarAssinada(id, filial, d, x);
-            return 0;
-        });
-    }
-    void LimparRecusa(int id, int filial) override {
+    void Gravada(const TNotaPronta& n) override {
         Medir(4, [&] {
-            real_->LimparRecusa(id, filial);
+            real_->Gravada(n);
             return 0;
         });
     }
+    std::vector<std::string> Avisos() override { return real_->Avisos(); }
 
   private:
     std::unique_ptr<IPassosNota> real_;

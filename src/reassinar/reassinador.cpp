@@ -244,7 +244,6 @@ void TReassinador::Execucao::Processar(const TCandidato& linha) {
                 r.Motivo = nota->Motivo;
                 break;
             case TNotaCarregada::Situacao::Carregada:
-                if (!nota->Chave.empty()) r.Chave = nota->Chave;
                 if (auto gerado = passos_.Gerar(); gerado.Xml.empty())
                     r.Motivo = Juntar(gerado.Erros);
                 else
@@ -292,6 +291,7 @@ void TReassinador::Execucao::Processar(const TCandidato& linha) {
                     base.Digest = std::move(a.Digest);
                     base.Xml = std::move(a.Xml);
                     s.Resultado.Digest = base.Digest;
+                    s.Resultado.Chave = base.Chave;
                     s.Resultado.Resultado = TResultadoNota::Desfecho::Reassinada;
                     s.Pronta = std::move(base);
                 } catch (const std::exception& e) {

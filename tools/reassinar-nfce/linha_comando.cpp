@@ -189,7 +189,9 @@ int ExecutarLinhaComando(const std::vector<std::string>& argumentos, std::ostrea
         saida << "Reassinadas: " << resumo.Contar(D::Reassinada) << "; não reassinadas: "
               << static_cast<int>(resumo.Notas.size()) - resumo.Contar(D::Reassinada) -
                      resumo.Contar(D::NaoProcessada) + ausentes
-              << "; não processadas: " << resumo.Contar(D::NaoProcessada)
+              << (resumo.Contar(D::NaoProcessada)
+                      ? "; não processadas: " + std::to_string(resumo.Contar(D::NaoProcessada))
+                      : std::string())
               << (resumo.Interrompida ? "; execução interrompida" : "") << "\n";
         if (!Escrito(saida)) return kSaidaNaoReassinadas;
         return resumo.TodasReassinadas() && ausentes == 0 ? kSaidaOk : kSaidaNaoReassinadas;

@@ -210,7 +210,8 @@ std::vector<TGravacaoNota> TGravacaoGrupo::GravarUmaVez(const std::vector<TNotaP
     PorChave(sel, todas, false);
     sel << kCondicaoCandidata << (transacional ? " for update" : "");
     std::set<int> vivas;
-    for (auto linha : *conexao_.Abrir(sel.Sql(), sel.Params())) vivas.insert(linha.AsInteger("nota_fiscal_id"));
+    const auto achados = conexao_.Abrir(sel.Sql(), sel.Params());
+    for (auto linha : *achados) vivas.insert(linha.AsInteger("nota_fiscal_id"));
 
     std::vector<const TNotaPronta*> alvo;
     std::vector<std::size_t> indices;

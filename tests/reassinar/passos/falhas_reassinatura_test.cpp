@@ -23,18 +23,23 @@ class PassosComAssinaturaRecusada : public IPassosNota {
   public:
     PassosComAssinaturaRecusada(std::unique_ptr<IPassosNota> real, int alvo)
         : real_(std::move(real)), alvo_(alvo) {}
-    TNotaCarregada Carregar(int id, int filial) override {
-        atual_ = id;
-        return real_->Carregar(id, filial);
+    std::optional<std::string> Iniciar() override { return real_->Iniciar(); }
+    void Terminar() override { real_->Terminar(); }
+    TLimitesGravacao Limites() override { return real_->Limites(); }
+    void Antecipar(const std::vector<int>& ids) override { real_->Antecipar(ids); }
+    TNotaCarregada Carregar(const TCandidato& c) override {
+        atual_ = c.NotaFiscalId;
+        return real_->Carregar(c);
     }
     TXmlGerado Gerar() override { return real_->Gerar(); }
-    TXmlAssinado Assinar(const std::string& xml) override {
-        return real_->Assinar(atual_ == alvo_ ? xml.substr(0, xml.size() / 2) : xml);
+    std::function<TXmlAssinado()> Assinatura(const std::string& xml) override {
+        return real_->Assinatura(atual_ == alvo_ ? xml.substr(0, xml.size() / 2) : xml);
     }
-    void GravarAssinada(int id, int filial, const std::string& d, const std::string& x) override {
-        real_->GravarAssinada(id, filial, d, x);
+    std::vector<TGravacaoNota> Gravar(const std::vector<TNotaPronta>& n) override {
+        return real_->Gravar(n);
     }
-    void LimparRecusa(int id, int filial) override { real_->LimparRecusa(id, filial); }
+    void Gravada(const TNotaPronta& n) override { real_->Gravada(n); }
+    std::vector<std::string> Avisos() override { return real_->Avisos(); }
 
   private:
     std::unique_ptr<IPassosNota> real_;
@@ -143,18 +148,19 @@ INSTANTIATE_TEST_SUITE_P(
         FalhaDePasso{"assinatura", "", true, "assinatura: "}),
     [](const ::testing::TestParamInfo<FalhaDePasso>& p) { return std::string(p.param.nome); });
 
-// With the QR code a refusal of the component raises, as every other error:
-// the run ends at that document, which stays listed.
-TEST_F(FalhasReassinatura, ARefusedQrCodeSignatureEndsTheRun) {
+// With the QR code a refusal of the component is that document's failure
+// too: it stays listed and the run goes on.
+TEST_F(FalhasReassinatura, ARefusedQrCodeSignatureIsThatDocumentsFailure) {
     FabricaComAssinaturaRecusada fabrica(Id(1));
-    const std::string terceiro = Estado(2);
+    const std::string antes = Estado(1);
     const auto resumo = Reassinar(fabrica);
-    EXPECT_TRUE(resumo.Interrompida);
-    ASSERT_EQ(resumo.Notas.size(), 2u);
-    EXPECT_EQ(Nota(resumo, 1).Resultado, D::Interrompida);
-    EXPECT_FALSE(Nota(resumo, 1).Motivo.empty());
+    EXPECT_FALSE(resumo.Interrompida);
+    ASSERT_EQ(resumo.Notas.size(), 3u);
+    EXPECT_EQ(Nota(resumo, 1).Resultado, D::NaoReassinada);
+    EXPECT_EQ(Nota(resumo, 1).Motivo.rfind("assinatura: ", 0), 0u) << Nota(resumo, 1).Motivo;
+    EXPECT_EQ(Nota(resumo, 2).Resultado, D::Reassinada) << Nota(resumo, 2).Motivo;
     EXPECT_TRUE(Listada(1));
-    EXPECT_EQ(Estado(2), terceiro);
+    EXPECT_EQ(Estado(1), antes);
 }
 
 // Each write of a re-sign failing in turn for the second document: the run
@@ -176,9 +182,10 @@ TEST_P(FalhaDeGravacaoTest, TheRunEndsThereWithTheDocumentStillListed) {
     TFabricaPassosNotaBanco fabrica(1, nullptr);
     const auto resumo = Reassinar(fabrica);
     EXPECT_TRUE(resumo.Interrompida);
-    ASSERT_EQ(resumo.Notas.size(), 2u);
+    ASSERT_EQ(resumo.Notas.size(), 3u);
     EXPECT_EQ(Nota(resumo, 0).Resultado, D::Reassinada) << Nota(resumo, 0).Motivo;
     EXPECT_EQ(Nota(resumo, 1).Resultado, D::Interrompida);
+    EXPECT_EQ(Nota(resumo, 2).Resultado, D::NaoProcessada);
     EXPECT_NE(Nota(resumo, 1).Motivo.find("falha simulada de gravação"), std::string::npos)
         << Nota(resumo, 1).Motivo;
     EXPECT_FALSE(Listada(0));
@@ -204,45 +211,42 @@ INSTANTIATE_TEST_SUITE_P(
                         "message_text = 'falha simulada de gravação'; end if"}),
     [](const ::testing::TestParamInfo<FalhaDeGravacao>& p) { return std::string(p.param.nome); });
 
-// A group is written in one transaction: the rows end as the one-document
-// writes leave them, and a group that cannot be written whole leaves every
-// row as it was.
+// A group is written in one transaction: a document that cannot be written
+// leaves every row of the group as it was; a document that changed since it
+// was loaded is answered "alterada", nothing of it written, and the others
+// are written.
 TEST_F(FalhasReassinatura, AGroupIsWrittenWholeOrNotAtAll) {
     const std::string xml = "<NFe>Farmácia São João — ação</NFe>";
-    auto linhas = [&](std::size_t i) {
-        return Valor(
-            "select concat_ws('|', n.status_nfe, n.digest_value, n.lojas_leram, "
-            "md5(x.xml), convert(x.lojas_leram using utf8mb4), s.cod_retorno_sefaz, "
-            "convert(s.msg_retorno_sefaz using utf8mb4), s.cod_retorno_zel) from "
-            "nota_fiscal n join xml_nfe x using (nota_fiscal_id, filial_id) join "
-            "nota_fiscal_status_envio s using (nota_fiscal_id, filial_id)" +
-            std::string(" where n.nota_fiscal_id = ") + std::to_string(Id(i)) +
-            " and n.filial_id = 3");
+    auto pronta = [&](std::size_t i, std::string x) {
+        return TNotaPronta{Id(i), linhas_[i].Chave, linhas_[i].Chave, std::nullopt, "digest",
+                           std::move(x)};
     };
-    const std::string antes = Estado(0);
-    const std::vector<std::pair<const char*, TNotaPronta>> estragos = {
-        {"documento que não existe", {999999, 3, "d", xml}},
-        {"outra filial", {Id(1), 4, "d", xml}},
-        {"XML fora da página de código", {Id(1), 3, "d", "<NFe>\xF0\x9F\x98\x80</NFe>"}},
-    };
-    for (const auto& [nome, estrago] : estragos) {
-        SCOPED_TRACE(nome);
-        EXPECT_ANY_THROW(GravarGrupoReassinadas({{Id(0), 3, "digest", xml}, estrago}));
-        EXPECT_EQ(Estado(0), antes);
-    }
+    const std::string antes0 = Estado(0), antes1 = Estado(1);
+    EXPECT_ANY_THROW(GravarGrupoReassinadas(
+        3, {pronta(0, xml), pronta(1, "<NFe>\xF0\x9F\x98\x80</NFe>")}));
+    EXPECT_EQ(Estado(0), antes0);
+    banco_->Executar(
+        "create trigger falha before insert on xml_nfe for each row if new.nota_fiscal_id = " +
+        std::to_string(Id(1)) +
+        " then signal sqlstate '45000' set message_text = 'falha simulada'; end if");
+    EXPECT_ANY_THROW(GravarGrupoReassinadas(3, {pronta(0, xml), pronta(1, xml)}));
+    EXPECT_EQ(Estado(0), antes0);
+    EXPECT_EQ(Estado(1), antes1);
+    banco_->Executar("drop trigger falha");
 
-    GravarGrupoReassinadas({{Id(0), 3, "digest", xml}});
-    TAtualizarNotafiscalInfoRetSefaz info(Id(1), 3);
-    info.ComStatus(TStatusNfe::snEmProcessamento).ComDigestValue("digest").ComXML(xml);
-    ASSERT_TRUE(TAtualizarNotafiscalInfoRetSefazDao::Salvar(info));
-    TNotaFiscalPendente pendente;
-    pendente.SetNotaFiscalId(Id(1));
-    pendente.SetFilialId(3);
-    pendente.SetMsgRetornoSefaz("");
-    TNotaFiscalPendenteDao::Salvar(pendente);
-    EXPECT_NE(Estado(0), antes);
-    EXPECT_EQ(linhas(0), linhas(1));
-    EXPECT_EQ(linhas(0).rfind("E|digest|", 0), 0u) << linhas(0);
+    auto outraChave = pronta(1, xml);
+    outraChave.ChaveAnterior = std::string(44, '9');
+    auto semLinha = pronta(0, xml);
+    semLinha.NotaFiscalId = 999999;
+    const auto r = GravarGrupoReassinadas(3, {pronta(0, xml), outraChave, semLinha});
+    EXPECT_EQ(r, (std::vector<TGravacaoNota>{TGravacaoNota::Gravada, TGravacaoNota::Alterada,
+                                             TGravacaoNota::Alterada}));
+    EXPECT_EQ(Estado(1), antes1);
+    EXPECT_EQ(Valor("select concat_ws('|', status_nfe, digest_value) from nota_fiscal" + Onde(0)),
+              "E|digest");
+    EXPECT_EQ(Valor("select convert(xml using utf8mb4) from xml_nfe" + Onde(0)), xml);
+    EXPECT_EQ(Valor("select cod_retorno_sefaz from nota_fiscal_status_envio" + Onde(0)), "0");
+    EXPECT_FALSE(Listada(0));
 }
 
 }  // namespace
