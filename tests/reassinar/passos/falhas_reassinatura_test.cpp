@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include "demo_reassinatura.h"
-#include "emission/gravacao/atualizar_notafiscal_info_ret_sefaz.h"
-#include "emission/gravacao/atualizar_notafiscal_info_ret_sefaz_dao.h"
-#include "emission/gravacao/nota_fiscal_pendente.h"
-#include "emission/gravacao/nota_fiscal_pendente_dao.h"
+#include "framework/db/conexao.h"
 #include "reassinar/passos/gravacao_grupo.h"
 #include "reassinar/reassinador.h"
 
@@ -105,6 +105,7 @@ struct FalhaDePasso {
     const char* preparo;  // SQL that spoils the second document ("%d": its id), if any
     bool assinaturaRecusada;
     const char* motivo;  // part of the reason reported
+    bool continuaListada = true;
 };
 
 class FalhaDePassoTest : public FalhasReassinatura,
@@ -116,7 +117,7 @@ TEST_P(FalhaDePassoTest, TheDocumentStaysRefusedAndTheRunGoesOn) {
     if (c.assinaturaRecusada) EscreverIni("31/12/2099");
     if (*c.preparo) {
         char sql[512];
-        std::snprintf(sql, sizeof sql, c.preparo, Id(1));
+        std::snprintf(sql, sizeof sql, c.preparo, Id(1), Id(1));
         banco_->Executar(sql);
     }
     const std::string antes = Estado(1);
@@ -128,7 +129,7 @@ TEST_P(FalhaDePassoTest, TheDocumentStaysRefusedAndTheRunGoesOn) {
     EXPECT_NE(Nota(resumo, 1).Motivo.find(c.motivo), std::string::npos) << Nota(resumo, 1).Motivo;
     EXPECT_EQ(Nota(resumo, 2).Resultado, D::Reassinada) << Nota(resumo, 2).Motivo;
     EXPECT_EQ(Estado(1), antes);
-    EXPECT_TRUE(Listada(1));
+    EXPECT_EQ(Listada(1), c.continuaListada);
     EXPECT_FALSE(Listada(0));
     EXPECT_FALSE(Listada(2));
 }
@@ -145,7 +146,41 @@ INSTANTIATE_TEST_SUITE_P(
                      "update nota_fiscal set cnpj_emit = '11111111000191', serie = 'X' "
                      "where nota_fiscal_id = %d and filial_id = 3",
                      false, "nova chave de acesso não obtida"},
-        FalhaDePasso{"assinatura", "", true, "assinatura: "}),
+        FalhaDePasso{"assinatura", "", true, "assinatura: "},
+        // The stored XML names the consumer: without it the document is not
+        // re-signed (never silently without its dest).
+        FalhaDePasso{"xml_ausente",
+                     "delete from xml_nfe where nota_fiscal_id = %d and filial_id = 3", false,
+                     "XML armazenado do documento não encontrado"},
+        FalhaDePasso{"xml_ilegivel",
+                     "update xml_nfe set xml = '<NFe><infNFe><dest><CPF>1' where "
+                     "nota_fiscal_id = %d and filial_id = 3",
+                     false, "XML armazenado do documento ilegível"},
+        // A product that no longer exists.
+        FalhaDePasso{"produto_ausente",
+                     "update nota_fiscal_item set produto_id = 999999 where nota_fiscal_id = "
+                     "%d and filial_id = 3",
+                     false, "sem produto"},
+        // A former CNPJ with a generation that fails: the new key and
+        // emitter are never written.
+        FalhaDePasso{"nova_chave_sem_xml",
+                     "update nota_fiscal set cnpj_emit = '11111111000191' where "
+                     "nota_fiscal_id = %d and filial_id = 3; update nota_fiscal_item set st = "
+                     "'X', csosn = 'X', origem = 'X' where nota_fiscal_id = %d and filial_id = 3",
+                     false, "não é um valor inteiro válido"},
+        // Changed since the search: left alone.
+        FalhaDePasso{"autorizada_desde_a_pesquisa",
+                     "update nota_fiscal set status_nfe = 'A' where nota_fiscal_id = %d and "
+                     "filial_id = 3",
+                     false, "alterado desde a pesquisa", false},
+        FalhaDePasso{"cancelada_desde_a_pesquisa",
+                     "update nota_fiscal set cancelada = 'S' where nota_fiscal_id = %d and "
+                     "filial_id = 3",
+                     false, "alterado desde a pesquisa", false},
+        FalhaDePasso{"outra_chave_desde_a_pesquisa",
+                     "update nota_fiscal set chave = concat(left(chave, 43), if(right(chave, 1) "
+                     "= '0', '1', '0')) where nota_fiscal_id = %d and filial_id = 3",
+                     false, "alterado desde a pesquisa", true}),
     [](const ::testing::TestParamInfo<FalhaDePasso>& p) { return std::string(p.param.nome); });
 
 // With the QR code a refusal of the component is that document's failure
@@ -171,14 +206,25 @@ struct FalhaDeGravacao {
     const char* gatilho;  // %d: the document id
 };
 
-class FalhaDeGravacaoTest : public FalhasReassinatura,
-                            public ::testing::WithParamInterface<FalhaDeGravacao> {};
+// The same faults on tables that hold transactions and on tables that do
+// not (MyISAM): every document ends either re-signed or listed with its
+// refusal intact.
+class FalhaDeGravacaoTest
+    : public FalhasReassinatura,
+      public ::testing::WithParamInterface<std::tuple<FalhaDeGravacao, const char*>> {};
 
 TEST_P(FalhaDeGravacaoTest, TheRunEndsThereWithTheDocumentStillListed) {
+    const auto& [falha, motor] = GetParam();
+    banco_->Executar(std::string("alter table nota_fiscal engine = ") + motor +
+                     "; alter table xml_nfe engine = " + motor +
+                     "; alter table nota_fiscal_status_envio engine = " + motor);
     char gatilho[512];
-    std::snprintf(gatilho, sizeof gatilho, GetParam().gatilho, Id(1));
+    std::snprintf(gatilho, sizeof gatilho, falha.gatilho, Id(1));
     banco_->Executar(gatilho);
     const std::string terceiro = Estado(2);
+    const std::string recusa =
+        Valor("select concat_ws('|', cod_retorno_sefaz, msg_retorno_sefaz) from "
+              "nota_fiscal_status_envio" + Onde(1));
     TFabricaPassosNotaBanco fabrica(1, nullptr);
     const auto resumo = Reassinar(fabrica);
     EXPECT_TRUE(resumo.Interrompida);
@@ -190,12 +236,19 @@ TEST_P(FalhaDeGravacaoTest, TheRunEndsThereWithTheDocumentStillListed) {
         << Nota(resumo, 1).Motivo;
     EXPECT_FALSE(Listada(0));
     EXPECT_TRUE(Listada(1));
+    EXPECT_EQ(Valor("select concat_ws('|', cod_retorno_sefaz, msg_retorno_sefaz) from "
+                    "nota_fiscal_status_envio" + Onde(1)),
+              recusa);
     EXPECT_EQ(Estado(2), terceiro);
+    const bool transacional = std::string(motor) == "InnoDB";
+    EXPECT_EQ(std::any_of(resumo.Avisos.begin(), resumo.Avisos.end(),
+                          [](const std::string& a) { return a.find("um a um") != a.npos; }),
+              !transacional);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Gravacoes, FalhaDeGravacaoTest,
-    ::testing::Values(
+    ::testing::Combine(::testing::Values(
         FalhaDeGravacao{"status_e_digest",
                         "create trigger falha before update on nota_fiscal for each row "
                         "if new.nota_fiscal_id = %d and not (new.digest_value <=> "
@@ -209,7 +262,10 @@ INSTANTIATE_TEST_SUITE_P(
                         "create trigger falha before update on nota_fiscal_status_envio for "
                         "each row if new.nota_fiscal_id = %d then signal sqlstate '45000' set "
                         "message_text = 'falha simulada de gravação'; end if"}),
-    [](const ::testing::TestParamInfo<FalhaDeGravacao>& p) { return std::string(p.param.nome); });
+                       ::testing::Values("InnoDB", "MyISAM")),
+    [](const auto& p) {
+        return std::string(std::get<0>(p.param).nome) + "_" + std::get<1>(p.param);
+    });
 
 // A group is written in one transaction: a document that cannot be written
 // leaves every row of the group as it was; a document that changed since it
@@ -247,6 +303,79 @@ TEST_F(FalhasReassinatura, AGroupIsWrittenWholeOrNotAtAll) {
     EXPECT_EQ(Valor("select convert(xml using utf8mb4) from xml_nfe" + Onde(0)), xml);
     EXPECT_EQ(Valor("select cod_retorno_sefaz from nota_fiscal_status_envio" + Onde(0)), "0");
     EXPECT_FALSE(Listada(0));
+}
+
+// One run per branch: while another session holds the branch, a run says
+// who and touches nothing.
+TEST_F(FalhasReassinatura, ASecondRunOverTheSameBranchSaysWhoHoldsItAndStops) {
+    Conexao outra;
+    outra.Conectar(dmGerente().DBLocal().Dados());
+    outra.Abrir("select get_lock('reassinar_nfce_filial_3', 0) as ok");
+    const std::string antes = Estado(0) + Estado(1) + Estado(2);
+    TFabricaPassosNotaBanco fabrica(1, nullptr);
+    auto resumo = Reassinar(fabrica);
+    EXPECT_TRUE(resumo.Interrompida);
+    EXPECT_NE(resumo.Erro.find("já está sendo reassinada por outra execução (sessão "),
+              std::string::npos)
+        << resumo.Erro;
+    EXPECT_EQ(resumo.Contar(D::NaoProcessada), 3);
+    EXPECT_EQ(Estado(0) + Estado(1) + Estado(2), antes);
+    // Freed: the next run goes, and frees it in turn.
+    outra.Desconectar();
+    resumo = Reassinar(fabrica);
+    EXPECT_TRUE(resumo.TodasReassinadas()) << resumo.Texto();
+    outra.Conectar(dmGerente().DBLocal().Dados());
+    auto livre = outra.Abrir("select is_free_lock('reassinar_nfce_filial_3') as livre");
+    EXPECT_EQ(livre->AsString("livre"), "1");
+}
+
+// The run's session killed before a group is written: it is made again once
+// and the group written.
+class PassosComSessaoDerrubada : public PassosComAssinaturaRecusada {
+  public:
+    using PassosComAssinaturaRecusada::PassosComAssinaturaRecusada;
+    std::vector<TGravacaoNota> Gravar(const std::vector<TNotaPronta>& n) override {
+        if (!derrubada_) {
+            derrubada_ = true;
+            auto id = dmGerente().DBLocal().Abrir("select connection_id() as id");
+            Conexao outra;
+            outra.Conectar(dmGerente().DBLocal().Dados());
+            outra.Executar("kill connection " + id->AsString("id"));
+        }
+        return PassosComAssinaturaRecusada::Gravar(n);
+    }
+
+  private:
+    bool derrubada_ = false;
+};
+
+TEST_F(FalhasReassinatura, ASessionLostBeforeAGroupIsMadeAgainOnce) {
+    struct Fabrica : TFabricaPassosNotaBanco {
+        Fabrica() : TFabricaPassosNotaBanco(1, nullptr) {}
+        std::unique_ptr<IPassosNota> Criar(int filial) override {
+            return std::make_unique<PassosComSessaoDerrubada>(TFabricaPassosNotaBanco::Criar(filial),
+                                                              -1);
+        }
+    } fabrica;
+    const auto resumo = Reassinar(fabrica);
+    EXPECT_TRUE(resumo.TodasReassinadas()) << resumo.Texto();
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_FALSE(Listada(i));
+}
+
+// A server whose packet limit is below a group of documents: groups are
+// sized under it and every document is written.
+TEST_F(FalhasReassinatura, GroupsStayUnderTheServersPacketLimit) {
+    banco_->Executar("set global max_allowed_packet = 16384");
+    struct Volta {
+        teste::BancoDeTeste& b;
+        ~Volta() { b.Executar("set global max_allowed_packet = default"); }
+    } volta{*banco_};
+    DefinirDmGerente(nullptr);
+    ASSERT_TRUE(dmGerente().Conectar());
+    TFabricaPassosNotaBanco fabrica(1, nullptr);
+    const auto resumo = Reassinar(fabrica);
+    EXPECT_TRUE(resumo.TodasReassinadas()) << resumo.Texto();
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_FALSE(Listada(i));
 }
 
 }  // namespace
