@@ -167,5 +167,33 @@ TEST_F(LinhaComando, StartUpFailureAndMissingServicesAreReported) {
               "possui as configurações de NFC-e.\n");
 }
 
+// A document whose data is bad is that document's line, the run goes on;
+// every candidate has exactly one line.
+TEST_F(LinhaComando, ABadDocumentIsItsOwnLineAndTheRunGoesOn) {
+    teste::InserirNota(banco_, {.id = 4, .emissao = "2026-03-20 12:00:00"});
+    fabrica_->falhaCarga = {2};
+    EXPECT_EQ(Rodar(Marco()), kSaidaNaoReassinadas) << erros_.str();
+    EXPECT_EQ(saida_.str(),
+              teste::ChaveTeste(1) + "\treassinada\t\n" + teste::ChaveTeste(2) +
+                  "\tnão reassinada\tproduto 77 do item 2 não encontrado\n" +
+                  teste::ChaveTeste(4) + "\treassinada\t\nReassinadas: 2; não reassinadas: 1\n");
+}
+
+// A report that cannot be written (a full disk, a closed pipe) is a failure.
+TEST_F(LinhaComando, AnOutputThatCannotBeWrittenExitsOne) {
+    std::ofstream cheio("/dev/full");
+    ASSERT_TRUE(cheio.is_open());
+    const auto rodar = [&](std::vector<std::string> args) {
+        return ExecutarLinhaComando(args, cheio, erros_, [&](const TAmbienteReassinatura&) {
+            return fabrica_;
+        });
+    };
+    EXPECT_EQ(rodar(Marco({"--listar"})), kSaidaNaoReassinadas);
+    cheio.clear();
+    EXPECT_EQ(rodar({"--help"}), kSaidaNaoReassinadas);
+    cheio.clear();
+    EXPECT_EQ(rodar(Marco()), kSaidaNaoReassinadas);
+}
+
 }  // namespace
 }  // namespace zel
