@@ -84,6 +84,7 @@ class TReassinador::Execucao {
     std::deque<std::future<Assinada>> emVoo_;
     std::vector<Pendente> pendentes_;
     std::size_t bytesPendentes_ = 0;
+    bool gravouAlguma_ = false;
     TTrabalhador trabalhador_;  // last: its tasks finish before the rest goes
 };
 
@@ -321,7 +322,10 @@ void TReassinador::Execucao::ColherEmVoo(bool todos) {
         if (!pendentes_.empty() && bytesPendentes_ + bytes > limites_.Bytes) Descarregar();
         bytesPendentes_ += bytes;
         pendentes_.push_back({std::move(*a.Pronta), resumo_.Notas.size() - 1});
-        if (pendentes_.size() >= limites_.Documentos || bytesPendentes_ >= limites_.Bytes)
+        // The first document goes out alone: the run shows its first write
+        // at once, and a fault of the tables shows before a whole group.
+        if (!gravouAlguma_ || pendentes_.size() >= limites_.Documentos ||
+            bytesPendentes_ >= limites_.Bytes)
             Descarregar();
     }
 }
@@ -376,6 +380,7 @@ void TReassinador::Execucao::GravarGrupo(std::vector<Pendente>& grupo) {
 void TReassinador::Execucao::Descarregar() {
     bytesPendentes_ = 0;
     if (pendentes_.empty()) return;
+    gravouAlguma_ = true;
     auto pendentes = std::move(pendentes_);
     pendentes_.clear();
     GravarGrupo(pendentes);

@@ -226,8 +226,8 @@ TEST_F(Reassinador, OnlyMarkedRowsInListOrderWrittenOnceThenCommitted) {
     EXPECT_EQ(fabrica_.filiaisCriadas, std::vector<int>{7});
     EXPECT_EQ(fabrica_.chamadas,
               (std::vector<std::string>{"iniciar", "carregar 3", "gerar 3", "assinar 3",
-                                        "carregar 9", "gerar 9", "assinar 9", "grupo 3,9",
-                                        "gravada 3 chave3>nova3 digest3",
+                                        "carregar 9", "gerar 9", "assinar 9", "grupo 3",
+                                        "gravada 3 chave3>nova3 digest3", "grupo 9",
                                         "gravada 9 chave9>nova9 digest9", "terminar"}));
     EXPECT_EQ(acompanhamento_.vistos, (std::vector<std::string>{"1/2", "2/2"}));
     EXPECT_TRUE(resumo.TodasReassinadas());
@@ -335,12 +335,12 @@ TEST_F(Reassinador, GroupsFollowTheLimitsAndAFailedGroupIsWrittenAgainOneByOne) 
     const int n = static_cast<int>(TReassinador::kBloco) + 2;
     auto resumo = Rodar(Sequencia(n), false);
     auto grupos = Escritas();
+    // The first document goes alone, then whole groups.
     ASSERT_EQ(grupos.size(), 2u);
-    std::string primeiro = "grupo 1";
-    for (int id = 3; id <= static_cast<int>(TReassinador::kBloco) + 1; ++id)
-        primeiro += "," + std::to_string(id);
-    EXPECT_EQ(grupos[0], primeiro);
-    EXPECT_EQ(grupos[1], "grupo " + std::to_string(n));
+    EXPECT_EQ(grupos[0], "grupo 1");
+    std::string segundo = "grupo 3";
+    for (int id = 4; id <= n; ++id) segundo += "," + std::to_string(id);
+    EXPECT_EQ(grupos[1], segundo);
     EXPECT_EQ(resumo.Contar(D::Reassinada), n - 1);
 
     fabrica_.chamadas.clear();
@@ -353,7 +353,7 @@ TEST_F(Reassinador, GroupsFollowTheLimitsAndAFailedGroupIsWrittenAgainOneByOne) 
     fabrica_.chamadas.clear();
     fabrica_.limites = {50, 2 * assinado_.size(), true};
     resumo = Rodar(Sequencia(5), false);
-    EXPECT_EQ(Escritas(), (std::vector<std::string>{"grupo 1,2", "grupo 3,4", "grupo 5"}));
+    EXPECT_EQ(Escritas(), (std::vector<std::string>{"grupo 1", "grupo 2,3", "grupo 4,5"}));
     EXPECT_TRUE(resumo.TodasReassinadas());
 }
 
@@ -389,7 +389,7 @@ TEST_F(Reassinador, AStopRequestWritesWhatIsHeldAndNamesTheRest) {
     ASSERT_EQ(resumo.Notas.size(), 6u);
     EXPECT_EQ(resumo.Contar(D::Reassinada), 3);
     EXPECT_EQ(resumo.Contar(D::NaoProcessada), 3);
-    EXPECT_EQ(Escritas(), std::vector<std::string>{"grupo 1,2,3"});
+    EXPECT_EQ(Escritas(), (std::vector<std::string>{"grupo 1", "grupo 2,3"}));
 }
 
 // The run log: one JSON line per run with every document, read back.

@@ -321,10 +321,9 @@ TEST_F(FalhasReassinatura, ASecondRunOverTheSameBranchSaysWhoHoldsItAndStops) {
     EXPECT_EQ(resumo.Contar(D::NaoProcessada), 3);
     EXPECT_EQ(Estado(0) + Estado(1) + Estado(2), antes);
     // Freed: the next run goes, and frees it in turn.
-    outra.Desconectar();
+    outra.Abrir("select release_lock('reassinar_nfce_filial_3') as ok");
     resumo = Reassinar(fabrica);
     EXPECT_TRUE(resumo.TodasReassinadas()) << resumo.Texto();
-    outra.Conectar(dmGerente().DBLocal().Dados());
     auto livre = outra.Abrir("select is_free_lock('reassinar_nfce_filial_3') as livre");
     EXPECT_EQ(livre->AsString("livre"), "1");
 }
