@@ -169,15 +169,21 @@ void TNotaFiscalExLocalEntregaDao::Carregar(INotaFiscalEx& nota, const CargaDocu
 }
 
 void TIdentificacaoDestinatarioDao::Carregar(INotaFiscalVendaConsumidor& nota,
-                                             const CargaDocumento& carga) {
+                                             const CargaDocumento& carga, bool exigirXml) {
     const auto antecipado = carga.XmlAntecipado(nota.GetNotaFiscalId(), FilialDe(nota));
     const std::string xml =
         antecipado ? *antecipado : XmlArmazenadoDaNota(nota.GetNotaFiscalId(), FilialDe(nota));
     // Without its stored XML the consumer cannot be known: re-signing the
     // document without dest would silently drop them.
-    if (xml.empty()) throw Exception("XML armazenado do documento não encontrado (xml_nfe).");
+    if (xml.empty()) {
+        if (!exigirXml) return;
+        throw Exception("XML armazenado do documento não encontrado (xml_nfe).");
+    }
     const auto dest = LerDestinatarioXml(xml);
-    if (!dest) throw Exception("XML armazenado do documento ilegível (xml_nfe).");
+    if (!dest) {
+        if (!exigirXml) return;
+        throw Exception("XML armazenado do documento ilegível (xml_nfe).");
+    }
     std::string cpf, cnpj, estrangeiro;
     // The first of CNPJ, CPF, foreign id that holds text, by its label.
     if (!dest->Cnpj.empty())

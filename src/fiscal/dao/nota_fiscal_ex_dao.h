@@ -56,9 +56,11 @@ class TIdentificacaoDestinatarioDao {
     TIdentificacaoDestinatarioDao() = delete;
     // The consumer identification read from the document's stored XML (its
     // dest, read as a stream), from the XML `carga` read ahead when it did.
-    // Raises when the stored XML is missing or cannot be read: the consumer
-    // is never silently dropped.
-    static void Carregar(INotaFiscalVendaConsumidor& nota, const CargaDocumento& carga);
+    // With `exigirXml` (the re-sign run) a stored XML that is missing or
+    // cannot be read raises, so the consumer is never silently dropped;
+    // without it the document then simply has no identification.
+    static void Carregar(INotaFiscalVendaConsumidor& nota, const CargaDocumento& carga,
+                         bool exigirXml = false);
 };
 
 }  // namespace zel

@@ -125,7 +125,8 @@ TNotaCarregada TPassosNotaBanco::Carregar(const TCandidato& linha) {
     }
     TNotaFiscalPgtosExDao::Carregar(*nota, *carga_);
     TNotaFiscalExLocalEntregaDao::Carregar(*nota, *carga_);
-    TIdentificacaoDestinatarioDao::Carregar(*nota, *carga_);
+    // Without its stored XML the consumer is unknown: the document fails.
+    TIdentificacaoDestinatarioDao::Carregar(*nota, *carga_, true);
     nota_ = nota;
     r.Estado = TNotaCarregada::Situacao::Carregada;
     const auto filial = nota->GetFilial();

@@ -245,5 +245,28 @@ TEST_F(ReassinaturaDemo, FiveDocumentsTheSecondAndFourthBadTheOthersResigned) {
     }
 }
 
+// The fixed fiscal operation that decides whether the retained ST values are
+// written is the re-signed branch's, not the installation's (branch 1).
+TEST_F(ReassinaturaDemo, TheFixedOperationIsTheDocumentsBranchs) {
+    // Both documents hold lines with retained ST (CST 60).
+    const std::pair<int, bool> casos[] = {{101, true}, {103, false}};
+    for (const auto& [id, daLoja] : casos) {
+        SCOPED_TRACE(id);
+        if (!daLoja)
+            banco_->Executar(
+                "delete from operacoes_fiscais_fixas; insert into operacoes_fiscais_fixas "
+                "(filial_id, operacao_interna_id, operacoes_fiscais_id) values (1, 15, 1)");
+        std::vector<TCandidato> uma;
+        for (const auto& c : Candidatas(3))
+            if (c.NotaFiscalId == id) uma.push_back(c);
+        ASSERT_EQ(uma.size(), 1u);
+        const auto resumo = Reassinar(3, uma);
+        ASSERT_TRUE(resumo.TodasReassinadas()) << Motivos(resumo);
+        const std::string xml =
+            Valor("select xml from xml_nfe where nota_fiscal_id = " + std::to_string(id));
+        EXPECT_EQ(xml.find("<vICMSSTRet>") != std::string::npos, daLoja) << xml;
+    }
+}
+
 }  // namespace
 }  // namespace zel
