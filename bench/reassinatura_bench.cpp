@@ -8,9 +8,18 @@
 // For each N it builds a fresh demo database, clones the demo's largest
 // refused document of store 3 N times (new ids, numbers and keys), runs the
 // run over the candidate list and prints documents per second and the
-// process's peak resident memory. Needs the test server's environment
-// (ZEL_TEST_DB_*, ZEL_TEST_SCHEMA_SQL) and ZEL_NFE_SCHEMA_DIR, as the tests.
+// process's peak resident memory. The run reads its network time from a
+// local server that drops every packet (the start must not wait on it), and
+// the benchmark prints the time from the start to the first document
+// written. It also measures, in the same run, what one document costs in CPU
+// (signature with QR code, schema check, generation, and the database
+// server's CPU), and compares the run with the two-core floor, half their
+// sum. Needs the test server's environment (ZEL_TEST_DB_*,
+// ZEL_TEST_SCHEMA_SQL) and ZEL_NFE_SCHEMA_DIR, as the tests.
+#include <netinet/in.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -18,6 +27,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,6 +42,8 @@
 #include "reassinar/lista_candidatos.h"
 #include "reassinar/passos/fabrica_passos_nota_banco.h"
 #include "reassinar/reassinador.h"
+#include "reassinar/relogio_reassinatura.h"
+#include "reassinar/validador_xsd.h"
 #include "support/temp_dir.h"
 #include "support/test_database.h"
 
@@ -65,56 +78,54 @@ void Clonar(const teste::BancoDeTeste& b, const std::string& tabela, int modelo,
 class PassosCronometrados : public IPassosNota {
   public:
     static inline double segundos[5] = {};
+    static inline std::mutex mutex;
 
   private:
     template <class F>
     static auto Medir(int passo, F&& f) {
         const auto inicio = std::chrono::steady_clock::now();
         auto r = f();
-        segundos[passo] +=
+        const double d =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        const std::lock_guard trava(mutex);
+        segundos[passo] += d;
         return r;
     }
 
   public:
     explicit PassosCronometrados(std::unique_ptr<IPassosNota> real) : real_(std::move(real)) {}
-    void Antecipar(const std::vector<int>& ids, int filial) override {
+    std::optional<std::string> Iniciar() override { return real_->Iniciar(); }
+    void Terminar() override { real_->Terminar(); }
+    TLimitesGravacao Limites() override { return real_->Limites(); }
+    void Antecipar(const std::vector<int>& ids) override {
         Medir(0, [&] {
-            real_->Antecipar(ids, filial);
+            real_->Antecipar(ids);
             return 0;
         });
     }
-    void AntesDeGravarNaCarga(std::function<void()> antes) override {
-        real_->AntesDeGravarNaCarga(std::move(antes));
-    }
-    bool GravarGrupo(const std::vector<TNotaPronta>& notas) override {
-        return Medir(3, [&] { return real_->GravarGrupo(notas); });
-    }
-    TNotaCarregada Carregar(int id, int filial) override {
-        return Medir(0, [&] { return real_->Carregar(id, filial); });
+    TNotaCarregada Carregar(const TCandidato& c) override {
+        return Medir(0, [&] { return real_->Carregar(c); });
     }
     TXmlGerado Gerar() override {
         return Medir(1, [&] { return real_->Gerar(); });
     }
-    TXmlAssinado Assinar(const std::string& xml) override {
-        return Medir(2, [&] { return real_->Assinar(xml); });
+    // Timed where it runs: on the run's signing threads, alongside the others.
+    std::function<TXmlAssinado()> Assinatura(const std::string& xml) override {
+        return [tarefa = real_->Assinatura(xml)] { return Medir(2, tarefa); };
     }
-    // Timed where it runs: on the run's second thread, alongside the others.
-    std::function<TXmlAssinado()> AssinaturaSeparada(const std::string& xml) override {
-        return [tarefa = real_->AssinaturaSeparada(xml)] { return Medir(2, tarefa); };
+    std::vector<TGravacaoNota> Gravar(const std::vector<TNotaPronta>& notas) override {
+        auto r = Medir(3, [&] { return real_->Gravar(notas); });
+        if (!primeiraGravacao) primeiraGravacao = std::chrono::steady_clock::now();
+        return r;
     }
-    void GravarAssinada(int id, int filial, const std::string& d, const std::string& x) override {
-        Medir(3, [&] {
-            real_->GravarAssinada(id, filial, d, x);
-            return 0;
-        });
-    }
-    void LimparRecusa(int id, int filial) override {
+    static inline std::optional<std::chrono::steady_clock::time_point> primeiraGravacao;
+    void Gravada(const TNotaPronta& n) override {
         Medir(4, [&] {
-            real_->LimparRecusa(id, filial);
+            real_->Gravada(n);
             return 0;
         });
     }
+    std::vector<std::string> Avisos() override { return real_->Avisos(); }
 
   private:
     std::unique_ptr<IPassosNota> real_;
@@ -132,6 +143,60 @@ struct Medida {
     int n = 0, reassinadas = 0, linhas = 0, pagamentos = 0;
     double segundos = 0;
     long picoKiB = 0;
+    double primeiraGravacao = 0;              // s from the start of the run
+    double cpuCliente = 0, cpuServidor = 0;   // s over the run
+    double xsdMs = 0;                         // schema check of one document
+};
+
+double CpuProprio() {
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return static_cast<double>(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) +
+           static_cast<double>(uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1e6;
+}
+
+// User and system CPU of the database server (same machine: its pid file).
+double CpuServidor(const std::string& arquivoPid) {
+    std::ifstream pid(arquivoPid);
+    std::string p;
+    if (!(pid >> p)) return 0;
+    std::ifstream stat("/proc/" + p + "/stat");
+    std::string linha;
+    std::getline(stat, linha);
+    const auto fim = linha.rfind(')');
+    if (fim == std::string::npos) return 0;
+    std::istringstream campos(linha.substr(fim + 2));
+    std::string c;
+    double utime = 0, stime = 0;
+    for (int i = 3; campos >> c; ++i) {
+        if (i == 14) utime = std::stod(c);
+        if (i == 15) {
+            stime = std::stod(c);
+            break;
+        }
+    }
+    return (utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// A UDP port on loopback that receives and never answers: a time server
+// that drops every packet.
+class ServidorMudo {
+  public:
+    ServidorMudo() : fd_(socket(AF_INET, SOCK_DGRAM, 0)) {
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        socklen_t t = sizeof a;
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &t);
+        porta_ = ntohs(a.sin_port);
+    }
+    ~ServidorMudo() { close(fd_); }
+    int Porta() const { return porta_; }
+
+  private:
+    int fd_;
+    int porta_ = 0;
 };
 
 Medida Medir(int n) {
@@ -140,9 +205,11 @@ Medida Medir(int n) {
     banco.CarregarDemo();
     teste::AmbienteDados amb;
     teste::PastaTemporaria raiz;
+    ServidorMudo mudo;
     std::ofstream(amb.app.Caminho() / "sistema_zel.ini")
         << "[FilialMatriz]\r\nusa_fislogica=1\r\nCodLogica=1\r\n[pastas]\r\nraiz_windows="
-        << raiz.Caminho().string() << "\r\n";
+        << raiz.Caminho().string() << "\r\n[nfe]\r\nservidor_sntp=127.0.0.1:" << mudo.Porta()
+        << "\r\ntempo_limite_sntp_ms=5000\r\n";
     amb.app.EscreverPara(banco);
     if (!dmGerente().Conectar()) throw std::runtime_error("sem conexão");
     const auto& certs = teste::CertificadosDeTeste::Obter();
@@ -242,18 +309,44 @@ Medida Medir(int n) {
     TListaCandidatos lista(con);
     lista.Pesquisar({kLoja, TDateTime::Encode(2000, 1, 1), TDateTime::Encode(2099, 12, 31), false});
     FabricaCronometrada fabrica;
-    TReassinador reassinador(fabrica, {});
+    TReassinador::Opcoes opcoes;
+    opcoes.CriarRelogio = [] { return CriarRelogioDaReassinatura(); };
+    TReassinador reassinador(fabrica, opcoes);
+    const std::string arquivoPid = *banco.Escalar("select @@pid_file");
+    PassosCronometrados::primeiraGravacao.reset();
+    const double cpu0 = CpuProprio(), servidor0 = CpuServidor(arquivoPid);
     const auto inicio = std::chrono::steady_clock::now();
     const auto resumo = reassinador.Reassinar(lista.Linhas(), false, kLoja, nullptr);
-    const std::chrono::duration<double> d = std::chrono::steady_clock::now() - inicio;
+    const auto fim = std::chrono::steady_clock::now();
+    const double cpu1 = CpuProprio(), servidor1 = CpuServidor(arquivoPid);
+    const std::chrono::duration<double> d = fim - inicio;
     if (!resumo.TodasReassinadas() && !resumo.Notas.empty())
         std::cerr << "não reassinada: " << resumo.Notas.back().Motivo << "\n";
-    return {static_cast<int>(lista.Linhas().size()),
-            resumo.Contar(TResultadoNota::Desfecho::Reassinada),
-            linhas,
-            pagamentos,
-            d.count(),
-            PicoMemoriaKiB()};
+    // The schema check of one written document, alone.
+    const std::string xml = *banco.Escalar(
+        "select convert(xml using utf8mb4) from xml_nfe where nota_fiscal_id = " +
+        std::to_string(kPrimeiroId + 1));
+    TValidadorXsd validador(TValidadorXsd::ArquivoPadrao());
+    constexpr int kValidacoes = 200;
+    const auto v0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < kValidacoes; ++i)
+        if (validador.Validar(xml)) throw std::runtime_error("documento gravado fora do schema");
+    const std::chrono::duration<double> dv = std::chrono::steady_clock::now() - v0;
+    Medida m{static_cast<int>(lista.Linhas().size()),
+             resumo.Contar(TResultadoNota::Desfecho::Reassinada),
+             linhas,
+             pagamentos,
+             d.count(),
+             PicoMemoriaKiB()};
+    m.primeiraGravacao = PassosCronometrados::primeiraGravacao
+                             ? std::chrono::duration<double>(
+                                   *PassosCronometrados::primeiraGravacao - inicio)
+                                   .count()
+                             : 0;
+    m.cpuCliente = cpu1 - cpu0;
+    m.cpuServidor = servidor1 - servidor0;
+    m.xsdMs = 1000 * dv.count() / kValidacoes;
+    return m;
 }
 
 }  // namespace
@@ -269,19 +362,28 @@ int main(int argc, char* argv[]) {
             "N=%d candidatas=%d reassinadas=%d tempo=%.2f s documentos/s=%.0f "
             "pico_memoria=%.1f MiB\n",
             n, m.n, m.reassinadas, m.segundos, m.reassinadas / m.segundos, m.picoKiB / 1024.0);
-        // Reading ahead counts as loading; a group's writes as "gravar". The
-        // signature runs on the run's second thread, overlapping the rest.
+        // Reading ahead counts as loading; a group's writes as "gravar"
+        // (client side). The signature runs on the signing threads.
         auto ms = [&](int i) {
             return 1000 * zel::PassosCronometrados::segundos[i] / m.reassinadas;
         };
-        const double principal = ms(0) + ms(1) + ms(3) + ms(4);
+        const double real = 1000 * m.segundos / m.reassinadas;
+        const double banco = 1000 * m.cpuServidor / m.reassinadas;
+        const double piso = (ms(2) + m.xsdMs + ms(1) + banco) / 2;
         std::printf(
             "  linhas por documento: %d, pagamentos por documento: %d\n"
-            "  fio principal: carregar %.3f, gerar %.3f, gravar %.3f, limpar_recusa %.3f, "
-            "espera e laço %.3f ms/documento\n"
-            "  segundo fio: assinar %.3f ms/documento (mais schema e digest, não medidos)\n",
-            m.linhas, m.pagamentos, ms(0), ms(1), ms(3), ms(4),
-            1000 * m.segundos / m.reassinadas - principal, ms(2));
+            "  fio principal: carregar %.3f, gerar %.3f, gravar %.3f, apagar cópia %.3f "
+            "ms/documento\n"
+            "  assinar com QR %.3f, schema %.3f, CPU do servidor %.3f ms/documento\n"
+            "  piso de dois núcleos (assinar + schema + gerar + servidor) / 2 = %.3f ms/documento;"
+            " execução %.3f ms/documento; piso/execução %.2f\n"
+            "  CPU da execução (cliente %.3f + servidor %.3f) %.3f ms/documento = %.2f x o piso\n"
+            "  primeiro documento gravado %.3f s após o início (servidor de hora mudo)\n",
+            m.linhas, m.pagamentos, ms(0), ms(1), ms(3), ms(4), ms(2), m.xsdMs, banco, piso, real,
+            piso / real, 1000 * m.cpuCliente / m.reassinadas, banco,
+            1000 * (m.cpuCliente + m.cpuServidor) / m.reassinadas,
+            1000 * (m.cpuCliente + m.cpuServidor) / m.reassinadas / (2 * piso),
+            m.primeiraGravacao);
         for (double& x : zel::PassosCronometrados::segundos) x = 0;
         std::fflush(stdout);
     }

@@ -346,3 +346,9 @@ FROM nota_fiscal nf JOIN (
   UNION ALL SELECT 103, 3, '<CNPJ>11222333000181</CNPJ>', 'Clínica Bem Estar Ltda'
   UNION ALL SELECT 105, 4, '<idEstrangeiro>P1234567</idEstrangeiro>', 'John Smith'
 ) d ON d.id = nf.nota_fiscal_id AND d.filial = nf.filial_id;
+-- A sale to a consumer who was not named: its first XML has no dest.
+INSERT INTO xml_nfe (nota_fiscal_id, filial_id, xml, apagado)
+SELECT nf.nota_fiscal_id, nf.filial_id, CONCAT(
+  '<?xml version="1.0" encoding="utf-8"?><NFe xmlns="http://www.portalfiscal.inf.br/nfe">',
+  '<infNFe versao="3.10" Id="NFe', CONVERT(nf.chave USING utf8mb4), '"></infNFe></NFe>'), 'N'
+FROM nota_fiscal nf WHERE nf.nota_fiscal_id = 102 AND nf.filial_id = 3;

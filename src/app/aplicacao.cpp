@@ -6,7 +6,7 @@
 #include "app/interacao_qt.h"
 #include "app/reassinar_xml.h"
 #include "framework/core/interaction.h"
-#include "framework/settings/data_hora_utc.h"
+#include "reassinar/relogio_reassinatura.h"
 
 namespace zel {
 
@@ -20,7 +20,7 @@ std::unique_ptr<TFReassinarXML> CriarJanelaPrincipal(const CriarFabricaPassos& c
     }
     auto janela = std::make_unique<TFReassinarXML>(std::move(ambiente));
     TReassinador::Opcoes opcoes;
-    opcoes.CriarRelogio = [] { return TDateTimeUTC::CriarRelogioDeRede(); };
+    opcoes.CriarRelogio = [] { return CriarRelogioDaReassinatura(); };
     janela->DefinirOpcoesReassinatura(std::move(opcoes));
     return janela;
 }

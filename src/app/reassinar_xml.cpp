@@ -345,7 +345,10 @@ void TFReassinarXML::Reassinar(bool somenteMarcados) {
             "A reassinatura não está disponível: os serviços de emissão da filial não "
             "foram configurados nesta instalação.");
     }
-    TReassinador reassinador(*ambiente_.Fabrica, opcoes_);
+    // The run log names the branch and period of the search listed.
+    TReassinador::Opcoes opcoes = opcoes_;
+    opcoes.Filtro = lista_->Filtro();
+    TReassinador reassinador(*ambiente_.Fabrica, opcoes);
     AcompanhamentoJanela acompanhamento;
     bool mostrou = false;
     // The window stays disabled while the progress window lets events run,

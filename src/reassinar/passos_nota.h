@@ -1,19 +1,50 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "framework/core/errors.h"
+#include "reassinar/candidato.h"
+
 namespace zel {
+
+// Raised by the steps for what cannot be one document's fault and ends the
+// whole run (with the database's own errors, ErroBanco): another run holds
+// the branch, a session that cannot be made again. Anything else raised
+// while one document is loaded, read, generated, signed or checked is that
+// document's failure.
+class ErroFimReassinatura : public Exception {
+  public:
+    using Exception::Exception;
+};
+
+// The emitter a document takes from its branch when the branch's CNPJ
+// changed since it was issued; written with the new key, in the document's
+// own write.
+struct TEmitenteNovo {
+    std::string Cnpj;
+    std::string Inscricao;
+    std::string Razao;
+};
 
 // What loading a document gave.
 struct TNotaCarregada {
-    enum class Situacao { NaoEncontrada, Carregada, SemNovaChave };
+    enum class Situacao {
+        NaoEncontrada,  // no row any more
+        Carregada,
+        Alterada,  // no longer a candidate as listed: authorised, cancelled, another key...
+        Falhou,    // the document cannot be re-signed: Motivo says why
+    };
     Situacao Estado = Situacao::NaoEncontrada;
-    std::string Chave;   // the 44-digit key, the new one when it was replaced
-    std::string Motivo;  // why no new key could be obtained
+    std::string ChaveAnterior;   // the key stored (and listed)
+    std::string Chave;           // the key it will carry: a new one when the emitter changed
+    std::string DigestAnterior;  // the digest stored
+    std::optional<TEmitenteNovo> Emitente;
+    std::string Motivo;
 };
 
 struct TXmlGerado {
@@ -24,59 +55,79 @@ struct TXmlGerado {
 struct TXmlAssinado {
     bool Sucesso = false;
     std::string Xml;
-    std::string Mensagem;  // the component's message when it failed
+    std::string Digest;    // the signature's DigestValue
+    std::string Mensagem;  // why it failed
 };
 
-// A signed document ready to be written back.
+// A signed and checked document ready to be written back. Every statement
+// of its write carries the key it was loaded with as a condition.
 struct TNotaPronta {
     int NotaFiscalId = 0;
-    int FilialId = 0;
+    std::string ChaveAnterior;
+    std::string Chave;
+    std::optional<TEmitenteNovo> Emitente;
     std::string Digest;
     std::string Xml;
 };
 
-// The steps of one document, on top of the document model, the generator
-// and the emission services of the documents' branch. One object serves
-// one run and holds the document loaded last.
+// How a document of a written group ended.
+enum class TGravacaoNota {
+    Gravada,
+    Alterada,  // changed since the search: nothing of it written
+};
+
+// What the run must know of the database before its first write.
+struct TLimitesGravacao {
+    // Documents and XML bytes of one written group at most.
+    std::size_t Documentos = 50;
+    std::size_t Bytes = 1U << 20;
+    // All three tables hold transactions: a group is all or nothing. When
+    // not, the run writes one document at a time.
+    bool Transacional = true;
+};
+
+// The steps of the documents of one branch, on top of the document model,
+// the generator and the emission services of that branch. One object
+// serves one run and holds the document loaded last.
 class IPassosNota {
   public:
     virtual ~IPassosNota() = default;
+    // Before the first document: nullopt when the run may go on, else the
+    // text that stops it (another run holds the branch).
+    virtual std::optional<std::string> Iniciar() { return std::nullopt; }
+    // After the last one, however the run ended.
+    virtual void Terminar() {}
+    virtual TLimitesGravacao Limites() { return {}; }
     // The documents the run will load next, in order: steps that can read
     // them in a few statements do it here. Carregar behaves the same either
     // way; one not read ahead is read on its own.
-    virtual void Antecipar(const std::vector<int>& /*notaFiscalIds*/, int /*filialId*/) {}
-    // Called before Carregar writes anything of its own (the emitter's
-    // correction), so that writes the run holds back for earlier documents
-    // reach the database first.
-    virtual void AntesDeGravarNaCarga(std::function<void()> /*antes*/) {}
-    // Loads the document whole (payments, delivery place, identification),
-    // deletes its backup copy, and when the branch's CNPJ changed rewrites
-    // the emitter, obtains a new key and stores both in nota_fiscal.
-    virtual TNotaCarregada Carregar(int notaFiscalId, int filialId) = 0;
+    virtual void Antecipar(const std::vector<int>& /*notaFiscalIds*/) {}
+    // Loads the document whole (payments, delivery place, identification)
+    // and checks it is still the candidate that was listed; when the
+    // branch's CNPJ changed it takes the branch's emitter and a new key.
+    // Writes nothing.
+    virtual TNotaCarregada Carregar(const TCandidato& linha) = 0;
     // Generates the XML of the loaded document, telling the generator the
     // document already exists (a failure never gives its number back).
     virtual TXmlGerado Gerar() = 0;
-    // Signs (with the QR code when the technical note applies). A failure of
-    // the QR-code road raises and ends the run; a plain failure answers it.
-    virtual TXmlAssinado Assinar(const std::string& xml) = 0;
-    // The same signature as a task that uses nothing of these steps and no
-    // database, so that it may run on another thread while the next
-    // document loads. What the document needs (CSC, QR-code address) is
-    // read here. Steps that cannot sign apart sign here and hand over the
-    // result.
-    virtual std::function<TXmlAssinado()> AssinaturaSeparada(const std::string& xml) {
-        return [r = Assinar(xml)] { return r; };
-    }
-    // nota_fiscal: status "E", digest and replication mark; xml_nfe: the XML.
-    virtual void GravarAssinada(int notaFiscalId, int filialId, const std::string& digest,
-                                const std::string& xml) = 0;
-    // nota_fiscal_status_envio: the refusal cleared (codes 0, empty message).
-    virtual void LimparRecusa(int notaFiscalId, int filialId) = 0;
-    // The same writes as GravarAssinada then LimparRecusa for every document
-    // of the group, all or none: on any failure nothing of the group is
-    // written and it raises. False when these steps cannot write a group
-    // (the run then writes each document on its own).
-    virtual bool GravarGrupo(const std::vector<TNotaPronta>& /*notas*/) { return false; }
+    // The signature (with the QR code when the technical note applies) as
+    // a task that uses nothing of these steps and no database, so that it
+    // may run on another thread while the next document loads. What the
+    // document needs (CSC, QR-code address) is read here. The task answers
+    // every failure as a value.
+    virtual std::function<TXmlAssinado()> Assinatura(const std::string& xml) = 0;
+    // Writes the documents in one transaction on one connection, in the
+    // safe order (status, digest, key and XML first, the refusal cleared
+    // last), each statement conditioned on the document still being the
+    // candidate loaded. A document that changed is answered Alterada and
+    // nothing of it is written. Raises when the group cannot be written
+    // (nothing of it written when the tables are transactional).
+    virtual std::vector<TGravacaoNota> Gravar(const std::vector<TNotaPronta>& notas) = 0;
+    // The document's write has committed (the backup copy goes here).
+    virtual void Gravada(const TNotaPronta& /*nota*/) {}
+    // What the run should say once (a folder not found, tables without
+    // transactions), gathered since the last call.
+    virtual std::vector<std::string> Avisos() { return {}; }
 };
 
 // What a run needs before its first document.

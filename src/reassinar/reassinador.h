@@ -1,11 +1,14 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "framework/core/relogio.h"
 #include "reassinar/candidato.h"
+#include "reassinar/filtro_candidatos.h"
 #include "reassinar/passos_nota.h"
 #include "reassinar/resumo_reassinatura.h"
 
@@ -23,31 +26,42 @@ class IAcompanhamentoReassinatura {
 
 // The re-sign run over a listing, shared by the window and the command-line
 // tool. Before the first document: the certificate (a problem shows the
-// "Alerta" box and nothing is processed), the run clock, the schema and
-// the steps of the documents' branch. Then each chosen row in list order:
-// load (and key correction), generate, sign, validate against the schema,
-// store status, digest and XML, and clear the refusal last. A document
-// whose generation, signature, new key or schema check fails is not
-// written back at all and the run goes on; any other error ends the run at
-// that document, the ones before it keeping their new state.
+// "Alerta" box and nothing is processed), the steps of the documents'
+// branch (which take the branch for this run), the schema, and the network
+// time read meanwhile. Then one road per chosen row, in list order: load,
+// generate, sign and check, write once.
 //
-// For speed the documents are read ahead in blocks, each one is signed and
-// checked on a second thread while the next ones load and generate, and
-// the signed ones are written in groups, each group all or nothing. The
-// outcome stays that of one document after the other: results are taken
-// in list order; a group that fails is written again one document at a
-// time, so the run ends exactly at the document whose write fails; held
-// writes go out before any error ends the run and before a load writes.
-// A document after the one that ended the run may have been loaded (its
-// backup copy deleted) but is never written.
+// A document that cannot be re-signed (its data, its stored XML, the
+// generator, the signature, the schema, a change since the search) is
+// reported with its reason, written nothing, and the run goes on. Only what
+// is not one document's fault ends the run (the database, a write refused,
+// ErroFimReassinatura): the documents before keep their new state, the one
+// where it ended is named, and every later one is reported "não
+// processada".
+//
+// For speed the documents are read ahead in blocks, signed and checked on
+// two threads (that this one helps when it is ahead) while the next ones
+// load, and written in groups, each group one transaction. Results are
+// taken in list order; a group that fails is written again as groups of
+// one by the same code, so the run ends at the very document whose write
+// fails. Without transactional tables every group is one document.
 class TReassinador {
   public:
     struct Opcoes {
-        // Makes the clock of the run, asked once (network time); empty
-        // keeps the process clock.
+        // Makes the clock of the run, asked once (network time) while the
+        // schema loads and the first block is read, waited for kEsperaRelogio
+        // at most; empty keeps the process clock.
         std::function<std::shared_ptr<const IRelogio>()> CriarRelogio;
         // Schema used for every document; empty loads the default one.
         std::function<std::unique_ptr<TValidadorXsd>()> CriarValidador;
+        // Branch and period searched, for the run log.
+        std::optional<TFiltroCandidatos> Filtro;
+        // Where the run log goes; empty: the settings' path
+        // (TRegistroExecucao::CaminhoPadrao). Nothing is logged with `SemLog`.
+        std::optional<std::filesystem::path> ArquivoLog;
+        bool SemLog = false;
+        // Threads that sign and check.
+        unsigned Threads = 2;
     };
 
     TReassinador(IFabricaPassosNota& fabrica, Opcoes opcoes);
@@ -56,15 +70,20 @@ class TReassinador {
     TResumoReassinatura Reassinar(const std::vector<TCandidato>& linhas, bool somenteMarcados,
                                   int filialId, IAcompanhamentoReassinatura* acompanhamento);
 
-    // Documents read ahead and written together at most.
+    // Asks the run to stop after the document at hand (a signal; safe in a
+    // handler): the writes held go out first and the rest are reported "não
+    // processada". `false` withdraws the request.
+    static void PedirParada(bool pedir = true);
+    static bool ParadaPedida();
+
+    // Documents read ahead together.
     static constexpr std::size_t kBloco = 50;
     // Documents loaded and generated ahead of the one being answered: the
-    // second thread keeps signing while this one reads a block or writes a
+    // other threads keep signing while this one reads a block or writes a
     // group.
     static constexpr std::size_t kEmVoo = 8;
-    // XML bytes of one written group at most: well below the packet limit
-    // of any server the suite runs on.
-    static constexpr std::size_t kBytesGrupo = 1U << 20;
+    // The longest wait for the network time at the start.
+    static constexpr std::chrono::milliseconds kEsperaRelogio{1000};
 
   private:
     class Execucao;

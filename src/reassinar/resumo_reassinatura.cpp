@@ -14,8 +14,26 @@ std::string NomeDesfecho(TResultadoNota::Desfecho d) {
             return "não encontrada";
         case TResultadoNota::Desfecho::Interrompida:
             return "erro";
+        case TResultadoNota::Desfecho::NaoProcessada:
+            return "não processada";
     }
     return "";
+}
+
+std::string EmUmaLinha(const std::string& texto) {
+    std::string r;
+    r.reserve(texto.size());
+    bool quebra = false;
+    for (char c : texto) {
+        if (c == '\r' || c == '\n' || c == '\t') {
+            quebra = true;
+            continue;
+        }
+        if (quebra && !r.empty()) r += " | ";
+        quebra = false;
+        r += c;
+    }
+    return r;
 }
 
 int TResumoReassinatura::Contar(TResultadoNota::Desfecho d) const {
@@ -33,11 +51,15 @@ std::string TResumoReassinatura::Texto() const {
     std::string t = "Reassinadas: " + std::to_string(Contar(D::Reassinada)) +
                     "\r\nNão reassinadas: " +
                     std::to_string(static_cast<int>(Notas.size()) - Contar(D::Reassinada));
+    if (const int n = Contar(D::NaoProcessada))
+        t += "\r\nNão processadas: " + std::to_string(n);
+    for (const auto& a : Avisos) t += "\r\nAviso: " + a;
     for (const auto& n : Notas) {
         if (n.Resultado == D::Reassinada) continue;
         t += "\r\n" + (n.Chave.empty() ? "nota " + std::to_string(n.NotaFiscalId) : n.Chave) +
              ": " + NomeDesfecho(n.Resultado) + (n.Motivo.empty() ? "" : " - " + n.Motivo);
     }
+    if (!Erro.empty()) t += "\r\n" + Erro;
     if (Interrompida) t += "\r\nA reassinatura foi interrompida.";
     return t;
 }

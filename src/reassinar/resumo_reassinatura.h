@@ -6,19 +6,30 @@
 namespace zel {
 
 struct TResultadoNota {
-    enum class Desfecho { Reassinada, NaoReassinada, NaoEncontrada, Interrompida };
+    enum class Desfecho { Reassinada, NaoReassinada, NaoEncontrada, Interrompida, NaoProcessada };
     int NotaFiscalId = 0;
-    std::string Chave;
+    std::string Chave;  // the key it carries now (a new one when it was replaced)
     Desfecho Resultado = Desfecho::NaoReassinada;
     std::string Motivo;
+    std::string ChaveAnterior;   // as listed
+    std::string DigestAnterior;  // as loaded ("" when not loaded)
+    std::string Digest;          // written ("" when nothing was)
 };
 
-// What a run did, document by document.
+// The reason of a document that changed after the search.
+inline constexpr const char* kMotivoAlterada = "alterado desde a pesquisa";
+
+// What a run did, document by document: one entry per chosen candidate, in
+// list order, those the run did not reach included ("não processada").
 struct TResumoReassinatura {
     // The certificate stopped the run before any document.
     bool CertificadoRecusado = false;
-    // An error ended the run at a document (the last entry names it).
+    // The run ended before its last document (Erro says why when it was not
+    // at a document, else the entry "erro" names it).
     bool Interrompida = false;
+    std::string Erro;
+    // What the run says once (clock, folders, tables).
+    std::vector<std::string> Avisos;
     std::vector<TResultadoNota> Notas;
 
     int Contar(TResultadoNota::Desfecho d) const;
@@ -30,5 +41,8 @@ struct TResumoReassinatura {
 
 // "reassinada", "não reassinada", ...
 std::string NomeDesfecho(TResultadoNota::Desfecho d);
+
+// A text of several lines (the schema's messages) on one line.
+std::string EmUmaLinha(const std::string& texto);
 
 }  // namespace zel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -7,22 +8,28 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace zel {
 
-// One thread that runs the tasks given to it in order; each answer (or
-// exception) comes back through the task's future. The destructor lets the
-// tasks already given finish, then ends the thread.
+// A few threads that run the tasks given to them, oldest first; each answer
+// comes back through the task's future. A thread that waits for an answer
+// may run the oldest task nobody has started (Esperar), so the one that
+// hands the work out also helps when it is ahead. The destructor lets the
+// tasks already given finish, then ends the threads.
 class TTrabalhador {
   public:
-    TTrabalhador() : thread_([this] { Laco(); }) {}
+    explicit TTrabalhador(unsigned threads = 1) {
+        for (unsigned i = 0; i < (threads ? threads : 1); ++i)
+            threads_.emplace_back([this] { Laco(); });
+    }
     ~TTrabalhador() {
         {
             const std::lock_guard trava(mutex_);
             fim_ = true;
         }
-        aviso_.notify_one();
-        thread_.join();
+        aviso_.notify_all();
+        for (auto& t : threads_) t.join();
     }
     TTrabalhador(const TTrabalhador&) = delete;
     TTrabalhador& operator=(const TTrabalhador&) = delete;
@@ -39,6 +46,24 @@ class TTrabalhador {
         return futuro;
     }
 
+    // The answer of `futuro`, running queued tasks on this thread meanwhile.
+    template <class T>
+    T Esperar(std::future<T>& futuro) {
+        while (futuro.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            std::function<void()> tarefa;
+            {
+                const std::lock_guard trava(mutex_);
+                if (!fila_.empty()) {
+                    tarefa = std::move(fila_.front());
+                    fila_.pop_front();
+                }
+            }
+            if (!tarefa) break;
+            tarefa();
+        }
+        return futuro.get();
+    }
+
   private:
     void Laco() {
         for (;;) {
@@ -50,7 +75,7 @@ class TTrabalhador {
                 tarefa = std::move(fila_.front());
                 fila_.pop_front();
             }
-            tarefa();  // a packaged task keeps its exception for the future
+            tarefa();  // a packaged task keeps its answer for the future
         }
     }
 
@@ -58,7 +83,7 @@ class TTrabalhador {
     std::condition_variable aviso_;
     std::deque<std::function<void()>> fila_;
     bool fim_ = false;
-    std::thread thread_;  // last: starts once the rest is ready
+    std::vector<std::thread> threads_;  // last: start once the rest is ready
 };
 
 }  // namespace zel

@@ -8,18 +8,27 @@
 namespace zel {
 
 std::shared_ptr<IOperacaoFiscal> TOperacaoFiscalHelper::ObterOperacaoFixa(TTipoNota tipoNota) {
+    return ObterOperacaoFixa(tipoNota, TConfigSistemaZEL::FilialIdNumero());
+}
+
+std::shared_ptr<IOperacaoFiscal> TOperacaoFiscalHelper::ObterOperacaoFixa(TTipoNota tipoNota,
+                                                                          int filialId) {
     static const std::string sql =
         "select\r\n operacoes_fiscais_id\r\nfrom\r\n operacoes_fiscais_fixas\r\nwhere\r\n"
         " filial_id = :fid and\r\n operacao_interna_id = :oid and\r\n apagado <> \"S\"\r\n";
     // A failure of the database is the caller's to see, not "no operation".
     auto dados = dmGerente().AbreDataSetLocal(
-        sql, {TConfigSistemaZEL::FilialIdNumero(), static_cast<int>(tipoNota)});
+        sql, {filialId, static_cast<int>(tipoNota)});
     const int id = dados->Eof() ? 0 : dados->AsInteger("operacoes_fiscais_id");
     return id > 0 ? TOperacaoFiscalDao::ObterPorId(id) : nullptr;
 }
 
 bool TOperacaoFiscalHelper::ExisteOperacaoFixa() {
     return ObterOperacaoFixa(TTipoNota::tnVendaConsumidor) != nullptr;
+}
+
+bool TOperacaoFiscalHelper::ExisteOperacaoFixa(int filialId) {
+    return ObterOperacaoFixa(TTipoNota::tnVendaConsumidor, filialId) != nullptr;
 }
 
 bool TOperacaoFiscalHelper::CfopDevolucaoConsignacao(TTipoNota tipoNota, std::string_view cfop) {

@@ -50,7 +50,8 @@ class FabricaDeTeste : public IFabricaPassosNota {
     class Passos : public IPassosNota {
       public:
         explicit Passos(FabricaDeTeste& f) : f_(f) {}
-        TNotaCarregada Carregar(int id, int) override {
+        TNotaCarregada Carregar(const TCandidato& c) override {
+            const int id = c.NotaFiscalId;
             f_.carregadas.push_back(id);
             auto* p = TFProgresso::Instancia();
             f_.progresso.push_back(
@@ -58,20 +59,25 @@ class FabricaDeTeste : public IFabricaPassosNota {
                    : p->Label1->text().toStdString() + "|" + p->lblDocumento->text().toStdString() +
                          (p->Bloqueado() ? "|bloqueado" : "") +
                          (f_.janela && !f_.janela->isEnabled() ? "|janela desabilitada" : ""));
-            return {TNotaCarregada::Situacao::Carregada, teste::ChaveTeste(id), ""};
+            TNotaCarregada r;
+            r.Estado = TNotaCarregada::Situacao::Carregada;
+            r.ChaveAnterior = r.Chave = c.Chave;
+            return r;
         }
         TXmlGerado Gerar() override { return {teste::NfceDezItens(), {}}; }
-        TXmlAssinado Assinar(const std::string&) override { return {true, f_.assinado, ""}; }
-        void GravarAssinada(int id, int filial, const std::string&, const std::string&) override {
-            if (f_.falharGravacao) throw std::runtime_error("Falha de gravação");
-            f_.banco_.Executar("update nota_fiscal set status_nfe = 'E' where nota_fiscal_id = " +
-                               std::to_string(id) + " and filial_id = " + std::to_string(filial));
+        std::function<TXmlAssinado()> Assinatura(const std::string&) override {
+            return [a = f_.assinado] { return TXmlAssinado{true, a, "d", ""}; };
         }
-        void LimparRecusa(int id, int filial) override {
-            f_.banco_.Executar(
-                "update nota_fiscal_status_envio set cod_retorno_sefaz = 0 where "
-                "nota_fiscal_id = " +
-                std::to_string(id) + " and filial_id = " + std::to_string(filial));
+        std::vector<TGravacaoNota> Gravar(const std::vector<TNotaPronta>& notas) override {
+            if (f_.falharGravacao) throw std::runtime_error("Falha de gravação");
+            for (const auto& n : notas) {
+                const std::string onde = " where nota_fiscal_id = " +
+                                         std::to_string(n.NotaFiscalId) + " and filial_id = 2";
+                f_.banco_.Executar("update nota_fiscal set status_nfe = 'E'" + onde);
+                f_.banco_.Executar(
+                    "update nota_fiscal_status_envio set cod_retorno_sefaz = 0" + onde);
+            }
+            return std::vector<TGravacaoNota>(notas.size(), TGravacaoNota::Gravada);
         }
 
       private:
@@ -382,13 +388,18 @@ void JanelaTest::RunErrorEndsTheRunAndClosesTheProgress() {
     fabrica_->falharGravacao = true;
     Pesquisar(2, "01/03/2026", "31/03/2026");
     QTest::mouseClick(janela_->btnExportarTodos, Qt::LeftButton);
-    // Writes are held and go out together: the later documents were loaded,
-    // but the run ends at the first one, whose write failed.
+    // Writes are held: the later documents were loaded, but the run ends at
+    // the first one, whose write failed, and names the others as not
+    // processed.
     QCOMPARE(fabrica_->carregadas, (std::vector<int>{1, 2, 3}));
-    QCOMPARE(janela_->UltimoResumo().Notas.size(), std::size_t(1));
+    QCOMPARE(janela_->UltimoResumo().Notas.size(), std::size_t(3));
+    QCOMPARE(janela_->UltimoResumo().Contar(TResultadoNota::Desfecho::NaoProcessada), 2);
     const std::string texto = UltimaMensagem("Erro");
     QVERIFY2(texto.find(teste::ChaveTeste(1) + ": erro - Falha de gravação") != std::string::npos,
              texto.c_str());
+    QVERIFY2(texto.find(teste::ChaveTeste(3) + ": não processada") != std::string::npos,
+             texto.c_str());
+    QVERIFY2(texto.find("Não processadas: 2") != std::string::npos, texto.c_str());
     QVERIFY(janela_->UltimoResumo().Interrompida);
     QVERIFY(!TFProgresso::Instancia());
     QVERIFY(janela_->isEnabled());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <stdexcept>
 #include <sstream>
 
 #include "emission/componente/certificados_teste.h"
@@ -21,7 +22,7 @@ class FabricaEscrita : public IFabricaPassosNota {
   public:
     FabricaEscrita(const teste::BancoDeTeste& banco, std::string assinado)
         : banco_(banco), assinado_(std::move(assinado)) {}
-    std::vector<int> falhaGeracao;
+    std::vector<int> falhaGeracao, falhaCarga;
 
     std::optional<std::string> ProblemaCertificado(int) override { return std::nullopt; }
     std::unique_ptr<IPassosNota> Criar(int) override { return std::make_unique<Passos>(*this); }
@@ -30,25 +31,32 @@ class FabricaEscrita : public IFabricaPassosNota {
     class Passos : public IPassosNota {
       public:
         explicit Passos(FabricaEscrita& f) : f_(f) {}
-        TNotaCarregada Carregar(int id, int) override {
-            atual_ = id;
-            return {TNotaCarregada::Situacao::Carregada, "", ""};
+        TNotaCarregada Carregar(const TCandidato& c) override {
+            atual_ = c.NotaFiscalId;
+            TNotaCarregada r;
+            r.Estado = TNotaCarregada::Situacao::Carregada;
+            r.ChaveAnterior = r.Chave = c.Chave;
+            return r;
         }
         TXmlGerado Gerar() override {
             if (std::count(f_.falhaGeracao.begin(), f_.falhaGeracao.end(), atual_))
                 return {"", {"Produto sem NCM"}};
+            if (std::count(f_.falhaCarga.begin(), f_.falhaCarga.end(), atual_))
+                throw std::runtime_error("produto 77 do item 2 não encontrado");
             return {teste::NfceDezItens(), {}};
         }
-        TXmlAssinado Assinar(const std::string&) override { return {true, f_.assinado_, ""}; }
-        void GravarAssinada(int id, int filial, const std::string&, const std::string&) override {
-            f_.banco_.Executar("update nota_fiscal set status_nfe = 'E' where nota_fiscal_id = " +
-                               std::to_string(id) + " and filial_id = " + std::to_string(filial));
+        std::function<TXmlAssinado()> Assinatura(const std::string&) override {
+            return [a = f_.assinado_] { return TXmlAssinado{true, a, "d", ""}; };
         }
-        void LimparRecusa(int id, int filial) override {
-            f_.banco_.Executar(
-                "update nota_fiscal_status_envio set cod_retorno_sefaz = 0 where "
-                "nota_fiscal_id = " +
-                std::to_string(id) + " and filial_id = " + std::to_string(filial));
+        std::vector<TGravacaoNota> Gravar(const std::vector<TNotaPronta>& notas) override {
+            for (const auto& n : notas) {
+                const std::string onde = " where nota_fiscal_id = " +
+                                         std::to_string(n.NotaFiscalId) + " and filial_id = 2";
+                f_.banco_.Executar("update nota_fiscal set status_nfe = 'E'" + onde);
+                f_.banco_.Executar(
+                    "update nota_fiscal_status_envio set cod_retorno_sefaz = 0" + onde);
+            }
+            return std::vector<TGravacaoNota>(notas.size(), TGravacaoNota::Gravada);
         }
 
       private:
@@ -157,6 +165,34 @@ TEST_F(LinhaComando, StartUpFailureAndMissingServicesAreReported) {
     EXPECT_EQ(erros_.str(),
               "Erro: Erro ao conectar ao banco de dados. Motivo: A filial 2 não "
               "possui as configurações de NFC-e.\n");
+}
+
+// A document whose data is bad is that document's line, the run goes on;
+// every candidate has exactly one line.
+TEST_F(LinhaComando, ABadDocumentIsItsOwnLineAndTheRunGoesOn) {
+    teste::InserirNota(banco_, {.id = 4, .emissao = "2026-03-20 12:00:00"});
+    fabrica_->falhaCarga = {2};
+    EXPECT_EQ(Rodar(Marco()), kSaidaNaoReassinadas) << erros_.str();
+    EXPECT_EQ(saida_.str(),
+              teste::ChaveTeste(1) + "\treassinada\t\n" + teste::ChaveTeste(2) +
+                  "\tnão reassinada\tproduto 77 do item 2 não encontrado\n" +
+                  teste::ChaveTeste(4) + "\treassinada\t\nReassinadas: 2; não reassinadas: 1\n");
+}
+
+// A report that cannot be written (a full disk, a closed pipe) is a failure.
+TEST_F(LinhaComando, AnOutputThatCannotBeWrittenExitsOne) {
+    std::ofstream cheio("/dev/full");
+    ASSERT_TRUE(cheio.is_open());
+    const auto rodar = [&](std::vector<std::string> args) {
+        return ExecutarLinhaComando(args, cheio, erros_, [&](const TAmbienteReassinatura&) {
+            return fabrica_;
+        });
+    };
+    EXPECT_EQ(rodar(Marco({"--listar"})), kSaidaNaoReassinadas);
+    cheio.clear();
+    EXPECT_EQ(rodar({"--help"}), kSaidaNaoReassinadas);
+    cheio.clear();
+    EXPECT_EQ(rodar(Marco()), kSaidaNaoReassinadas);
 }
 
 }  // namespace

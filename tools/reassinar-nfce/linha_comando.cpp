@@ -9,6 +9,7 @@
 #include "framework/settings/data_hora_utc.h"
 #include "reassinar/lista_candidatos.h"
 #include "reassinar/reassinador.h"
+#include "reassinar/relogio_reassinatura.h"
 #include "reassinar/validade_certificado.h"
 
 namespace zel {
@@ -56,6 +57,12 @@ class InteracaoNoEscopo {
     }
     ~InteracaoNoEscopo() { DefinirInteracao(nullptr); }
 };
+
+// The report reached standard output (a full disk or a closed pipe is a failure).
+bool Escrito(std::ostream& saida) {
+    saida.flush();
+    return static_cast<bool>(saida);
+}
 
 TDateTime LerData(const std::string& opcao, const std::string& texto) {
     try {
@@ -114,7 +121,7 @@ int ExecutarLinhaComando(const std::vector<std::string>& argumentos, std::ostrea
     }
     if (o.Ajuda) {
         saida << kUso;
-        return kSaidaOk;
+        return Escrito(saida) ? kSaidaOk : kSaidaNaoReassinadas;
     }
     if (auto erro = ValidaFiltros(o.Filtro)) {
         erros << "Alerta: " << erro->Mensagem << "\n";
@@ -136,7 +143,7 @@ int ExecutarLinhaComando(const std::vector<std::string>& argumentos, std::ostrea
                 saida << c.Chave << "\t" << c.NumNota << "\t" << DataDiaMesAno(c.DataEmissao)
                       << "\t" << DataDiaMesAno(c.DataSaidaEntrada) << "\t" << c.Status << "\n";
             saida << lista.QtdeRegistros() << " documento(s) a reassinar\n";
-            return kSaidaOk;
+            return Escrito(saida) ? kSaidaOk : kSaidaNaoReassinadas;
         }
         // Keys asked for: mark them in a copy of the listing; a key that is
         // not a candidate is reported and counts as not re-signed.
@@ -158,7 +165,7 @@ int ExecutarLinhaComando(const std::vector<std::string>& argumentos, std::ostrea
                           [&](const TCandidato& c) { return !somenteMarcadas || c.EstaMarcado(); });
         if (escolhidas == 0) {
             saida << "Nenhum documento a reassinar.\n";
-            return ausentes == 0 ? kSaidaOk : kSaidaNaoReassinadas;
+            return ausentes == 0 && Escrito(saida) ? kSaidaOk : kSaidaNaoReassinadas;
         }
         if (!ambiente.Fabrica) {
             erros << "Erro: A reassinatura não está disponível: os serviços de emissão da filial "
@@ -166,17 +173,27 @@ int ExecutarLinhaComando(const std::vector<std::string>& argumentos, std::ostrea
             return kSaidaNaoReassinadas;
         }
         TReassinador::Opcoes opcoes;
-        opcoes.CriarRelogio = [] { return TDateTimeUTC::CriarRelogioDeRede(); };
+        opcoes.CriarRelogio = [] { return CriarRelogioDaReassinatura(); };
+        opcoes.Filtro = o.Filtro;
         TReassinador reassinador(*ambiente.Fabrica, opcoes);
         const auto resumo =
             reassinador.Reassinar(linhas, somenteMarcadas, o.Filtro.FilialId, nullptr);
+        // One line per candidate, those the run did not reach included.
         for (const auto& n : resumo.Notas)
-            saida << n.Chave << "\t" << NomeDesfecho(n.Resultado) << "\t" << n.Motivo << "\n";
-        saida << "Reassinadas: " << resumo.Contar(TResultadoNota::Desfecho::Reassinada)
-              << "; não reassinadas: "
-              << static_cast<int>(resumo.Notas.size()) -
-                     resumo.Contar(TResultadoNota::Desfecho::Reassinada) + ausentes
+            saida << n.Chave << "\t" << NomeDesfecho(n.Resultado) << "\t" << EmUmaLinha(n.Motivo)
+                  << "\n";
+        for (const auto& a : resumo.Avisos) erros << "Aviso: " << EmUmaLinha(a) << "\n";
+        if (!resumo.Erro.empty() && !resumo.CertificadoRecusado)
+            erros << "Erro: " << EmUmaLinha(resumo.Erro) << "\n";
+        using D = TResultadoNota::Desfecho;
+        saida << "Reassinadas: " << resumo.Contar(D::Reassinada) << "; não reassinadas: "
+              << static_cast<int>(resumo.Notas.size()) - resumo.Contar(D::Reassinada) -
+                     resumo.Contar(D::NaoProcessada) + ausentes
+              << (resumo.Contar(D::NaoProcessada)
+                      ? "; não processadas: " + std::to_string(resumo.Contar(D::NaoProcessada))
+                      : std::string())
               << (resumo.Interrompida ? "; execução interrompida" : "") << "\n";
+        if (!Escrito(saida)) return kSaidaNaoReassinadas;
         return resumo.TodasReassinadas() && ausentes == 0 ? kSaidaOk : kSaidaNaoReassinadas;
     } catch (const std::exception& e) {
         erros << "Erro: " << e.what() << "\n";

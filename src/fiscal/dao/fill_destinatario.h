@@ -17,3 +17,24 @@ class TFillDestinatario {
 };
 
 }  // namespace zel
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zel {
+
+// The consumer of a stored NF-e/NFC-e XML as its `dest` names it.
+struct TDestinatarioXml {
+    bool Presente = false;  // the XML has a dest
+    std::string Nome, Cnpj, Cpf, IdEstrangeiro;
+};
+
+// Reads `dest` from a stored XML (NFe or nfeProc, any namespace) with a
+// streaming reader: no tree of the document is built and the reading stops
+// once dest is read or the items begin. nullopt when the text is not XML
+// that can be read up to there (empty, malformed, a DOCTYPE, over the
+// framework's XML size limit).
+std::optional<TDestinatarioXml> LerDestinatarioXml(std::string_view xml);
+
+}  // namespace zel

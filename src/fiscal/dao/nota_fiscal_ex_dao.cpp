@@ -8,9 +8,11 @@
 #include "fiscal/dao/fill_destinatario.h"
 #include "fiscal/dao/lote_ex_dao.h"
 #include "fiscal/dao/produto_dao.h"
+#include "fiscal/identificacao_destinatario_nfe_intf.h"
 #include "fiscal/nota_fiscal_item_lote_ex_intf.h"
 #include "fiscal/nota_fiscal_venda_consumidor_helper.h"
 #include "fiscal/nota_fiscal_venda_consumidor_intf.h"
+#include "framework/core/errors.h"
 #include "framework/data/dm_gerente.h"
 #include "framework/data/mapeador_colunas.h"
 
@@ -167,12 +169,34 @@ void TNotaFiscalExLocalEntregaDao::Carregar(INotaFiscalEx& nota, const CargaDocu
 }
 
 void TIdentificacaoDestinatarioDao::Carregar(INotaFiscalVendaConsumidor& nota,
-                                             const CargaDocumento& carga) {
-    if (const auto xml = carga.XmlAntecipado(nota.GetNotaFiscalId(), FilialDe(nota))) {
-        if (!xml->empty()) TNotaFiscalVendaConsumidorHelper::CarregarIdentificacaoDoXml(nota, *xml);
-    } else {
-        TNotaFiscalVendaConsumidorHelper::CarregarIdentificacaoDestinatario(nota);
+                                             const CargaDocumento& carga, bool exigirXml) {
+    const auto antecipado = carga.XmlAntecipado(nota.GetNotaFiscalId(), FilialDe(nota));
+    const std::string xml =
+        antecipado ? *antecipado : XmlArmazenadoDaNota(nota.GetNotaFiscalId(), FilialDe(nota));
+    // Without its stored XML the consumer cannot be known: re-signing the
+    // document without dest would silently drop them.
+    if (xml.empty()) {
+        if (!exigirXml) return;
+        throw Exception("XML armazenado do documento não encontrado (xml_nfe).");
     }
+    const auto dest = LerDestinatarioXml(xml);
+    if (!dest) {
+        if (!exigirXml) return;
+        throw Exception("XML armazenado do documento ilegível (xml_nfe).");
+    }
+    std::string cpf, cnpj, estrangeiro;
+    // The first of CNPJ, CPF, foreign id that holds text, by its label.
+    if (!dest->Cnpj.empty())
+        cnpj = dest->Cnpj;
+    else if (!dest->Cpf.empty())
+        cpf = dest->Cpf;
+    else if (!dest->IdEstrangeiro.empty())
+        estrangeiro = dest->IdEstrangeiro;
+    if (cpf.empty() && cnpj.empty() && estrangeiro.empty()) return;
+    auto id =
+        Cast<IIdentificacaoDestinatarioNFe>(TFactory::CreateEntity("IdentificacaoDestinatarioNFe"));
+    nota.SetIdentificacaoDestinatarioNFe(id);
+    id->Definir(dest->Nome, cpf, estrangeiro, cnpj);
 }
 
 }  // namespace zel

@@ -54,10 +54,13 @@ class TNotaFiscalExLocalEntregaDao {
 class TIdentificacaoDestinatarioDao {
   public:
     TIdentificacaoDestinatarioDao() = delete;
-    // The consumer identification recovered from the stored XML (see
-    // TNotaFiscalVendaConsumidorHelper), from the XML `carga` read ahead
-    // when it did.
-    static void Carregar(INotaFiscalVendaConsumidor& nota, const CargaDocumento& carga);
+    // The consumer identification read from the document's stored XML (its
+    // dest, read as a stream), from the XML `carga` read ahead when it did.
+    // With `exigirXml` (the re-sign run) a stored XML that is missing or
+    // cannot be read raises, so the consumer is never silently dropped;
+    // without it the document then simply has no identification.
+    static void Carregar(INotaFiscalVendaConsumidor& nota, const CargaDocumento& carga,
+                         bool exigirXml = false);
 };
 
 }  // namespace zel

@@ -30,7 +30,8 @@ class TDateTimeUTC {
     // --- State offsets (fuso_horario.cpp) ---------------------------------
     // D as "yyyy-MM-ddThh:nn:ss" followed by FusoHorario(uf, D).
     static std::string DataHoraUTC(const std::string& uf, TDateTime d);
-    // "-04:00" for the western states, "-03:00" for the eastern ones, one
+    // "-04:00" for the western states, "-03:00" for the eastern ones, Acre
+    // by its dates (-05:00, -04:00 from 24/06/2008 to 09/11/2013), one
     // hour less while HorarioVerao; "" for an abbreviation in neither list.
     // An empty uf is taken as "DF".
     static std::string FusoHorario(const std::string& uf, TDateTime d);

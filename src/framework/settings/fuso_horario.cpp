@@ -9,7 +9,7 @@
 namespace zel {
 namespace {
 
-constexpr std::string_view kOeste = ".AC.AM.RR.RO.MT.MS.";
+constexpr std::string_view kOeste = ".AM.RR.RO.MT.MS.";
 constexpr std::string_view kLeste =
     ".AP.PA.MA.PI.TO.GO.CE.RN.PB.PE.AL.SE.BA.MG.ES.RJ.SP.PR.SC.RS.DF.";
 constexpr std::string_view kHorarioVerao = ".MT.MS.GO.MG.ES.RJ.SP.PR.SC.RS.DF.";
@@ -44,6 +44,13 @@ std::string TDateTimeUTC::DataHoraUTC(const std::string& uf, TDateTime d) {
 
 std::string TDateTimeUTC::FusoHorario(const std::string& uf, TDateTime d) {
     const std::string sigla = uf.empty() ? "DF" : uf;
+    // Acre was at UTC-05:00 until the law of 2008 moved it to -04:00 on 24
+    // June 2008; the referendum of 2010 brought -05:00 back on 10 November
+    // 2013. It never observed daylight saving.
+    if (sigla == "AC")
+        return d >= TDateTime::Encode(2008, 6, 24) && d < TDateTime::Encode(2013, 11, 10)
+                   ? "-04:00"
+                   : "-05:00";
     if (NaLista(kOeste, sigla)) return HorarioVerao(sigla, d) ? "-03:00" : "-04:00";
     if (NaLista(kLeste, sigla)) return HorarioVerao(sigla, d) ? "-02:00" : "-03:00";
     return {};

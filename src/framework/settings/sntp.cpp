@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -210,11 +211,20 @@ std::optional<RespostaSNTP> ClienteSNTP::Consultar(const std::string& host) cons
     try {
         const auto enderecos = Resolver(host, opcoes_.porta);
         if (enderecos.empty()) return std::nullopt;
+        using Relogio = std::chrono::steady_clock;
+        const auto fim = Relogio::now() + opcoes_.prazoTotal;
         for (int i = 0; i < opcoes_.tentativas; ++i) {
+            auto espera = opcoes_.tempoLimite;
+            if (opcoes_.prazoTotal.count() > 0) {
+                const auto resta =
+                    std::chrono::duration_cast<std::chrono::milliseconds>(fim - Relogio::now());
+                if (resta.count() <= 0) break;
+                espera = std::min(espera, resta);
+            }
             // Rotate through the addresses, so one unreachable family (IPv6
             // on an IPv4-only machine) does not spend every attempt.
             const Endereco& e = enderecos[static_cast<std::size_t>(i) % enderecos.size()];
-            if (auto r = Tentar(e, opcoes_.tempoLimite)) return r;
+            if (auto r = Tentar(e, espera)) return r;
         }
     } catch (...) {
         // Network time is a nicety: any failure means "no answer".

@@ -14,6 +14,10 @@ struct OpcoesSNTP {
     unsigned short porta = 123;
     std::chrono::milliseconds tempoLimite{5000};  // per attempt
     int tentativas = 4;
+    // The whole query at most, every attempt included (0: no limit). A run
+    // that must not wait on a silent server sets it; the last attempt then
+    // waits only what is left.
+    std::chrono::milliseconds prazoTotal{0};
 };
 
 // One answer of a time server: its transmit time in local wall-clock time,

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "fiscal/nota_fiscal_venda_consumidor_helper.h"
+#include "framework/util/arquivos.h"
 
 namespace zel {
 
@@ -12,10 +13,15 @@ namespace fs = std::filesystem;
 ResultadoCopia ApagarCopiaSeguranca(const std::string& pastaSuite, const std::string& chave) {
     if (chave.size() != 44 || chave.find_first_not_of("0123456789") != std::string::npos)
         return ResultadoCopia::ChaveInvalida;
-    const std::string caminho =
-        TNotaFiscalVendaConsumidorHelper::CaminhoArquivoXml(chave, pastaSuite);
-    if (caminho.empty()) return ResultadoCopia::PastaInutilizavel;
+    fs::path pasta;
+    try {
+        pasta = ConverterCaminhoSuite(pastaSuite, TNotaFiscalVendaConsumidorHelper::RaizPastasSuite());
+    } catch (...) {
+        return ResultadoCopia::PastaInutilizavel;
+    }
     std::error_code erro;
+    if (!fs::is_directory(pasta, erro)) return ResultadoCopia::PastaAusente;
+    const fs::path caminho = pasta / (chave + "-nfce.xml");
     // A folder or anything else of that name is left alone.
     if (!fs::is_regular_file(fs::symlink_status(caminho, erro))) return ResultadoCopia::Ausente;
     return fs::remove(caminho, erro) ? ResultadoCopia::Apagada : ResultadoCopia::Ausente;

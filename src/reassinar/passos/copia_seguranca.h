@@ -4,14 +4,14 @@
 
 namespace zel {
 
-enum class ResultadoCopia { Apagada, Ausente, PastaInutilizavel, ChaveInvalida };
+enum class ResultadoCopia { Apagada, Ausente, PastaAusente, PastaInutilizavel, ChaveInvalida };
 
 // Deletes the stale backup XML "<key>-nfce.xml" of a document from the
 // branch's backup folder (a suite folder setting in Windows form, mapped
-// below the root of sistema_zel.ini [pastas] raiz_windows and created when
-// missing). Only a regular file named by a 44-digit key inside that folder
-// is ever removed, so no text from the database can reach another file.
-// Never throws: a folder that cannot be used means no deletion.
+// below the root of sistema_zel.ini [pastas] raiz_windows). The folder is
+// never created: a missing one answers PastaAusente. Only a regular file
+// named by a 44-digit key inside that folder is ever removed, so no text
+// from the database can reach another file. Never throws.
 ResultadoCopia ApagarCopiaSeguranca(const std::string& pastaSuite, const std::string& chave);
 
 }  // namespace zel

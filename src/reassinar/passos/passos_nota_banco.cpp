@@ -1,12 +1,14 @@
 #include "reassinar/passos/passos_nota_banco.h"
 
+#include <cstdio>
+
 #include "branch/filial_intf.h"
 #include "branch/filial_nfce_intf.h"
 #include "documento_nfe/leitura_documento_nfe.h"
-#include "emission/gravacao/atualizar_notafiscal_info_ret_sefaz.h"
-#include "emission/gravacao/atualizar_notafiscal_info_ret_sefaz_dao.h"
-#include "emission/gravacao/nota_fiscal_pendente.h"
-#include "emission/gravacao/nota_fiscal_pendente_dao.h"
+#include "emission/componente/certificado_texto.h"
+#include "emission/componente/codigo_componente.h"
+#include "emission/componente/nfe_util_componente.h"
+#include "emission/retorno/retorno_nfe_helper.h"
 #include "emission/servicos/servicos_emissao_digital_componente.h"
 #include "emission/servicos/servicos_nfce.h"
 #include "fiscal/dao/carga_documento.h"
@@ -16,7 +18,6 @@
 #include "framework/core/errors.h"
 #include "framework/data/dm_gerente.h"
 #include "framework/settings/config_sistema_zel.h"
-#include "framework/sql/sql_mount.h"
 #include "framework/util/texto.h"
 #include "nfce_xml/csc_nfce_factory.h"
 #include "nfce_xml/gera_nfe.h"
@@ -24,18 +25,27 @@
 #include "nfce_xml/qrcode_nfce_helper.h"
 #include "nfce_xml/servicos_gera_nfe_padrao.h"
 #include "reassinar/passos/copia_seguranca.h"
-#include "reassinar/passos/gravacao_grupo.h"
 #include "registers/operacao_fiscal_helper.h"
 
 namespace zel {
 
 TPassosNotaBanco::TPassosNotaBanco(TAmbientePassos ambiente)
     : ambiente_(std::move(ambiente)),
+      filialId_(ambiente_.FilialNFCe ? ambiente_.FilialNFCe->GetFilialId() : 0),
+      gravacao_(dmGerente().DBLocal(), filialId_),
       servicosGeracao_(std::make_shared<TServicosGeraNFe>()),
       carga_(std::make_unique<CargaDocumento>()) {
     if (!ambiente_.FilialNFCe || !ambiente_.Servicos)
         throw Exception("Configurações de NFC-e ou serviços de emissão não informados.");
     leiaute_ = LerLeiauteNFCe(ambiente_.FilialNFCe->GetFilialId());
+    // The certificate is read once: every signature of the run uses it, and
+    // the one component keeps the PKCS#12 it opened.
+    if (const auto* componente =
+            dynamic_cast<const TServicosEmissaoDigitalComponente*>(ambiente_.Servicos.get());
+        componente && componente->Configuracao()) {
+        certificado_ = LerCertificadoTexto(componente->Configuracao()->CertificadoTexto());
+        if (certificado_) componente_ = CriarNFeUtilComponente();
+    }
 }
 
 TPassosNotaBanco::~TPassosNotaBanco() = default;
@@ -45,75 +55,124 @@ const INotaFiscalVendaConsumidor& TPassosNotaBanco::Nota() const {
     return *nota_;
 }
 
-void TPassosNotaBanco::Antecipar(const std::vector<int>& notaFiscalIds, int filialId) {
-    carga_->Antecipar(notaFiscalIds, filialId);
+std::optional<std::string> TPassosNotaBanco::Iniciar() {
+    if (auto quem = gravacao_.TomarTrava()) return quem;
+    (void)gravacao_.Limites();
+    if (!gravacao_.Limites().Transacional)
+        avisos_.push_back(
+            "as tabelas nota_fiscal, xml_nfe e nota_fiscal_status_envio não estão todas num "
+            "motor com transações: os documentos são gravados um a um");
+    return std::nullopt;
 }
 
-void TPassosNotaBanco::AntesDeGravarNaCarga(std::function<void()> antes) {
-    antesDeGravar_ = std::move(antes);
+void TPassosNotaBanco::Terminar() {
+    gravacao_.LiberarTrava();
 }
 
-TNotaCarregada TPassosNotaBanco::Carregar(int notaFiscalId, int filialId) {
+TLimitesGravacao TPassosNotaBanco::Limites() {
+    return gravacao_.Limites();
+}
+
+void TPassosNotaBanco::LerSituacoes(const std::vector<int>& ids) {
+    if (ids.empty()) return;
+    Parametros p{{"filial", TipoCampo::Integer, filialId_}};
+    std::string lista;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        lista += (i ? ", :p" : ":p") + std::to_string(i);
+        p.push_back({"p" + std::to_string(i), TipoCampo::Integer, ids[i]});
+        situacoes_[ids[i]] = std::nullopt;
+    }
+    auto dados = dmGerente().DBLocal().Abrir(
+        "select n.nota_fiscal_id, n.chave, n.digest_value from nota_fiscal n where n.filial_id "
+        "= :filial and n.nota_fiscal_id in (" +
+            lista + ")" + kCondicaoCandidata,
+        p);
+    for (auto linha : *dados)
+        situacoes_[linha.AsInteger("nota_fiscal_id")] =
+            Situacao{linha.AsString("chave"), linha.AsString("digest_value")};
+}
+
+void TPassosNotaBanco::Antecipar(const std::vector<int>& notaFiscalIds) {
+    situacoes_.clear();
+    LerSituacoes(notaFiscalIds);
+    carga_->Antecipar(notaFiscalIds, filialId_);
+}
+
+TNotaCarregada TPassosNotaBanco::Carregar(const TCandidato& linha) {
     nota_.reset();
     TNotaCarregada r;
-    auto nota = std::dynamic_pointer_cast<INotaFiscalVendaConsumidor>(
-        TNotaFiscalExDao::Carregar(notaFiscalId, filialId, *carga_));
-    if (!nota) return r;
-    nota_ = nota;
-    ApagarCopiaSeguranca(ambiente_.FilialNFCe->GetCaminhoCopiaSeguranca(), nota->GetChave().Chave);
+    r.ChaveAnterior = r.Chave = linha.Chave;
+    const int id = linha.NotaFiscalId;
+    if (!situacoes_.count(id)) LerSituacoes({id});
+    const auto situacao = situacoes_[id];
+    situacoes_.erase(id);
+    // Still the candidate that was listed, with the key it was listed with:
+    // a document authorised, cancelled or re-signed meanwhile is left alone.
+    if (!situacao || situacao->Chave != linha.Chave) {
+        const bool existe = dmGerente().ExisteRegistro(
+            "select 1 from nota_fiscal where nota_fiscal_id = :id and filial_id = :filial",
+            {id, filialId_});
+        r.Estado = existe ? TNotaCarregada::Situacao::Alterada
+                          : TNotaCarregada::Situacao::NaoEncontrada;
+        return r;
+    }
+    r.DigestAnterior = situacao->Digest;
+    auto geral = TNotaFiscalExDao::Carregar(id, filialId_, *carga_);
+    if (!geral) return r;
+    auto nota = std::dynamic_pointer_cast<INotaFiscalVendaConsumidor>(geral);
+    if (!nota) {
+        r.Estado = TNotaCarregada::Situacao::Falhou;
+        r.Motivo = "o documento não é uma venda a consumidor";
+        return r;
+    }
     TNotaFiscalPgtosExDao::Carregar(*nota, *carga_);
     TNotaFiscalExLocalEntregaDao::Carregar(*nota, *carga_);
-    TIdentificacaoDestinatarioDao::Carregar(*nota, *carga_);
-
+    // Without its stored XML the consumer is unknown: the document fails.
+    TIdentificacaoDestinatarioDao::Carregar(*nota, *carga_, true);
+    // A stored key that cannot be the issued one fails here, before a new
+    // key could be drawn over it.
+    ConferirChaveGravada(nota->GetChave().Chave);
+    nota_ = nota;
     r.Estado = TNotaCarregada::Situacao::Carregada;
     const auto filial = nota->GetFilial();
-    if (!filial) throw Exception("Documento sem filial: " + std::to_string(notaFiscalId));
+    if (!filial) throw Exception("documento sem filial");
     // Digits only: a CNPJ stored with punctuation is the same registration.
     if (ApenasNumeros(nota->GetCnpjEmit()) != ApenasNumeros(filial->GetCgc()) &&
-        !CorrigirEmitente(r.Motivo)) {
-        r.Estado = TNotaCarregada::Situacao::SemNovaChave;
+        !CorrigirEmitente(r)) {
+        r.Estado = TNotaCarregada::Situacao::Falhou;
         nota_.reset();
+        return r;
     }
     r.Chave = nota->GetChave().Chave;
     return r;
 }
 
-bool TPassosNotaBanco::CorrigirEmitente(std::string& motivo) {
-    if (antesDeGravar_) antesDeGravar_();
+bool TPassosNotaBanco::CorrigirEmitente(TNotaCarregada& r) {
     auto& nota = *nota_;
     const auto filial = nota.GetFilial();
-    nota.SetCnpjEmit(filial->GetCgc());
-    nota.SetInscrEmit(filial->GetInscr());
-    nota.SetRazaoEmit(filial->GetPsiNomEst());
-
     const auto retorno = ambiente_.Servicos->ServicosNFCe()->GerarChaveAcesso(
         nota.GetModelo(), std::to_string(nota.GetNumNota()), nota.GetDataEmissao(), nota.GetSerie(),
         nota.GetTipoEmissao());
     const std::string k = retorno ? retorno->Chave() : std::string();
     if (!retorno || retorno->Status() != TTipoRetornoEmissaoFiscal::trefSucesso || k.size() != 44) {
-        motivo = retorno ? retorno->Mensagem() : "sem resposta do componente";
+        r.Motivo = "nova chave de acesso não obtida: " +
+                   (retorno ? retorno->Mensagem() : std::string("sem resposta do componente"));
         return false;
     }
+    // In memory only: the new key and emitter reach the database with the
+    // document's other writes, once it is signed and checked.
+    nota.SetCnpjEmit(filial->GetCgc());
+    nota.SetInscrEmit(filial->GetInscr());
+    nota.SetRazaoEmit(filial->GetPsiNomEst());
     nota.SetChave({k.substr(35, 8), k.substr(43, 1), k});
-
-    // Stored before the XML is generated, so the XML and the row carry the same key.
-    TSqlMount sql(TSqlMount::Update, "nota_fiscal");
-    sql.AddString("cnpj_emit", nota.GetCnpjEmit());
-    sql.AddString("inscr_emit", nota.GetInscrEmit());
-    sql.AddString("razao_emit", nota.GetRazaoEmit());
-    sql.AddString("chave", k);
-    sql.AddString("lojas_leram", TConfigSistemaZEL::LojasLeram());
-    sql.SetSqlWhere(" where filial_id = :filial_id and nota_fiscal_id = :nota_fiscal_id");
-    sql.AddWhereValue("filial_id", filial->GetFilialId());
-    sql.AddWhereValue("nota_fiscal_id", nota.GetNotaFiscalId());
-    dmGerente().ExecSqlMount(sql);
+    r.Emitente = TEmitenteNovo{nota.GetCnpjEmit(), nota.GetInscrEmit(), nota.GetRazaoEmit()};
     return true;
 }
 
 TXmlGerado TPassosNotaBanco::Gerar() {
     const auto& nota = Nota();
-    // The branch's fixed operation does not change during a run.
-    if (!omitirSTRetido_) omitirSTRetido_ = !TOperacaoFiscalHelper::ExisteOperacaoFixa();
+    // The fixed operation of the branch re-signed, as its key and certificate.
+    if (!omitirSTRetido_) omitirSTRetido_ = !TOperacaoFiscalHelper::ExisteOperacaoFixa(filialId_);
     TGeraNFe gerador(servicosGeracao_);
     gerador.SetOmitirSTRetido(*omitirSTRetido_);
     // The document was issued long ago: its number is in use and must never
@@ -130,17 +189,25 @@ TXmlGerado TPassosNotaBanco::Gerar() {
     return r;
 }
 
-TXmlAssinado TPassosNotaBanco::Assinar(const std::string& xml) {
-    return AssinaturaSeparada(xml)();
-}
-
-std::function<TXmlAssinado()> TPassosNotaBanco::AssinaturaSeparada(const std::string& xml) {
+std::function<TXmlAssinado()> TPassosNotaBanco::Assinatura(const std::string& xml) {
     if (!nota_) throw Exception("Nenhum documento carregado.");
     auto& nota = *nota_;
-    // The task holds the services (shared), never the document.
-    std::shared_ptr<IServicosNFCe> servicos = ambiente_.Servicos->ServicosNFCe();
     if (!comQRCode_) comQRCode_ = TConfigSistemaZEL::NT2015002Vigente();
+    std::shared_ptr<const CertificadoA1> certificado;
+    if (certificado_) certificado = std::make_shared<const CertificadoA1>(*certificado_);
+    // The task holds the component or the services (shared), never the document.
     if (!*comQRCode_) {
+        if (componente_)
+            return [componente = componente_, certificado, xml] {
+                auto a = componente->AssinarXML(xml, "infNFe", *certificado);
+                TXmlAssinado r;
+                r.Sucesso = a.codigo == kAssinadoComSucesso;
+                r.Mensagem = a.detalhe.empty() ? a.mensagem : a.mensagem + " (" + a.detalhe + ")";
+                if (r.Sucesso) r.Digest = TRetornoNFeHelper::ExtrairDigestValue(a.xml);
+                r.Xml = std::move(a.xml);
+                return r;
+            };
+        std::shared_ptr<IServicosNFCe> servicos = ambiente_.Servicos->ServicosNFCe();
         return [servicos, xml] {
             const auto retorno = servicos->AssinarXML(xml);
             TXmlAssinado r;
@@ -148,18 +215,27 @@ std::function<TXmlAssinado()> TPassosNotaBanco::AssinaturaSeparada(const std::st
             if (retorno) {
                 r.Xml = retorno->XML();
                 r.Mensagem = retorno->Mensagem();
+                if (r.Sucesso) r.Digest = TRetornoNFeHelper::ExtrairDigestValue(r.Xml);
             }
             return r;
         };
     }
     const int ambiente = nota.GetAmbienteNFe();
-    const auto filialId = nota.GetFilial()->GetFilialId();
     // One pair per environment and run: every document of a run is of one branch.
-    if (leiaute_.QrCodeUsaCsc() && (!csc_ || ambiente != ambienteCsc_)) {
-        csc_ = TCSCNFCeFactory::ObterPorFilial(filialId, static_cast<std::uint8_t>(ambiente));
-        ambienteCsc_ = ambiente;
+    // QR code 3.00 is signed with the certificate and needs no CSC.
+    if (leiaute_.QrCodeUsaCsc()) {
+        if (!csc_ || ambiente != ambienteCsc_) {
+            csc_ = TCSCNFCeFactory::ObterPorFilial(filialId_, static_cast<std::uint8_t>(ambiente));
+            ambienteCsc_ = ambiente;
+        }
+        if (!csc_)
+            throw Exception("CSC da filial não encontrado para o ambiente " +
+                            std::to_string(ambiente));
+        nota.SetCSCNFCe(csc_);
     }
-    if (csc_) nota.SetCSCNFCe(csc_);
+    const bool comCsc = leiaute_.QrCodeUsaCsc();
+    const int idCsc = comCsc ? csc_->GetIdentificador() : 0;
+    std::string csc = comCsc ? csc_->GetCSC() : std::string();
     std::string versao =
         leiaute_.Versao == 4
             ? leiaute_.VersaoQrCode
@@ -172,6 +248,7 @@ std::function<TXmlAssinado()> TPassosNotaBanco::AssinaturaSeparada(const std::st
                   .emplace(std::make_pair(uf, ambiente),
                            nfce_xml::TNotaFiscalVendaConsumidorHelper::ObterUrlQRCode(uf, ambiente))
                   .first;
+    // Layout 4.00 also carries the state's consultation address.
     std::string urlChave;
     if (leiaute_.Versao == 4) {
         auto u = urlsChave_.find({uf, ambiente});
@@ -182,46 +259,61 @@ std::function<TXmlAssinado()> TPassosNotaBanco::AssinaturaSeparada(const std::st
                     .first;
         urlChave = u->second;
     }
-    return [servicos, xml, id = csc_ ? csc_->GetIdentificador() : 0,
-            csc = csc_ ? csc_->GetCSC() : std::string(), versao = std::move(versao),
+    if (componente_) {
+        char id[16];
+        std::snprintf(id, sizeof id, "%06d", idCsc);
+        return [componente = componente_, certificado, xml, id = std::string(id),
+                csc = std::move(csc), versao = std::move(versao), endereco = url->second,
+                urlChave = std::move(urlChave)] {
+            auto a = urlChave.empty()
+                         ? componente->AssinarXMLQRCode(xml, *certificado, id, csc, versao,
+                                                        endereco, "0")
+                         : componente->AssinarXMLQRCodeUrlChave(xml, *certificado, id, csc,
+                                                                versao, endereco, urlChave);
+            TXmlAssinado r;
+            r.Sucesso = a.codigo == kAssinadoComSucesso;
+            r.Mensagem = a.detalhe.empty() ? a.mensagem : a.mensagem + " (" + a.detalhe + ")";
+            r.Digest = std::move(a.digestValue);
+            r.Xml = std::move(a.xml);
+            return r;
+        };
+    }
+    std::shared_ptr<IServicosNFCe> servicos = ambiente_.Servicos->ServicosNFCe();
+    return [servicos, xml, id = idCsc, csc = std::move(csc), versao = std::move(versao),
             endereco = url->second, urlChave = std::move(urlChave)] {
-        // Raises with the component's message when it fails: that ends the run.
-        auto a = urlChave.empty()
-                     ? servicos->AssinarXMLQRCode(xml, id, csc, versao, endereco, false)
-                     : servicos->AssinarXMLQRCodeUrlChave(xml, id, csc, versao, endereco, urlChave);
         TXmlAssinado r;
-        r.Sucesso = true;
-        r.Xml = std::move(a.xmlAssinado);
-        r.Mensagem = std::move(a.mensagem);
+        try {
+            auto a = urlChave.empty()
+                         ? servicos->AssinarXMLQRCode(xml, id, csc, versao, endereco, false)
+                         : servicos->AssinarXMLQRCodeUrlChave(xml, id, csc, versao, endereco,
+                                                              urlChave);
+            r.Sucesso = true;
+            r.Xml = std::move(a.xmlAssinado);
+            r.Digest = TRetornoNFeHelper::ExtrairDigestValue(r.Xml);
+        } catch (const std::exception& e) {
+            r.Mensagem = e.what();
+        }
         return r;
     };
 }
 
-void TPassosNotaBanco::GravarAssinada(int notaFiscalId, int filialId, const std::string& digest,
-                                      const std::string& xml) {
-    TAtualizarNotafiscalInfoRetSefaz info(notaFiscalId, filialId);
-    info.ComStatus(TStatusNfe::snEmProcessamento).ComDigestValue(digest).ComXML(xml);
-    if (!TAtualizarNotafiscalInfoRetSefazDao::Salvar(info))
-        throw Exception("Documento " + std::to_string(notaFiscalId) + " da filial " +
-                        std::to_string(filialId) + " não encontrado ao gravar o XML.");
+std::vector<TGravacaoNota> TPassosNotaBanco::Gravar(const std::vector<TNotaPronta>& notas) {
+    return gravacao_.Gravar(notas);
 }
 
-void TPassosNotaBanco::LimparRecusa(int notaFiscalId, int filialId) {
-    // Only the ids and the codes are written: the run may clear a document
-    // other than the one loaded last (held writes).
-    TNotaFiscalPendente pendente;
-    pendente.SetNotaFiscalId(notaFiscalId);
-    pendente.SetFilialId(filialId);
-    pendente.SetCodRetornoZel(0);
-    pendente.SetCodRetornoSefaz(0);
-    pendente.SetMsgRetornoSefaz("");
-    pendente.SetSinalizador(true);
-    TNotaFiscalPendenteDao::Salvar(pendente);
+void TPassosNotaBanco::Gravada(const TNotaPronta& nota) {
+    // The backup copy under the key the document carried until now.
+    const auto r =
+        ApagarCopiaSeguranca(ambiente_.FilialNFCe->GetCaminhoCopiaSeguranca(), nota.ChaveAnterior);
+    if (r == ResultadoCopia::PastaAusente && !pastaAusenteDita_) {
+        pastaAusenteDita_ = true;
+        avisos_.push_back("pasta da cópia de segurança não encontrada: " +
+                          ambiente_.FilialNFCe->GetCaminhoCopiaSeguranca());
+    }
 }
 
-bool TPassosNotaBanco::GravarGrupo(const std::vector<TNotaPronta>& notas) {
-    GravarGrupoReassinadas(notas);
-    return true;
+std::vector<std::string> TPassosNotaBanco::Avisos() {
+    return std::exchange(avisos_, {});
 }
 
 }  // namespace zel

@@ -31,10 +31,13 @@ class CopiaSeguranca : public ::testing::Test {
 };
 
 TEST_F(CopiaSeguranca, DeletesOnlyTheKeysFileInsideTheMappedFolder) {
-    // A Windows folder setting without the final backslash, not created yet.
+    // A Windows folder setting without the final backslash: a folder that
+    // does not exist is said so and never created.
     const fs::path pasta = Suite() / "C" / "NFCe" / "backup";
+    EXPECT_EQ(ApagarCopiaSeguranca("c:\\NFCe\\backup", kChave), ResultadoCopia::PastaAusente);
+    EXPECT_FALSE(fs::exists(Suite()));
+    fs::create_directories(pasta);
     EXPECT_EQ(ApagarCopiaSeguranca("c:\\NFCe\\backup", kChave), ResultadoCopia::Ausente);
-    ASSERT_TRUE(fs::is_directory(pasta));
     std::ofstream(pasta / (kChave + "-nfce.xml")) << "<velho/>";
     std::ofstream(pasta / "outra-nfce.xml") << "<outra/>";
     EXPECT_EQ(ApagarCopiaSeguranca("C:\\NFCe\\backup\\", kChave), ResultadoCopia::Apagada);
@@ -61,10 +64,12 @@ TEST_F(CopiaSeguranca, DeletesOnlyTheKeysFileInsideTheMappedFolder) {
     EXPECT_TRUE(fs::is_directory(pasta / (kChave + "-nfce.xml")));
 }
 
-TEST_F(CopiaSeguranca, FolderThatCannotBeCreatedMeansNoDeletionAndNoError) {
+TEST_F(CopiaSeguranca, AFolderThatIsAFileMeansNoDeletionAndNoError) {
     fs::create_directories(Suite());
     std::ofstream(Suite() / "arquivo") << "x";
-    EXPECT_EQ(ApagarCopiaSeguranca("arquivo\\sub", kChave), ResultadoCopia::PastaInutilizavel);
+    EXPECT_EQ(ApagarCopiaSeguranca("arquivo\\sub", kChave), ResultadoCopia::PastaAusente);
+    EXPECT_EQ(ApagarCopiaSeguranca("arquivo", kChave), ResultadoCopia::PastaAusente);
+    EXPECT_TRUE(fs::is_regular_file(Suite() / "arquivo"));
 }
 
 }  // namespace

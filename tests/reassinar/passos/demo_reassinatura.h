@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,7 @@
 #include "framework/data/dm_gerente.h"
 #include "framework/settings/config_sistema_zel.h"
 #include "framework/util/embaralhar.h"
+#include "framework/util/validacao.h"
 #include "reassinar/candidato.h"
 #include "reassinar/lista_candidatos.h"
 #include "reassinar/passos/fabrica_passos_nota_banco.h"
@@ -74,6 +76,39 @@ class DemoReassinatura : public ::testing::Test {
     }
 
     std::string Valor(const std::string& sql) const { return banco_->Escalar(sql).value_or(""); }
+
+    // Copies every row of document `modelo` of store 3 as document `novo`,
+    // with its own number and key (a right check digit).
+    void ClonarDocumento(int modelo, int novo) const {
+        const std::string m = std::to_string(modelo), n = std::to_string(novo);
+        for (const std::string t :
+             {"nota_fiscal", "nota_fiscal_item", "nota_fiscal_item_lote", "nota_fiscal_pgtos",
+              "nota_fiscal_pgtos_cartao", "nota_fiscal_local_entrega",
+              "nota_fiscal_status_envio", "xml_nfe"}) {
+            std::string ajuste = "nota_fiscal_id = " + n;
+            if (t == "nota_fiscal_pgtos_cartao")
+                ajuste += ", nota_fiscal_pgtos_cartao_id = nota_fiscal_pgtos_cartao_id + " + n +
+                          " * 1000";
+            if (t == "nota_fiscal") ajuste += ", num_nota = 5000 + " + n;
+            if (t == "nota_fiscal_item" || t == "nota_fiscal_item_lote")
+                ajuste += ", nota_fiscal_item_id = nota_fiscal_item_id + " + n + " * 1000";
+            if (t == "nota_fiscal_item_lote")
+                ajuste += ", nota_fiscal_item_lote_id = nota_fiscal_item_lote_id + " + n + " * 1000";
+            banco_->Executar("drop temporary table if exists clone_; create temporary table "
+                             "clone_ as select * from " + t + " where nota_fiscal_id = " + m +
+                             " and filial_id = 3; update clone_ set " + ajuste +
+                             "; insert into " + t + " select * from clone_; drop temporary "
+                             "table clone_");
+        }
+        const std::string chave = Valor("select chave from nota_fiscal where nota_fiscal_id = " + m);
+        char num[16], cnf[16];
+        std::snprintf(num, sizeof num, "%09d", 5000 + novo);
+        std::snprintf(cnf, sizeof cnf, "%08d", 20000000 + novo);
+        std::string c = chave.substr(0, 25) + num + chave.substr(34, 1) + cnf;
+        c += DigitoModulo11(c);
+        banco_->Executar("update nota_fiscal set chave = '" + c + "' where nota_fiscal_id = " + n +
+                         " and filial_id = 3");
+    }
 
     std::string vigenciaQRCode_ = "08/12/2015";
     std::unique_ptr<BancoDeTeste> banco_;

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include "demo_reassinatura.h"
-#include "emission/gravacao/atualizar_notafiscal_info_ret_sefaz.h"
-#include "emission/gravacao/atualizar_notafiscal_info_ret_sefaz_dao.h"
-#include "emission/gravacao/nota_fiscal_pendente.h"
-#include "emission/gravacao/nota_fiscal_pendente_dao.h"
+#include "framework/db/conexao.h"
 #include "reassinar/passos/gravacao_grupo.h"
 #include "reassinar/reassinador.h"
 
@@ -23,18 +23,23 @@ class PassosComAssinaturaRecusada : public IPassosNota {
   public:
     PassosComAssinaturaRecusada(std::unique_ptr<IPassosNota> real, int alvo)
         : real_(std::move(real)), alvo_(alvo) {}
-    TNotaCarregada Carregar(int id, int filial) override {
-        atual_ = id;
-        return real_->Carregar(id, filial);
+    std::optional<std::string> Iniciar() override { return real_->Iniciar(); }
+    void Terminar() override { real_->Terminar(); }
+    TLimitesGravacao Limites() override { return real_->Limites(); }
+    void Antecipar(const std::vector<int>& ids) override { real_->Antecipar(ids); }
+    TNotaCarregada Carregar(const TCandidato& c) override {
+        atual_ = c.NotaFiscalId;
+        return real_->Carregar(c);
     }
     TXmlGerado Gerar() override { return real_->Gerar(); }
-    TXmlAssinado Assinar(const std::string& xml) override {
-        return real_->Assinar(atual_ == alvo_ ? xml.substr(0, xml.size() / 2) : xml);
+    std::function<TXmlAssinado()> Assinatura(const std::string& xml) override {
+        return real_->Assinatura(atual_ == alvo_ ? xml.substr(0, xml.size() / 2) : xml);
     }
-    void GravarAssinada(int id, int filial, const std::string& d, const std::string& x) override {
-        real_->GravarAssinada(id, filial, d, x);
+    std::vector<TGravacaoNota> Gravar(const std::vector<TNotaPronta>& n) override {
+        return real_->Gravar(n);
     }
-    void LimparRecusa(int id, int filial) override { real_->LimparRecusa(id, filial); }
+    void Gravada(const TNotaPronta& n) override { real_->Gravada(n); }
+    std::vector<std::string> Avisos() override { return real_->Avisos(); }
 
   private:
     std::unique_ptr<IPassosNota> real_;
@@ -100,6 +105,7 @@ struct FalhaDePasso {
     const char* preparo;  // SQL that spoils the second document ("%d": its id), if any
     bool assinaturaRecusada;
     const char* motivo;  // part of the reason reported
+    bool continuaListada = true;
 };
 
 class FalhaDePassoTest : public FalhasReassinatura,
@@ -111,7 +117,7 @@ TEST_P(FalhaDePassoTest, TheDocumentStaysRefusedAndTheRunGoesOn) {
     if (c.assinaturaRecusada) EscreverIni("31/12/2099");
     if (*c.preparo) {
         char sql[512];
-        std::snprintf(sql, sizeof sql, c.preparo, Id(1));
+        std::snprintf(sql, sizeof sql, c.preparo, Id(1), Id(1));
         banco_->Executar(sql);
     }
     const std::string antes = Estado(1);
@@ -123,7 +129,7 @@ TEST_P(FalhaDePassoTest, TheDocumentStaysRefusedAndTheRunGoesOn) {
     EXPECT_NE(Nota(resumo, 1).Motivo.find(c.motivo), std::string::npos) << Nota(resumo, 1).Motivo;
     EXPECT_EQ(Nota(resumo, 2).Resultado, D::Reassinada) << Nota(resumo, 2).Motivo;
     EXPECT_EQ(Estado(1), antes);
-    EXPECT_TRUE(Listada(1));
+    EXPECT_EQ(Listada(1), c.continuaListada);
     EXPECT_FALSE(Listada(0));
     EXPECT_FALSE(Listada(2));
 }
@@ -140,21 +146,56 @@ INSTANTIATE_TEST_SUITE_P(
                      "update nota_fiscal set cnpj_emit = '11111111000191', serie = 'X' "
                      "where nota_fiscal_id = %d and filial_id = 3",
                      false, "nova chave de acesso não obtida"},
-        FalhaDePasso{"assinatura", "", true, "assinatura: "}),
+        FalhaDePasso{"assinatura", "", true, "assinatura: "},
+        // The stored XML names the consumer: without it the document is not
+        // re-signed (never silently without its dest).
+        FalhaDePasso{"xml_ausente",
+                     "delete from xml_nfe where nota_fiscal_id = %d and filial_id = 3", false,
+                     "XML armazenado do documento não encontrado"},
+        FalhaDePasso{"xml_ilegivel",
+                     "update xml_nfe set xml = '<NFe><infNFe><dest><CPF>1' where "
+                     "nota_fiscal_id = %d and filial_id = 3",
+                     false, "XML armazenado do documento ilegível"},
+        // A product that no longer exists.
+        FalhaDePasso{"produto_ausente",
+                     "update nota_fiscal_item set produto_id = 999999 where nota_fiscal_id = "
+                     "%d and filial_id = 3",
+                     false, "sem produto"},
+        // A former CNPJ with a generation that fails: the new key and
+        // emitter are never written.
+        FalhaDePasso{"nova_chave_sem_xml",
+                     "update nota_fiscal set cnpj_emit = '11111111000191' where "
+                     "nota_fiscal_id = %d and filial_id = 3; update nota_fiscal_item set st = "
+                     "'X', csosn = 'X', origem = 'X' where nota_fiscal_id = %d and filial_id = 3",
+                     false, "não é um valor inteiro válido"},
+        // Changed since the search: left alone.
+        FalhaDePasso{"autorizada_desde_a_pesquisa",
+                     "update nota_fiscal set status_nfe = 'A' where nota_fiscal_id = %d and "
+                     "filial_id = 3",
+                     false, "alterado desde a pesquisa", false},
+        FalhaDePasso{"cancelada_desde_a_pesquisa",
+                     "update nota_fiscal set cancelada = 'S' where nota_fiscal_id = %d and "
+                     "filial_id = 3",
+                     false, "alterado desde a pesquisa", false},
+        FalhaDePasso{"outra_chave_desde_a_pesquisa",
+                     "update nota_fiscal set chave = concat(left(chave, 43), if(right(chave, 1) "
+                     "= '0', '1', '0')) where nota_fiscal_id = %d and filial_id = 3",
+                     false, "alterado desde a pesquisa", true}),
     [](const ::testing::TestParamInfo<FalhaDePasso>& p) { return std::string(p.param.nome); });
 
-// With the QR code a refusal of the component raises, as every other error:
-// the run ends at that document, which stays listed.
-TEST_F(FalhasReassinatura, ARefusedQrCodeSignatureEndsTheRun) {
+// With the QR code a refusal of the component is that document's failure
+// too: it stays listed and the run goes on.
+TEST_F(FalhasReassinatura, ARefusedQrCodeSignatureIsThatDocumentsFailure) {
     FabricaComAssinaturaRecusada fabrica(Id(1));
-    const std::string terceiro = Estado(2);
+    const std::string antes = Estado(1);
     const auto resumo = Reassinar(fabrica);
-    EXPECT_TRUE(resumo.Interrompida);
-    ASSERT_EQ(resumo.Notas.size(), 2u);
-    EXPECT_EQ(Nota(resumo, 1).Resultado, D::Interrompida);
-    EXPECT_FALSE(Nota(resumo, 1).Motivo.empty());
+    EXPECT_FALSE(resumo.Interrompida);
+    ASSERT_EQ(resumo.Notas.size(), 3u);
+    EXPECT_EQ(Nota(resumo, 1).Resultado, D::NaoReassinada);
+    EXPECT_EQ(Nota(resumo, 1).Motivo.rfind("assinatura: ", 0), 0u) << Nota(resumo, 1).Motivo;
+    EXPECT_EQ(Nota(resumo, 2).Resultado, D::Reassinada) << Nota(resumo, 2).Motivo;
     EXPECT_TRUE(Listada(1));
-    EXPECT_EQ(Estado(2), terceiro);
+    EXPECT_EQ(Estado(1), antes);
 }
 
 // Each write of a re-sign failing in turn for the second document: the run
@@ -165,30 +206,49 @@ struct FalhaDeGravacao {
     const char* gatilho;  // %d: the document id
 };
 
-class FalhaDeGravacaoTest : public FalhasReassinatura,
-                            public ::testing::WithParamInterface<FalhaDeGravacao> {};
+// The same faults on tables that hold transactions and on tables that do
+// not (MyISAM): every document ends either re-signed or listed with its
+// refusal intact.
+class FalhaDeGravacaoTest
+    : public FalhasReassinatura,
+      public ::testing::WithParamInterface<std::tuple<FalhaDeGravacao, const char*>> {};
 
 TEST_P(FalhaDeGravacaoTest, TheRunEndsThereWithTheDocumentStillListed) {
+    const auto& [falha, motor] = GetParam();
+    banco_->Executar(std::string("alter table nota_fiscal engine = ") + motor +
+                     "; alter table xml_nfe engine = " + motor +
+                     "; alter table nota_fiscal_status_envio engine = " + motor);
     char gatilho[512];
-    std::snprintf(gatilho, sizeof gatilho, GetParam().gatilho, Id(1));
+    std::snprintf(gatilho, sizeof gatilho, falha.gatilho, Id(1));
     banco_->Executar(gatilho);
     const std::string terceiro = Estado(2);
+    const std::string recusa =
+        Valor("select concat_ws('|', cod_retorno_sefaz, msg_retorno_sefaz) from "
+              "nota_fiscal_status_envio" + Onde(1));
     TFabricaPassosNotaBanco fabrica(1, nullptr);
     const auto resumo = Reassinar(fabrica);
     EXPECT_TRUE(resumo.Interrompida);
-    ASSERT_EQ(resumo.Notas.size(), 2u);
+    ASSERT_EQ(resumo.Notas.size(), 3u);
     EXPECT_EQ(Nota(resumo, 0).Resultado, D::Reassinada) << Nota(resumo, 0).Motivo;
     EXPECT_EQ(Nota(resumo, 1).Resultado, D::Interrompida);
+    EXPECT_EQ(Nota(resumo, 2).Resultado, D::NaoProcessada);
     EXPECT_NE(Nota(resumo, 1).Motivo.find("falha simulada de gravação"), std::string::npos)
         << Nota(resumo, 1).Motivo;
     EXPECT_FALSE(Listada(0));
     EXPECT_TRUE(Listada(1));
+    EXPECT_EQ(Valor("select concat_ws('|', cod_retorno_sefaz, msg_retorno_sefaz) from "
+                    "nota_fiscal_status_envio" + Onde(1)),
+              recusa);
     EXPECT_EQ(Estado(2), terceiro);
+    const bool transacional = std::string(motor) == "InnoDB";
+    EXPECT_EQ(std::any_of(resumo.Avisos.begin(), resumo.Avisos.end(),
+                          [](const std::string& a) { return a.find("um a um") != a.npos; }),
+              !transacional);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Gravacoes, FalhaDeGravacaoTest,
-    ::testing::Values(
+    ::testing::Combine(::testing::Values(
         FalhaDeGravacao{"status_e_digest",
                         "create trigger falha before update on nota_fiscal for each row "
                         "if new.nota_fiscal_id = %d and not (new.digest_value <=> "
@@ -202,47 +262,119 @@ INSTANTIATE_TEST_SUITE_P(
                         "create trigger falha before update on nota_fiscal_status_envio for "
                         "each row if new.nota_fiscal_id = %d then signal sqlstate '45000' set "
                         "message_text = 'falha simulada de gravação'; end if"}),
-    [](const ::testing::TestParamInfo<FalhaDeGravacao>& p) { return std::string(p.param.nome); });
+                       ::testing::Values("InnoDB", "MyISAM")),
+    [](const auto& p) {
+        return std::string(std::get<0>(p.param).nome) + "_" + std::get<1>(p.param);
+    });
 
-// A group is written in one transaction: the rows end as the one-document
-// writes leave them, and a group that cannot be written whole leaves every
-// row as it was.
+// A group is written in one transaction: a document that cannot be written
+// leaves every row of the group as it was; a document that changed since it
+// was loaded is answered "alterada", nothing of it written, and the others
+// are written.
 TEST_F(FalhasReassinatura, AGroupIsWrittenWholeOrNotAtAll) {
     const std::string xml = "<NFe>Farmácia São João — ação</NFe>";
-    auto linhas = [&](std::size_t i) {
-        return Valor(
-            "select concat_ws('|', n.status_nfe, n.digest_value, n.lojas_leram, "
-            "md5(x.xml), convert(x.lojas_leram using utf8mb4), s.cod_retorno_sefaz, "
-            "convert(s.msg_retorno_sefaz using utf8mb4), s.cod_retorno_zel) from "
-            "nota_fiscal n join xml_nfe x using (nota_fiscal_id, filial_id) join "
-            "nota_fiscal_status_envio s using (nota_fiscal_id, filial_id)" +
-            std::string(" where n.nota_fiscal_id = ") + std::to_string(Id(i)) +
-            " and n.filial_id = 3");
+    auto pronta = [&](std::size_t i, std::string x) {
+        return TNotaPronta{Id(i), linhas_[i].Chave, linhas_[i].Chave, std::nullopt, "digest",
+                           std::move(x)};
     };
-    const std::string antes = Estado(0);
-    const std::vector<std::pair<const char*, TNotaPronta>> estragos = {
-        {"documento que não existe", {999999, 3, "d", xml}},
-        {"outra filial", {Id(1), 4, "d", xml}},
-        {"XML fora da página de código", {Id(1), 3, "d", "<NFe>\xF0\x9F\x98\x80</NFe>"}},
-    };
-    for (const auto& [nome, estrago] : estragos) {
-        SCOPED_TRACE(nome);
-        EXPECT_ANY_THROW(GravarGrupoReassinadas({{Id(0), 3, "digest", xml}, estrago}));
-        EXPECT_EQ(Estado(0), antes);
+    const std::string antes0 = Estado(0), antes1 = Estado(1);
+    EXPECT_ANY_THROW(GravarGrupoReassinadas(
+        3, {pronta(0, xml), pronta(1, "<NFe>\xF0\x9F\x98\x80</NFe>")}));
+    EXPECT_EQ(Estado(0), antes0);
+    banco_->Executar(
+        "create trigger falha before insert on xml_nfe for each row if new.nota_fiscal_id = " +
+        std::to_string(Id(1)) +
+        " then signal sqlstate '45000' set message_text = 'falha simulada'; end if");
+    EXPECT_ANY_THROW(GravarGrupoReassinadas(3, {pronta(0, xml), pronta(1, xml)}));
+    EXPECT_EQ(Estado(0), antes0);
+    EXPECT_EQ(Estado(1), antes1);
+    banco_->Executar("drop trigger falha");
+
+    auto outraChave = pronta(1, xml);
+    outraChave.ChaveAnterior = std::string(44, '9');
+    auto semLinha = pronta(0, xml);
+    semLinha.NotaFiscalId = 999999;
+    const auto r = GravarGrupoReassinadas(3, {pronta(0, xml), outraChave, semLinha});
+    EXPECT_EQ(r, (std::vector<TGravacaoNota>{TGravacaoNota::Gravada, TGravacaoNota::Alterada,
+                                             TGravacaoNota::Alterada}));
+    EXPECT_EQ(Estado(1), antes1);
+    EXPECT_EQ(Valor("select concat_ws('|', status_nfe, digest_value) from nota_fiscal" + Onde(0)),
+              "E|digest");
+    EXPECT_EQ(Valor("select convert(xml using utf8mb4) from xml_nfe" + Onde(0)), xml);
+    EXPECT_EQ(Valor("select cod_retorno_sefaz from nota_fiscal_status_envio" + Onde(0)), "0");
+    EXPECT_FALSE(Listada(0));
+}
+
+// One run per branch: while another session holds the branch, a run says
+// who and touches nothing.
+TEST_F(FalhasReassinatura, ASecondRunOverTheSameBranchSaysWhoHoldsItAndStops) {
+    Conexao outra;
+    outra.Conectar(dmGerente().DBLocal().Dados());
+    outra.Abrir("select get_lock('reassinar_nfce_filial_3', 0) as ok");
+    const std::string antes = Estado(0) + Estado(1) + Estado(2);
+    TFabricaPassosNotaBanco fabrica(1, nullptr);
+    auto resumo = Reassinar(fabrica);
+    EXPECT_TRUE(resumo.Interrompida);
+    EXPECT_NE(resumo.Erro.find("já está sendo reassinada por outra execução (sessão "),
+              std::string::npos)
+        << resumo.Erro;
+    EXPECT_EQ(resumo.Contar(D::NaoProcessada), 3);
+    EXPECT_EQ(Estado(0) + Estado(1) + Estado(2), antes);
+    // Freed: the next run goes, and frees it in turn.
+    outra.Abrir("select release_lock('reassinar_nfce_filial_3') as ok");
+    resumo = Reassinar(fabrica);
+    EXPECT_TRUE(resumo.TodasReassinadas()) << resumo.Texto();
+    auto livre = outra.Abrir("select is_free_lock('reassinar_nfce_filial_3') as livre");
+    EXPECT_EQ(livre->AsString("livre"), "1");
+}
+
+// The run's session killed before a group is written: it is made again once
+// and the group written.
+class PassosComSessaoDerrubada : public PassosComAssinaturaRecusada {
+  public:
+    using PassosComAssinaturaRecusada::PassosComAssinaturaRecusada;
+    std::vector<TGravacaoNota> Gravar(const std::vector<TNotaPronta>& n) override {
+        if (!derrubada_) {
+            derrubada_ = true;
+            auto id = dmGerente().DBLocal().Abrir("select connection_id() as id");
+            Conexao outra;
+            outra.Conectar(dmGerente().DBLocal().Dados());
+            outra.Executar("kill connection " + id->AsString("id"));
+        }
+        return PassosComAssinaturaRecusada::Gravar(n);
     }
 
-    GravarGrupoReassinadas({{Id(0), 3, "digest", xml}});
-    TAtualizarNotafiscalInfoRetSefaz info(Id(1), 3);
-    info.ComStatus(TStatusNfe::snEmProcessamento).ComDigestValue("digest").ComXML(xml);
-    ASSERT_TRUE(TAtualizarNotafiscalInfoRetSefazDao::Salvar(info));
-    TNotaFiscalPendente pendente;
-    pendente.SetNotaFiscalId(Id(1));
-    pendente.SetFilialId(3);
-    pendente.SetMsgRetornoSefaz("");
-    TNotaFiscalPendenteDao::Salvar(pendente);
-    EXPECT_NE(Estado(0), antes);
-    EXPECT_EQ(linhas(0), linhas(1));
-    EXPECT_EQ(linhas(0).rfind("E|digest|", 0), 0u) << linhas(0);
+  private:
+    bool derrubada_ = false;
+};
+
+TEST_F(FalhasReassinatura, ASessionLostBeforeAGroupIsMadeAgainOnce) {
+    struct Fabrica : TFabricaPassosNotaBanco {
+        Fabrica() : TFabricaPassosNotaBanco(1, nullptr) {}
+        std::unique_ptr<IPassosNota> Criar(int filial) override {
+            return std::make_unique<PassosComSessaoDerrubada>(TFabricaPassosNotaBanco::Criar(filial),
+                                                              -1);
+        }
+    } fabrica;
+    const auto resumo = Reassinar(fabrica);
+    EXPECT_TRUE(resumo.TodasReassinadas()) << resumo.Texto();
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_FALSE(Listada(i));
+}
+
+// A server whose packet limit is below a group of documents: groups are
+// sized under it and every document is written.
+TEST_F(FalhasReassinatura, GroupsStayUnderTheServersPacketLimit) {
+    banco_->Executar("set global max_allowed_packet = 16384");
+    struct Volta {
+        teste::BancoDeTeste& b;
+        ~Volta() { b.Executar("set global max_allowed_packet = default"); }
+    } volta{*banco_};
+    DefinirDmGerente(nullptr);
+    ASSERT_TRUE(dmGerente().Conectar());
+    TFabricaPassosNotaBanco fabrica(1, nullptr);
+    const auto resumo = Reassinar(fabrica);
+    EXPECT_TRUE(resumo.TodasReassinadas()) << resumo.Texto();
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_FALSE(Listada(i));
 }
 
 }  // namespace

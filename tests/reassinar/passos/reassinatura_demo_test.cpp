@@ -8,12 +8,14 @@
 #include <filesystem>
 #include <map>
 #include <regex>
+#include <sstream>
 
 #include "branch/filial_nfce_dao.h"
 #include "demo_reassinatura.h"
 #include "emission/componente/certificados_teste.h"
 #include "fiscal/nota_fiscal_venda_consumidor_helper.h"
 #include "framework/util/texto.h"
+#include "linha_comando.h"
 #include "reassinar/reassinador.h"
 
 namespace zel {
@@ -162,6 +164,108 @@ TEST_F(ReassinaturaDemo, OnlyMarkedRowsAreTouched) {
     const auto depois = Candidatas(3);
     EXPECT_EQ(depois.size(), linhas.size() - 1);
     for (const auto& c : depois) EXPECT_NE(c.NotaFiscalId, linhas[1].NotaFiscalId);
+}
+
+// A block of five where the second has an item whose product no longer
+// exists and the fourth an unreadable stored XML: the first, third and fifth
+// are re-signed, the two others reported and untouched (their backup files
+// still there), one output line per candidate, and the run log matches the
+// database.
+TEST_F(ReassinaturaDemo, FiveDocumentsTheSecondAndFourthBadTheOthersResigned) {
+    ClonarDocumento(101, 201);
+    ClonarDocumento(101, 202);
+    const auto antes = Preparar();
+    std::vector<Antes> loja;
+    for (const auto& a : antes)
+        if (a.filial == 3) loja.push_back(a);
+    ASSERT_EQ(loja.size(), 5u);
+    auto onde = [&](std::size_t i) {
+        return " where nota_fiscal_id = " + std::to_string(loja[i].linha.NotaFiscalId) +
+               " and filial_id = 3";
+    };
+    banco_->Executar("update nota_fiscal_item set produto_id = 999999" + onde(1) +
+                     " and apagado <> 'S' and num_item = 1");
+    banco_->Executar("update xml_nfe set xml = '<NFe><infNFe Id=\"x\"><dest><CPF>123</dest>'" +
+                     onde(3));
+    auto estado = [&](std::size_t i) {
+        return Valor("select concat_ws('|', status_nfe, chave, cnpj_emit, ifnull(digest_value, "
+                     "'-')) from nota_fiscal" + onde(i)) +
+               Valor("select ifnull(md5(xml), '-') from xml_nfe" + onde(i)) +
+               Valor("select cod_retorno_sefaz from nota_fiscal_status_envio" + onde(i));
+    };
+    const std::string antes1 = estado(1), antes3 = estado(3);
+
+    std::ostringstream saida, erros;
+    const int codigo = ExecutarLinhaComando(
+        {"--filial", "3", "--de", "01/01/2000", "--ate", "31/12/2099"}, saida, erros,
+        &TFabricaPassosNotaBanco::DoAmbiente);
+    EXPECT_EQ(codigo, kSaidaNaoReassinadas) << erros.str();
+    std::vector<std::string> linhas;
+    std::istringstream in(saida.str());
+    for (std::string l; std::getline(in, l);) linhas.push_back(l);
+    ASSERT_EQ(linhas.size(), 6u) << saida.str();
+    for (std::size_t i : {0U, 2U, 4U}) {
+        EXPECT_NE(linhas[i].find("\treassinada\t"), std::string::npos) << linhas[i];
+        ConferirReassinada(loja[i], true);
+    }
+    EXPECT_EQ(linhas[1].rfind(loja[1].linha.Chave + "\tnão reassinada\t", 0), 0u) << linhas[1];
+    EXPECT_NE(linhas[1].find("sem produto"), std::string::npos) << linhas[1];
+    EXPECT_EQ(linhas[3].rfind(loja[3].linha.Chave + "\tnão reassinada\t", 0), 0u) << linhas[3];
+    EXPECT_NE(linhas[3].find("ilegível"), std::string::npos) << linhas[3];
+    EXPECT_EQ(linhas[5], "Reassinadas: 3; não reassinadas: 2");
+    EXPECT_EQ(estado(1), antes1);
+    EXPECT_EQ(estado(3), antes3);
+    EXPECT_TRUE(std::filesystem::exists(loja[1].backup));
+    EXPECT_TRUE(std::filesystem::exists(loja[3].backup));
+
+    // The log's last line, document by document, against the database.
+    std::ifstream log(amb_.app.Caminho() / "reassinar-nfce.log");
+    std::string ultima;
+    for (std::string l; std::getline(log, l);) ultima = l;
+    EXPECT_NE(ultima.find("\"filial\":3"), std::string::npos) << ultima;
+    EXPECT_NE(ultima.find("\"periodo\":{\"de\":\"2000-01-01\",\"ate\":\"2099-12-31\""),
+              std::string::npos)
+        << ultima;
+    for (std::size_t i = 0; i < loja.size(); ++i) {
+        const std::string id = "{\"id\":" + std::to_string(loja[i].linha.NotaFiscalId) + ",";
+        const auto inicio = ultima.find(id);
+        ASSERT_NE(inicio, std::string::npos) << id;
+        const std::string doc = ultima.substr(inicio, ultima.find('}', inicio) - inicio);
+        const std::string chave = Valor("select chave from nota_fiscal" + onde(i));
+        const std::string digest =
+            Valor("select ifnull(digest_value, '') from nota_fiscal" + onde(i));
+        EXPECT_NE(doc.find("\"chave_antes\":\"" + loja[i].linha.Chave + "\""), std::string::npos)
+            << doc;
+        EXPECT_NE(doc.find("\"chave_depois\":\"" + chave + "\""), std::string::npos) << doc;
+        EXPECT_NE(doc.find("\"digest_depois\":\"" + digest + "\""), std::string::npos) << doc;
+        EXPECT_NE(doc.find(i % 2 ? "\"desfecho\":\"não reassinada\""
+                                 : "\"desfecho\":\"reassinada\""),
+                  std::string::npos)
+            << doc;
+    }
+}
+
+// The fixed fiscal operation that decides whether the retained ST values are
+// written is the re-signed branch's, not the installation's (branch 1).
+TEST_F(ReassinaturaDemo, TheFixedOperationIsTheDocumentsBranchs) {
+    // Both documents hold lines with retained ST (CST 60).
+    const std::pair<int, bool> casos[] = {{101, true}, {103, false}};
+    for (const auto& [id, daLoja] : casos) {
+        SCOPED_TRACE(id);
+        if (!daLoja)
+            banco_->Executar(
+                "delete from operacoes_fiscais_fixas; insert into operacoes_fiscais_fixas "
+                "(filial_id, operacao_interna_id, operacoes_fiscais_id) values (1, 15, 1)");
+        std::vector<TCandidato> uma;
+        for (const auto& c : Candidatas(3))
+            if (c.NotaFiscalId == id) uma.push_back(c);
+        ASSERT_EQ(uma.size(), 1u);
+        const auto resumo = Reassinar(3, uma);
+        ASSERT_TRUE(resumo.TodasReassinadas()) << Motivos(resumo);
+        const std::string xml =
+            Valor("select xml from xml_nfe where nota_fiscal_id = " + std::to_string(id));
+        EXPECT_EQ(xml.find("<vICMSSTRet>") != std::string::npos, daLoja) << xml;
+    }
 }
 
 }  // namespace
