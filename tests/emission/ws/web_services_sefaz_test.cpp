@@ -122,6 +122,34 @@ TEST_F(WebServicesSefazTest, ASignedDocumentIsAuthorisedWithItsNfeProc) {
     EXPECT_EQ(r.xmlEnviado, Assinado());
 }
 
+// A layout 4.00 document goes in a 4.00 batch, without header, and comes
+// back in a 4.00 nfeProc; the asynchronous road too.
+TEST_F(WebServicesSefazTest, ALayout400DocumentIsAuthorisedOnThe400Services) {
+    const auto assinado = CriarNFeUtilComponente()->AssinarXML(
+        teste::LerArquivo(std::filesystem::path(ZEL_DADOS_WS) / "nfce_4_00.xml"), "infNFe",
+        Cliente());
+    ASSERT_EQ(assinado.codigo, kAssinadoComSucesso) << assinado.detalhe;
+    WebServicesSefaz ws(Configuracao());
+    for (C cenario : {C::kNormal, C::kAssincrono}) {
+        autoridade_->DefinirCenario(cenario);
+        const auto r = ws.EnvioDocumento("SP", assinado.xml, Cliente(), "4.00");
+        ASSERT_EQ(r.codigo, 100) << r.mensagem;
+        EXPECT_TRUE(r.xmlRetorno.starts_with(
+            "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><NFe"));
+        EXPECT_NE(r.xmlRetorno.find("<chNFe>35261212345678000195650010000004569123456787</chNFe>"),
+                  std::string::npos);
+    }
+    const auto pedidos = autoridade_->Pedidos();
+    const auto& envio = pedidos[pedidos.size() - 2];
+    EXPECT_EQ(envio.raiz, "enviNFe");
+    EXPECT_EQ(envio.versao, "4.00");
+    EXPECT_FALSE(envio.cabecalho);
+    EXPECT_EQ(envio.erroEsquema, "");
+    EXPECT_EQ(envio.erroAssinatura, "");
+    EXPECT_EQ(pedidos.back().raiz, "consReciNFe");
+    EXPECT_EQ(pedidos.back().servico, "NFeRetAutorizacao4");
+}
+
 TEST_F(WebServicesSefazTest, TheAsynchronousRoadAsksForTheReceipt) {
     autoridade_->DefinirCenario(C::kAssincrono);
     WebServicesSefaz ws(Configuracao());
