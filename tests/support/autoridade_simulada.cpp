@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdint>
 #include <ctime>
 #include <fstream>
 #include <map>
@@ -153,7 +154,7 @@ bool EscreverTudo(SSL* ssl, const std::string& dados) {
 
 }  // namespace
 
-AutoridadeSimulada::AutoridadeSimulada(Opcoes opcoes) : opcoes_(std::move(opcoes)) {
+AutoridadeSimulada::AutoridadeSimulada(Opcoes opcoes, int porta) : opcoes_(std::move(opcoes)) {
     // A client that gave up must not kill the test process with SIGPIPE.
     std::signal(SIGPIPE, SIG_IGN);
     SSL_CTX* ctx = SSL_CTX_new(TLS_server_method());
@@ -172,7 +173,7 @@ AutoridadeSimulada::AutoridadeSimulada(Opcoes opcoes) : opcoes_(std::move(opcoes
     sockaddr_in endereco{};
     endereco.sin_family = AF_INET;
     endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    endereco.sin_port = 0;
+    endereco.sin_port = htons(static_cast<std::uint16_t>(porta));
     if (bind(escuta_, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco) != 0 ||
         listen(escuta_, 16) != 0)
         throw std::runtime_error("autoridade simulada: porta indisponível");

@@ -45,7 +45,8 @@ class AutoridadeSimulada {
         kNamespaceErrado,  // the right element in another namespace
     };
 
-    explicit AutoridadeSimulada(Opcoes opcoes);
+    // `porta` 0: the system picks a free one.
+    explicit AutoridadeSimulada(Opcoes opcoes, int porta = 0);
     ~AutoridadeSimulada();
     AutoridadeSimulada(const AutoridadeSimulada&) = delete;
     AutoridadeSimulada& operator=(const AutoridadeSimulada&) = delete;
