@@ -28,9 +28,13 @@ namespace {
 constexpr std::string_view kNfe = "http://www.portalfiscal.inf.br/nfe";
 constexpr std::string_view kSoap = "http://www.w3.org/2003/05/soap-envelope";
 
-SSL_CTX* Ctx(void* p) { return static_cast<SSL_CTX*>(p); }
+SSL_CTX* Ctx(void* p) {
+    return static_cast<SSL_CTX*>(p);
+}
 
-std::string Nome(const xmlNode* n) { return n ? reinterpret_cast<const char*>(n->name) : ""; }
+std::string Nome(const xmlNode* n) {
+    return n ? reinterpret_cast<const char*>(n->name) : "";
+}
 std::string_view NsDe(const xmlNode* n) {
     return n && n->ns && n->ns->href ? reinterpret_cast<const char*>(n->ns->href) : "";
 }
@@ -121,22 +125,26 @@ std::string Agora() {
     return b;
 }
 
-std::string Tag(const std::string& n, const std::string& v) { return "<" + n + ">" + v + "</" + n + ">"; }
+std::string Tag(const std::string& n, const std::string& v) {
+    return "<" + n + ">" + v + "</" + n + ">";
+}
 
 std::string Envelope(const std::string& servico, const std::string& mensagem) {
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"" +
-           std::string(kSoap) + "\"><soap:Body><nfeResultMsg xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/" +
+           std::string(kSoap) +
+           "\"><soap:Body><nfeResultMsg xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/" +
            servico + "\">" + mensagem + "</nfeResultMsg></soap:Body></soap:Envelope>";
 }
 
-std::string Raiz(const std::string& nome, const std::string& versao,
-                 std::string_view ns = kNfe) {
+std::string Raiz(const std::string& nome, const std::string& versao, std::string_view ns = kNfe) {
     return "<" + nome + " xmlns=\"" + std::string(ns) + "\" versao=\"" + versao + "\">";
 }
 
 std::string Http(int status, const std::string& tipo, const std::string& corpo,
                  std::size_t anunciado = 0) {
-    const char* texto = status == 200 ? "OK" : status == 500 ? "Internal Server Error" : "Service Unavailable";
+    const char* texto = status == 200   ? "OK"
+                        : status == 500 ? "Internal Server Error"
+                                        : "Service Unavailable";
     return "HTTP/1.1 " + std::to_string(status) + " " + texto + "\r\nContent-Type: " + tipo +
            "\r\nContent-Length: " + std::to_string(anunciado ? anunciado : corpo.size()) +
            "\r\nConnection: close\r\n\r\n" + corpo;
@@ -277,9 +285,10 @@ void AutoridadeSimulada::Atender(int socket) {
             EscreverTudo(ssl, Http(status, "application/soap+xml; charset=utf-8",
                                    resposta.substr(0, resposta.size() / 2), resposta.size()));
         } else {
-            const std::string tipo =
-                resposta.starts_with("<html") ? "text/html" :
-                resposta.starts_with("<?xml") ? "application/soap+xml; charset=utf-8" : "text/plain";
+            const std::string tipo = resposta.starts_with("<html") ? "text/html"
+                                     : resposta.starts_with("<?xml")
+                                         ? "application/soap+xml; charset=utf-8"
+                                         : "text/plain";
             EscreverTudo(ssl, Http(status, tipo, resposta));
         }
         SSL_shutdown(ssl);
@@ -330,14 +339,15 @@ std::string AutoridadeSimulada::Responder(const std::string& caminho, const std:
         pedido.mensagem = Serializar(isolado.get());
         const bool evento = pedido.raiz == "envEvento";
         const std::string pasta = evento || pedido.versao == "4.00" ? "nfe-4.00" : "nfe-3.10";
-        const std::map<std::string, std::string> esquemas = {
-            {"consStatServ", "consStatServ"}, {"consSitNFe", "consSitNFe"},
-            {"consReciNFe", "consReciNFe"},   {"enviNFe", "enviNFe"},
-            {"inutNFe", "inutNFe"}};
+        const std::map<std::string, std::string> esquemas = {{"consStatServ", "consStatServ"},
+                                                             {"consSitNFe", "consSitNFe"},
+                                                             {"consReciNFe", "consReciNFe"},
+                                                             {"enviNFe", "enviNFe"},
+                                                             {"inutNFe", "inutNFe"}};
         const std::string xsd = evento ? "envEventoCancNFe_v1.00.xsd"
-                                       : esquemas.count(pedido.raiz)
-                                             ? esquemas.at(pedido.raiz) + "_v" + pedido.versao + ".xsd"
-                                             : "";
+                                : esquemas.count(pedido.raiz)
+                                    ? esquemas.at(pedido.raiz) + "_v" + pedido.versao + ".xsd"
+                                    : "";
         if (NsDe(mensagem) != kNfe)
             pedido.erroEsquema = "mensagem fora do namespace da NF-e";
         else if (xsd.empty())
@@ -345,16 +355,17 @@ std::string AutoridadeSimulada::Responder(const std::string& caminho, const std:
         else if (!evento && pedido.versao != leiaute)
             pedido.erroEsquema = "versão " + pedido.versao + " num serviço do leiaute " + leiaute;
         else if (pedido.cabecalho != !leiaute4)
-            pedido.erroEsquema = leiaute4 ? "nfeCabecMsg num serviço 4.00" : "sem nfeCabecMsg (3.10)";
+            pedido.erroEsquema =
+                leiaute4 ? "nfeCabecMsg num serviço 4.00" : "sem nfeCabecMsg (3.10)";
         else
             pedido.erroEsquema = ValidarEsquema(isolado.get(), opcoes_.pastaEsquemas / pasta / xsd);
 
         // Each signed element is checked by xmlsec1 against the clients' CA.
-        const char* assinado = pedido.raiz == "enviNFe" ? "NFe"
+        const char* assinado = pedido.raiz == "enviNFe"   ? "NFe"
                                : pedido.raiz == "inutNFe" ? "inutNFe"
                                : evento                   ? "evento"
                                                           : nullptr;
-        const char* id = pedido.raiz == "enviNFe" ? "infNFe"
+        const char* id = pedido.raiz == "enviNFe"   ? "infNFe"
                          : pedido.raiz == "inutNFe" ? "infInut"
                                                     : "infEvento";
         if (assinado && pedido.erroEsquema.empty()) {
@@ -370,9 +381,9 @@ std::string AutoridadeSimulada::Responder(const std::string& caminho, const std:
                 PastaTemporaria temp;
                 const auto arquivo = temp.Escrever(
                     "assinado.xml", corpo.substr(inicio, fim + fecha.size() - inicio));
-                const auto r = Rodar("xmlsec1 --verify --id-attr:Id " + std::string(id) +
-                                     " --trusted-pem '" + opcoes_.caClientes.string() + "' '" +
-                                     arquivo.string() + "' 2>&1");
+                const auto r =
+                    Rodar("xmlsec1 --verify --id-attr:Id " + std::string(id) + " --trusted-pem '" +
+                          opcoes_.caClientes.string() + "' '" + arquivo.string() + "' 2>&1");
                 if (r.codigo != 0) pedido.erroAssinatura = r.saida;
             }
         }
@@ -384,11 +395,18 @@ std::string AutoridadeSimulada::Responder(const std::string& caminho, const std:
 
     // Transport scenarios.
     switch (cenario) {
-        case Cenario::kLento: std::this_thread::sleep_for(atraso); break;
-        case Cenario::kConexaoCaida: cair = true; return {};
+        case Cenario::kLento:
+            std::this_thread::sleep_for(atraso);
+            break;
+        case Cenario::kConexaoCaida:
+            cair = true;
+            return {};
         case Cenario::kPaginaHtml:
-            return "<html><head><title>Erro</title></head><body><h1>Servi&ccedil;o indispon&iacute;vel<br></h1></body></html>";
-        case Cenario::kErroHttp: status = 503; return "Service Unavailable";
+            return "<html><head><title>Erro</title></head><body><h1>Servi&ccedil;o "
+                   "indispon&iacute;vel<br></h1></body></html>";
+        case Cenario::kErroHttp:
+            status = 503;
+            return "Service Unavailable";
         case Cenario::kFalhaSoap:
             status = 500;
             return "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"" +
@@ -397,7 +415,8 @@ std::string AutoridadeSimulada::Responder(const std::string& caminho, const std:
                    "</soap:Code><soap:Reason><soap:Text xml:lang=\"pt-BR\">Erro interno no "
                    "servidor da autoridade</soap:Text></soap:Reason></soap:Fault></soap:Body>"
                    "</soap:Envelope>";
-        default: break;
+        default:
+            break;
     }
 
     const std::string v = pedido.versao.empty() ? leiaute : pedido.versao;
@@ -482,7 +501,8 @@ std::string AutoridadeSimulada::Responder(const std::string& caminho, const std:
             digValRecibo_ = digVal;
             cLote = 103;
             xLote = "Lote recebido com sucesso";
-            corpoLote = "<infRec>" + Tag("nRec", "35" + prot.substr(2)) + Tag("tMed", "1") + "</infRec>";
+            corpoLote =
+                "<infRec>" + Tag("nRec", "35" + prot.substr(2)) + Tag("tMed", "1") + "</infRec>";
         } else if (cenario == Cenario::kRejeicao) {
             corpoLote = ProtNFe(cStat, motivo, cStat == 150 || cStat == 110);
         } else {
@@ -501,19 +521,19 @@ std::string AutoridadeSimulada::Responder(const std::string& caminho, const std:
     } else if (pedido.raiz == "inutNFe") {
         const xmlNode* inf = Achar(mensagem, "infInut");
         auto Campo = [&](const char* n) { return Tag(n, Texto(Filho(inf, n))); };
-        resposta = Raiz("retInutNFe", v, ns) + "<infInut>" + Tag("tpAmb", tpAmb) + aplic +
-                   Tag("cStat", falhou ? std::to_string(c) : "102") +
-                   Tag("xMotivo", falhou ? x : "Inutilização de número homologado") +
-                   Tag("cUF", cUF) +
-                   (falhou ? "" : Campo("ano") + Campo("CNPJ") + Campo("mod") + Campo("serie") +
-                                      Campo("nNFIni") + Campo("nNFFin")) +
-                   Tag("dhRecbto", agora) + (falhou ? "" : Tag("nProt", prot)) +
-                   "</infInut></retInutNFe>";
+        resposta =
+            Raiz("retInutNFe", v, ns) + "<infInut>" + Tag("tpAmb", tpAmb) + aplic +
+            Tag("cStat", falhou ? std::to_string(c) : "102") +
+            Tag("xMotivo", falhou ? x : "Inutilização de número homologado") + Tag("cUF", cUF) +
+            (falhou ? ""
+                    : Campo("ano") + Campo("CNPJ") + Campo("mod") + Campo("serie") +
+                          Campo("nNFIni") + Campo("nNFFin")) +
+            Tag("dhRecbto", agora) + (falhou ? "" : Tag("nProt", prot)) + "</infInut></retInutNFe>";
     } else if (pedido.raiz == "envEvento") {
         const std::string orgao = chave.size() >= 2 ? chave.substr(0, 2) : "35";
-        resposta = Raiz("retEnvEvento", "1.00", ns) + Tag("idLote", Texto(Achar(mensagem, "idLote"))) +
-                   Tag("tpAmb", tpAmb) + aplic + Tag("cOrgao", orgao) +
-                   Tag("cStat", falhou ? std::to_string(c) : "128") +
+        resposta = Raiz("retEnvEvento", "1.00", ns) +
+                   Tag("idLote", Texto(Achar(mensagem, "idLote"))) + Tag("tpAmb", tpAmb) + aplic +
+                   Tag("cOrgao", orgao) + Tag("cStat", falhou ? std::to_string(c) : "128") +
                    Tag("xMotivo", falhou ? x : "Lote de Evento Processado") +
                    (falhou ? ""
                            : "<retEvento versao=\"1.00\"><infEvento>" + Tag("tpAmb", tpAmb) +
@@ -528,7 +548,9 @@ std::string AutoridadeSimulada::Responder(const std::string& caminho, const std:
 
     std::string envelopeResposta = Envelope(pedido.servico, resposta);
     switch (cenario) {
-        case Cenario::kCorpoCortado: cortar = true; break;
+        case Cenario::kCorpoCortado:
+            cortar = true;
+            break;
         case Cenario::kDoctype:
             envelopeResposta.insert(envelopeResposta.find("?>") + 2,
                                     "<!DOCTYPE soap:Envelope [<!ENTITY x \"xxxxxxxxxx\">"
@@ -538,7 +560,8 @@ std::string AutoridadeSimulada::Responder(const std::string& caminho, const std:
             envelopeResposta.insert(envelopeResposta.find("<soap:Body>"),
                                     "<!--" + std::string(3 * 1024 * 1024, 'x') + "-->");
             break;
-        default: break;
+        default:
+            break;
     }
     return envelopeResposta;
 }

@@ -25,8 +25,8 @@ class AutoridadeSimulada {
   public:
     struct Opcoes {
         std::filesystem::path certificado, chave;  // the server's
-        std::filesystem::path caClientes;           // accepted client issuer
-        std::filesystem::path pastaEsquemas;        // holds nfe-3.10/ and nfe-4.00/
+        std::filesystem::path caClientes;          // accepted client issuer
+        std::filesystem::path pastaEsquemas;       // holds nfe-3.10/ and nfe-4.00/
     };
 
     enum class Cenario {
@@ -59,13 +59,13 @@ class AutoridadeSimulada {
 
     // What the stand-in received: one entry per request read.
     struct Pedido {
-        std::string servico;  // last path segment
-        std::string acao;     // the SOAP action of the Content-Type
-        std::string versao;   // the message's versao attribute
-        std::string raiz;     // its root element
-        bool cabecalho = false;  // nfeCabecMsg present
+        std::string servico;                      // last path segment
+        std::string acao;                         // the SOAP action of the Content-Type
+        std::string versao;                       // the message's versao attribute
+        std::string raiz;                         // its root element
+        bool cabecalho = false;                   // nfeCabecMsg present
         std::string erroEsquema, erroAssinatura;  // empty when it passed
-        std::string mensagem;  // the message as read
+        std::string mensagem;                     // the message as read
     };
     std::vector<Pedido> Pedidos() const;
     // The number of TLS handshakes that failed (a client certificate refused).

@@ -16,7 +16,9 @@
 namespace {
 
 volatile std::sig_atomic_t parar = 0;
-void Parar(int) { parar = 1; }
+void Parar(int) {
+    parar = 1;
+}
 
 }  // namespace
 
@@ -25,11 +27,16 @@ int main(int argc, char** argv) {
     int porta = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string nome = argv[i], valor = argv[i + 1];
-        if (nome == "--certificado") opcoes.certificado = valor;
-        else if (nome == "--chave") opcoes.chave = valor;
-        else if (nome == "--ca-clientes") opcoes.caClientes = valor;
-        else if (nome == "--esquemas") opcoes.pastaEsquemas = valor;
-        else if (nome == "--porta") porta = std::atoi(valor.c_str());
+        if (nome == "--certificado")
+            opcoes.certificado = valor;
+        else if (nome == "--chave")
+            opcoes.chave = valor;
+        else if (nome == "--ca-clientes")
+            opcoes.caClientes = valor;
+        else if (nome == "--esquemas")
+            opcoes.pastaEsquemas = valor;
+        else if (nome == "--porta")
+            porta = std::atoi(valor.c_str());
         else {
             std::cerr << "opção desconhecida: " << nome << '\n';
             return 2;

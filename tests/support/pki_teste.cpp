@@ -52,13 +52,13 @@ PkiDeTeste::PkiDeTeste() {
                       bool servidor) {
         Executar("openssl req -newkey rsa:2048 -nodes -subj '/CN=" + cn + "' -keyout " +
                  q(nome + ".key") + " -out " + q(nome + ".csr"));
-        Executar("openssl x509 -req -days 30 -in " + q(nome + ".csr") + " -CA " +
-                 q(ca + ".pem") + " -CAkey " + q(ca + ".key") + " -CAcreateserial -out " +
-                 q(nome + ".pem") + (servidor ? " -extfile " + q("san.cnf") : std::string()));
+        Executar("openssl x509 -req -days 30 -in " + q(nome + ".csr") + " -CA " + q(ca + ".pem") +
+                 " -CAkey " + q(ca + ".key") + " -CAcreateserial -out " + q(nome + ".pem") +
+                 (servidor ? " -extfile " + q("san.cnf") : std::string()));
     };
     auto Empacotar = [&](const std::string& nome) {
-        Executar("openssl pkcs12 -export -inkey " + q(nome + ".key") + " -in " +
-                 q(nome + ".pem") + " -out " + q(nome + ".pfx") + senhaArg);
+        Executar("openssl pkcs12 -export -inkey " + q(nome + ".key") + " -in " + q(nome + ".pem") +
+                 " -out " + q(nome + ".pfx") + senhaArg);
     };
 
     NovaCa("ca", "AUTORIDADE TESTE RAIZ");
@@ -70,11 +70,13 @@ PkiDeTeste::PkiDeTeste() {
     Empacotar("cliente");
     Empacotar("cliente_outra");
     // Valid for January 2020 only.
-    Executar("openssl req -newkey rsa:2048 -nodes -subj '/CN=VENCIDO' -keyout " +
-             q("vencido.key") + " -out " + q("vencido.csr"));
+    Executar("openssl req -newkey rsa:2048 -nodes -subj '/CN=VENCIDO' -keyout " + q("vencido.key") +
+             " -out " + q("vencido.csr"));
     Executar("openssl ca -batch -notext -config " + q("ca.cnf") + " -cert " + q("ca.pem") +
-             " -keyfile " + q("ca.key") + " -startdate 20200101000000Z -enddate "
-             "20200201000000Z -in " + q("vencido.csr") + " -out " + q("vencido.pem"));
+             " -keyfile " + q("ca.key") +
+             " -startdate 20200101000000Z -enddate "
+             "20200201000000Z -in " +
+             q("vencido.csr") + " -out " + q("vencido.pem"));
     Empacotar("vencido");
 
     caPem = pasta / "ca.pem";

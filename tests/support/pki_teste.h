@@ -18,12 +18,12 @@ class PkiDeTeste {
     static const PkiDeTeste& Obter();
 
     std::filesystem::path pasta;
-    std::filesystem::path caPem;                      // the authorities' bundle
+    std::filesystem::path caPem;                       // the authorities' bundle
     std::filesystem::path servidorPem, servidorChave;  // signed by the CA
     std::filesystem::path servidorOutraCaPem, servidorOutraCaChave;
-    std::filesystem::path clientePfx;          // signed by the CA
-    std::filesystem::path clienteOutraCaPfx;   // signed by another CA
-    std::filesystem::path clienteVencidoPfx;   // signed by the CA, expired
+    std::filesystem::path clientePfx;         // signed by the CA
+    std::filesystem::path clienteOutraCaPfx;  // signed by another CA
+    std::filesystem::path clienteVencidoPfx;  // signed by the CA, expired
     std::string senha = "senha-teste|ws";
 
     CertificadoA1 A1(const std::filesystem::path& pfx) const;

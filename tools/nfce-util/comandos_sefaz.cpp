@@ -5,10 +5,10 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "emission/retorno/leitura_xml.h"
 #include "emission/retorno/retorno_nfe_helper.h"
 #include "emission/servicos/web_services_sefaz.h"
 #include "framework/util/xml.h"
-#include "emission/retorno/leitura_xml.h"
 
 namespace zel::nfceutil {
 namespace {
@@ -70,9 +70,9 @@ int ConsultarSefaz(const OpcoesSefaz& o, const std::string& chave, std::ostream&
             Servicos(o).ConsultaDocumento(Autorizador(o), o.ambiente, a1, o.versao, chave);
         Resposta(r.codigo >= 5000 ? erro : saida, r);
         const XmlDocPtr doc = CarregarXml(r.xmlRetorno);
-        const std::string protocolo =
-            doc ? TextoXml(CaminhoXml(xmlDocGetRootElement(doc.get()), {"protNFe", "infProt", "nProt"}))
-                : "";
+        const std::string protocolo = doc ? TextoXml(CaminhoXml(xmlDocGetRootElement(doc.get()),
+                                                                {"protNFe", "infProt", "nProt"}))
+                                          : "";
         if (!protocolo.empty()) saida << "protocolo: " << protocolo << '\n';
         return r.codigo == 100 || r.codigo == 150 ? 0 : 1;
     } catch (const std::exception& e) {
@@ -89,16 +89,16 @@ int EnviarSefaz(const OpcoesSefaz& o, const std::filesystem::path& arquivo, std:
         // The layout is the document's own.
         std::string versao = o.versao;
         if (const XmlDocPtr doc = CarregarXml(xml)) {
-            const std::string v = AtributoXml(
-                CaminhoXml(xmlDocGetRootElement(doc.get()), {"infNFe"}), "versao");
+            const std::string v =
+                AtributoXml(CaminhoXml(xmlDocGetRootElement(doc.get()), {"infNFe"}), "versao");
             if (!v.empty()) versao = v;
         }
         const auto r = Servicos(o).EnvioDocumento(Autorizador(o), xml, a1, versao);
         Resposta(erro, r);
         const std::string protocolo = Protocolo(r.xmlRetorno);
         if (!protocolo.empty()) erro << "protocolo: " << protocolo << '\n';
-        const bool autorizado = (r.codigo == 100 || r.codigo == 150) &&
-                                r.xmlRetorno.starts_with("<nfeProc");
+        const bool autorizado =
+            (r.codigo == 100 || r.codigo == 150) && r.xmlRetorno.starts_with("<nfeProc");
         if (autorizado) saida << r.xmlRetorno;
         return autorizado ? 0 : 1;
     } catch (const std::exception& e) {

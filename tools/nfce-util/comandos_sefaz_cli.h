@@ -21,9 +21,12 @@ class ComandosSefazCli {
         Comuns(*consultar_);
         consultar_->add_option("--chave", chave_, "Chave de acesso (44 dígitos)")->required();
         enviar_ = app.add_subcommand(
-            "enviar", "Envia uma NFC-e assinada (lote de uma; saída padrão: nfeProc se autorizada)");
+            "enviar",
+            "Envia uma NFC-e assinada (lote de uma; saída padrão: nfeProc se autorizada)");
         Comuns(*enviar_);
-        enviar_->add_option("ARQUIVO", arquivo_, "XML assinado")->required()->check(CLI::ExistingFile);
+        enviar_->add_option("ARQUIVO", arquivo_, "XML assinado")
+            ->required()
+            ->check(CLI::ExistingFile);
     }
 
     // The exit code of the command that ran; nullopt when none of these ran.

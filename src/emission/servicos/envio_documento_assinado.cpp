@@ -38,8 +38,9 @@ ResultadoEnvioDocumento EnviarDocumentoAssinado(IServicosNFCe& servicos, int not
             .ComXML(retorno->XMLAutorizado());
     } else {
         r.desfecho = ResultadoEnvioDocumento::Desfecho::kRejeitado;
-        info.ComStatus(r.status == TTipoRetornoEmissaoFiscal::trefDenegada ? TStatusNfe::snDenegada
-                                                                           : TStatusNfe::snRejeitada);
+        info.ComStatus(r.status == TTipoRetornoEmissaoFiscal::trefDenegada
+                           ? TStatusNfe::snDenegada
+                           : TStatusNfe::snRejeitada);
     }
     if (!TAtualizarNotafiscalInfoRetSefazDao::Salvar(info))
         throw Exception("A nota fiscal " + std::to_string(notaFiscalId) + " da filial " +

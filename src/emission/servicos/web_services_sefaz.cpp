@@ -134,8 +134,7 @@ std::variant<RespostaSefaz, FalhaWebService> WebServicesSefaz::Chamar(
                                .tempoLimite = configuracao_.tempoLimite,
                                .maiorResposta = kMaiorRespostaSefaz},
                               aberto);
-    const std::string envelope =
-        ms::Envelope(p.servico, p.versao, p.cUF, p.versaoDados, p.dados);
+    const std::string envelope = ms::Envelope(p.servico, p.versao, p.cUF, p.versaoDados, p.dados);
     const int tentativas = p.repetir ? std::max(1, configuracao_.tentativasConsulta) : 1;
     FalhaWebService ultima;
     for (int i = 0; i < tentativas; ++i) {
@@ -149,9 +148,8 @@ std::variant<RespostaSefaz, FalhaWebService> WebServicesSefaz::Chamar(
                 if (!falha.empty())
                     return FalhaWebService{codigo_ws::kFalhaSoap,
                                            "O WS devolveu uma falha SOAP: " + falha};
-                ultima = {codigo_ws::kErroHttp,
-                          "O WS respondeu com o status HTTP " + std::to_string(http.status) +
-                              " (" + url + ")"};
+                ultima = {codigo_ws::kErroHttp, "O WS respondeu com o status HTTP " +
+                                                    std::to_string(http.status) + " (" + url + ")"};
             } else {
                 auto lido = LerRespostaSefaz(http.corpo, p.servico, p.versao);
                 if (std::holds_alternative<RespostaSefaz>(lido)) return lido;
@@ -177,8 +175,14 @@ RespostaWebService WebServicesSefaz::StatusServico(std::string_view ws, std::str
                                                    std::string_view versao) {
     const int codigoUf = TUf::CodigoUF(uf);
     const std::string cUF = codigoUf > 0 ? std::to_string(codigoUf) : std::string(uf);
-    Pedido p{ServicoSefaz::kStatusServico, std::string(versao), std::string(ws), ambiente, cUF,
-             std::string(versao), ms::ConsStatServ(versao, ambiente, cUF), true};
+    Pedido p{ServicoSefaz::kStatusServico,
+             std::string(versao),
+             std::string(ws),
+             ambiente,
+             cUF,
+             std::string(versao),
+             ms::ConsStatServ(versao, ambiente, cUF),
+             true};
     auto r = Chamar(p, certificado);
     if (auto* f = std::get_if<FalhaWebService>(&r)) return DaFalha(*f);
     return DaResposta(std::get<RespostaSefaz>(r));
@@ -188,25 +192,34 @@ RespostaWebService WebServicesSefaz::ConsultaDocumento(std::string_view ws, int 
                                                        const CertificadoA1& certificado,
                                                        std::string_view versao,
                                                        std::string_view chave) {
-    Pedido p{ServicoSefaz::kConsultaProtocolo, std::string(versao), std::string(ws), ambiente,
-             std::string(chave.substr(0, 2)), std::string(versao),
-             ms::ConsSitNFe(versao, ambiente, chave), true};
+    Pedido p{ServicoSefaz::kConsultaProtocolo,
+             std::string(versao),
+             std::string(ws),
+             ambiente,
+             std::string(chave.substr(0, 2)),
+             std::string(versao),
+             ms::ConsSitNFe(versao, ambiente, chave),
+             true};
     auto r = Chamar(p, certificado);
     if (auto* f = std::get_if<FalhaWebService>(&r)) return DaFalha(*f);
     return DaResposta(std::get<RespostaSefaz>(r));
 }
 
-RespostaWebService WebServicesSefaz::Inutilizacao(std::string_view ws,
-                                                  const DadosInutilizacao& d,
+RespostaWebService WebServicesSefaz::Inutilizacao(std::string_view ws, const DadosInutilizacao& d,
                                                   const CertificadoA1& certificado,
                                                   std::string_view versao) {
     const std::string pedido = ms::InutNFe(
         versao, {d.tpAmb, d.cUF, d.ano, d.CNPJ, d.mod, d.serie, d.nNFIni, d.nNFFin, d.xJust});
     auto assinado = Assinar(pedido, "infInut", certificado);
     if (auto* f = std::get_if<FalhaWebService>(&assinado)) return DaFalha(*f);
-    Pedido p{ServicoSefaz::kInutilizacao, std::string(versao), std::string(ws),
-             LerNumero<int>(d.tpAmb).value_or(1), d.cUF, std::string(versao),
-             std::get<std::string>(assinado), false};
+    Pedido p{ServicoSefaz::kInutilizacao,
+             std::string(versao),
+             std::string(ws),
+             LerNumero<int>(d.tpAmb).value_or(1),
+             d.cUF,
+             std::string(versao),
+             std::get<std::string>(assinado),
+             false};
     auto r = Chamar(p, certificado);
     RespostaWebService resposta;
     if (auto* f = std::get_if<FalhaWebService>(&r))
@@ -221,13 +234,19 @@ RespostaWebService WebServicesSefaz::EventoCancelamento(std::string_view ws, con
                                                         const CertificadoA1& certificado,
                                                         std::string_view versaoEvento) {
     const std::string chave = d.chNFe;
-    const std::string pedido = ms::EnvEventoCancelamento(
-        chave.size() >= 44 ? chave.substr(25, 9) : "1", {d.tpAmb, d.chNFe, d.dhEvento, d.nProt, d.xJust});
+    const std::string pedido =
+        ms::EnvEventoCancelamento(chave.size() >= 44 ? chave.substr(25, 9) : "1",
+                                  {d.tpAmb, d.chNFe, d.dhEvento, d.nProt, d.xJust});
     auto assinado = Assinar(pedido, "infEvento", certificado);
     if (auto* f = std::get_if<FalhaWebService>(&assinado)) return DaFalha(*f);
-    Pedido p{ServicoSefaz::kRecepcaoEvento, versaoEventos_, std::string(ws),
-             LerNumero<int>(d.tpAmb).value_or(1), chave.substr(0, std::min<std::size_t>(2, chave.size())),
-             std::string(versaoEvento), std::get<std::string>(assinado), false};
+    Pedido p{ServicoSefaz::kRecepcaoEvento,
+             versaoEventos_,
+             std::string(ws),
+             LerNumero<int>(d.tpAmb).value_or(1),
+             chave.substr(0, std::min<std::size_t>(2, chave.size())),
+             std::string(versaoEvento),
+             std::get<std::string>(assinado),
+             false};
     auto r = Chamar(p, certificado);
     if (auto* f = std::get_if<FalhaWebService>(&r)) return DaFalha(*f);
     const auto& s = std::get<RespostaSefaz>(r);
@@ -249,9 +268,14 @@ RespostaWebService WebServicesSefaz::EnvioLote(std::string_view ws, int ambiente
                                                const CertificadoA1& certificado,
                                                std::string_view versao, std::string_view lote) {
     const std::string chave = TServicosNFCeHelper::ChaveDoXML(lote);
-    Pedido p{ServicoSefaz::kAutorizacao, std::string(versao), std::string(ws), ambiente,
-             chave.substr(0, std::min<std::size_t>(2, chave.size())), std::string(versao),
-             std::string(SemDeclaracao(lote)), false};
+    Pedido p{ServicoSefaz::kAutorizacao,
+             std::string(versao),
+             std::string(ws),
+             ambiente,
+             chave.substr(0, std::min<std::size_t>(2, chave.size())),
+             std::string(versao),
+             std::string(SemDeclaracao(lote)),
+             false};
     auto r = Chamar(p, certificado);
     if (auto* f = std::get_if<FalhaWebService>(&r)) return DaFalha(*f);
     RespostaSefaz s = std::get<RespostaSefaz>(r);
@@ -263,8 +287,14 @@ RespostaWebService WebServicesSefaz::EnvioLote(std::string_view ws, int ambiente
             doc ? TextoXml(CaminhoXml(xmlDocGetRootElement(doc.get()), {"infRec", "nRec"})) : "";
         for (int i = 0; i < configuracao_.consultasRecibo && !recibo.empty(); ++i) {
             std::this_thread::sleep_for(configuracao_.esperaRecibo);
-            Pedido q{ServicoSefaz::kRetAutorizacao, std::string(versao), std::string(ws), ambiente,
-                     p.cUF, std::string(versao), ms::ConsReciNFe(versao, ambiente, recibo), true};
+            Pedido q{ServicoSefaz::kRetAutorizacao,
+                     std::string(versao),
+                     std::string(ws),
+                     ambiente,
+                     p.cUF,
+                     std::string(versao),
+                     ms::ConsReciNFe(versao, ambiente, recibo),
+                     true};
             auto consulta = Chamar(q, certificado);
             if (auto* f = std::get_if<FalhaWebService>(&consulta)) return DaFalha(*f);
             const auto& c = std::get<RespostaSefaz>(consulta);
@@ -281,10 +311,9 @@ RespostaWebService WebServicesSefaz::EnvioDocumento(std::string_view ws, std::st
                                                     std::string_view versao) {
     const std::string chave = TServicosNFCeHelper::ChaveDoXML(xml);
     const std::string idLote =
-        chave.size() == 44
-            ? TServicosNFCeHelper::IdLote(chave.substr(20, 2), chave.substr(22, 3),
-                                          chave.substr(25, 9))
-            : "1";
+        chave.size() == 44 ? TServicosNFCeHelper::IdLote(chave.substr(20, 2), chave.substr(22, 3),
+                                                         chave.substr(25, 9))
+                           : "1";
     const std::string lote = ms::EnviNFe(versao, idLote, true, SemDeclaracao(xml));
     const int ambiente = LerNumero<int>(PrimeiroTexto(xml, "tpAmb")).value_or(1);
     RespostaWebService r = EnvioLote(ws, ambiente, certificado, versao, lote);

@@ -14,9 +14,9 @@
 namespace zel {
 
 struct ConfiguracaoWebServicesSefaz {
-    std::string caAutoridade;                    // nfe/ca_autoridade
+    std::string caAutoridade;                      // nfe/ca_autoridade
     std::chrono::milliseconds tempoLimite{30000};  // nfe/tempo_limite_ws_ms, per call
-    std::string enderecoBase;                    // nfe/endereco_ws
+    std::string enderecoBase;                      // nfe/endereco_ws
     // Attempts of a query or status call whose answer did not come (a send
     // is never repeated: its answer is asked for with the query instead).
     int tentativasConsulta = 3;

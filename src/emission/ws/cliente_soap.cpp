@@ -60,12 +60,14 @@ FalhaWebService Falha(CURLcode codigo, const std::string& detalheCurl, const std
         case CURLE_OPERATION_TIMEDOUT:
             return {codigo_ws::kTempoEsgotado,
                     "Causa provável: Time-Out, o WS não respondeu a solicitação no tempo "
-                    "estabelecido: [" + std::to_string(limite.count()) + " ms]" + detalhe};
+                    "estabelecido: [" +
+                        std::to_string(limite.count()) + " ms]" + detalhe};
         case CURLE_PEER_FAILED_VERIFICATION:
         case CURLE_SSL_CACERT_BADFILE:
             return {codigo_ws::kServidorNaoConfiavel,
                     "O certificado do servidor não foi verificado pela cadeia de "
-                    "nfe/ca_autoridade" + detalhe};
+                    "nfe/ca_autoridade" +
+                        detalhe};
         case CURLE_SSL_CERTPROBLEM:
             return {codigo_ws::kCertificadoCliente,
                     "O certificado digital da filial não pôde ser usado na conexão" + detalhe};
@@ -92,7 +94,8 @@ FalhaWebService Falha(CURLcode codigo, const std::string& detalheCurl, const std
         return {codigo_ws::kCertificadoCliente,
                 "Causa provável: o certificado cliente: 1.não é ICP-Brasil; 2.fora do prazo de "
                 "validade; 3.revogado; 4.certificado cliente não confiável para o Web Service "
-                "acessado, contatar a SEFAZ" + detalhe};
+                "acessado, contatar a SEFAZ" +
+                    detalhe};
     if (codigo == CURLE_SSL_CONNECT_ERROR || codigo == CURLE_SEND_ERROR)
         return {codigo_ws::kSemConexao, "Não foi possível conectar ao WS" + detalhe};
     return {codigo_ws::kSemResultado, "O WS não devolveu nenhum resultado" + detalhe};
@@ -153,7 +156,8 @@ std::variant<RespostaHttp, FalhaWebService> ClienteSoap::Postar(const std::strin
     curl_easy_setopt(c, CURLOPT_CAINFO, configuracao_.caAutoridade.c_str());
     curl_easy_setopt(c, CURLOPT_CAPATH, nullptr);
     curl_easy_setopt(c, CURLOPT_SSL_CTX_FUNCTION, ContextoTls);
-    curl_easy_setopt(c, CURLOPT_SSL_CTX_DATA, const_cast<componente::Certificado*>(certificado_.get()));
+    curl_easy_setopt(c, CURLOPT_SSL_CTX_DATA,
+                     const_cast<componente::Certificado*>(certificado_.get()));
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(configuracao_.tempoLimite.count()));
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, cabecalhos.get());
     curl_easy_setopt(c, CURLOPT_POST, 1L);

@@ -14,12 +14,12 @@ struct FalhaWebService {
 
 namespace codigo_ws {
 // Not sent (status 2): the request did not reach the service.
-inline constexpr int kCertificadoCliente = 5001;   // our certificate refused or unusable
-inline constexpr int kServidorNaoConfiavel = 5002; // the server's certificate did not verify
-inline constexpr int kCadeiaAusente = 5003;        // nfe/ca_autoridade missing or unreadable
-inline constexpr int kSemConexao = 5004;           // no connection
-inline constexpr int kMensagemInvalida = 5005;     // our request failed its own schema
-inline constexpr int kSemEndereco = 5009;          // no address for the service
+inline constexpr int kCertificadoCliente = 5001;    // our certificate refused or unusable
+inline constexpr int kServidorNaoConfiavel = 5002;  // the server's certificate did not verify
+inline constexpr int kCadeiaAusente = 5003;         // nfe/ca_autoridade missing or unreadable
+inline constexpr int kSemConexao = 5004;            // no connection
+inline constexpr int kMensagemInvalida = 5005;      // our request failed its own schema
+inline constexpr int kSemEndereco = 5009;           // no address for the service
 // Time-out (status 4): sent, and no answer within nfe/tempo_limite_ws_ms.
 inline constexpr int kTempoEsgotado = 5006;
 // Nothing returned (status 6).

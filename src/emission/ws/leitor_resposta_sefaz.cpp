@@ -53,15 +53,15 @@ std::string Texto(const xmlNode* n) {
 }
 
 bool ContemSemCaixa(std::string_view texto, std::string_view agulha) {
-    return std::search(texto.begin(), texto.end(), agulha.begin(), agulha.end(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) ==
-                      std::tolower(static_cast<unsigned char>(b));
-           }) != texto.end();
+    return std::search(texto.begin(), texto.end(), agulha.begin(), agulha.end(),
+                       [](char a, char b) {
+                           return std::tolower(static_cast<unsigned char>(a)) ==
+                                  std::tolower(static_cast<unsigned char>(b));
+                       }) != texto.end();
 }
 
 FalhaWebService Ilegivel(const std::string& porque) {
-    return {codigo_ws::kRespostaIlegivel,
-            "Falha ao tratar o XML de retorno do WS: " + porque};
+    return {codigo_ws::kRespostaIlegivel, "Falha ao tratar o XML de retorno do WS: " + porque};
 }
 
 struct LiberaDoc {
@@ -131,8 +131,8 @@ std::variant<RespostaSefaz, FalhaWebService> LerRespostaSefaz(std::string_view c
     xmlDocSetRootElement(so.get(), copia);
     xmlReconciliateNs(so.get(), copia);
     if (auto erros = ValidarContraEsquema(so.get(), esquemas.versaoEsquemas, esquemas.resposta))
-        return Ilegivel("<" + esquemas.elementoResposta + "> fora do schema " +
-                        esquemas.resposta + ": " + *erros);
+        return Ilegivel("<" + esquemas.elementoResposta + "> fora do schema " + esquemas.resposta +
+                        ": " + *erros);
 
     RespostaSefaz r;
     xmlBufferPtr buf = xmlBufferCreate();
@@ -140,8 +140,7 @@ std::variant<RespostaSefaz, FalhaWebService> LerRespostaSefaz(std::string_view c
     r.xml.assign(reinterpret_cast<const char*>(xmlBufferContent(buf)),
                  static_cast<std::size_t>(xmlBufferLength(buf)));
     xmlBufferFree(buf);
-    r.cStat = LerNumero<int>(
-                  Texto(Procurar(copia, "cStat", mensagem_sefaz::kNamespaceNFe, 2)))
+    r.cStat = LerNumero<int>(Texto(Procurar(copia, "cStat", mensagem_sefaz::kNamespaceNFe, 2)))
                   .value_or(0);
     r.xMotivo = Texto(Procurar(copia, "xMotivo", mensagem_sefaz::kNamespaceNFe, 2));
     return r;

@@ -7,14 +7,25 @@ namespace {
 
 std::string Tag(std::string_view nome, std::string_view valor) {
     std::string s;
-    s.append("<").append(nome).append(">").append(Escapar(valor)).append("</").append(nome).append(">");
+    s.append("<")
+        .append(nome)
+        .append(">")
+        .append(Escapar(valor))
+        .append("</")
+        .append(nome)
+        .append(">");
     return s;
 }
 
 std::string Raiz(std::string_view nome, std::string_view versao) {
     std::string s;
-    s.append("<").append(nome).append(" xmlns=\"").append(kNamespaceNFe).append("\" versao=\"")
-        .append(versao).append("\">");
+    s.append("<")
+        .append(nome)
+        .append(" xmlns=\"")
+        .append(kNamespaceNFe)
+        .append("\" versao=\"")
+        .append(versao)
+        .append("\">");
     return s;
 }
 
@@ -31,11 +42,20 @@ std::string Escapar(std::string_view texto) {
     s.reserve(texto.size());
     for (char c : texto) {
         switch (c) {
-            case '&': s += "&amp;"; break;
-            case '<': s += "&lt;"; break;
-            case '>': s += "&gt;"; break;
-            case '"': s += "&quot;"; break;
-            default: s += c;
+            case '&':
+                s += "&amp;";
+                break;
+            case '<':
+                s += "&lt;";
+                break;
+            case '>':
+                s += "&gt;";
+                break;
+            case '"':
+                s += "&quot;";
+                break;
+            default:
+                s += c;
         }
     }
     return s;
@@ -64,8 +84,8 @@ std::string EnviNFe(std::string_view versao, std::string_view idLote, bool sincr
 
 std::string InutNFe(std::string_view versao, const Inutilizacao& d) {
     const std::string serie = Zeros(d.serie, 3);
-    const std::string id = "ID" + d.cUF + d.ano + d.CNPJ + d.mod + serie + Zeros(d.nNFIni, 9) +
-                           Zeros(d.nNFFin, 9);
+    const std::string id =
+        "ID" + d.cUF + d.ano + d.CNPJ + d.mod + serie + Zeros(d.nNFIni, 9) + Zeros(d.nNFFin, 9);
     return Raiz("inutNFe", versao) + "<infInut Id=\"" + Escapar(id) + "\">" +
            Tag("tpAmb", d.tpAmb) + Tag("xServ", "INUTILIZAR") + Tag("cUF", d.cUF) +
            Tag("ano", d.ano) + Tag("CNPJ", d.CNPJ) + Tag("mod", d.mod) + Tag("serie", d.serie) +
@@ -79,11 +99,11 @@ std::string EnvEventoCancelamento(std::string_view idLote, const Cancelamento& d
     const std::string cnpj = chave.size() >= 20 ? chave.substr(6, 14) : "";
     const std::string id = "ID110111" + chave + "01";
     return Raiz("envEvento", "1.00") + Tag("idLote", idLote) + "<evento versao=\"1.00\">" +
-           "<infEvento Id=\"" + Escapar(id) + "\">" + Tag("cOrgao", orgao) +
-           Tag("tpAmb", d.tpAmb) + Tag("CNPJ", cnpj) + Tag("chNFe", chave) +
-           Tag("dhEvento", d.dhEvento) + Tag("tpEvento", "110111") + Tag("nSeqEvento", "1") +
-           Tag("verEvento", "1.00") + "<detEvento versao=\"1.00\">" +
-           Tag("descEvento", "Cancelamento") + Tag("nProt", d.nProt) + Tag("xJust", d.xJust) +
+           "<infEvento Id=\"" + Escapar(id) + "\">" + Tag("cOrgao", orgao) + Tag("tpAmb", d.tpAmb) +
+           Tag("CNPJ", cnpj) + Tag("chNFe", chave) + Tag("dhEvento", d.dhEvento) +
+           Tag("tpEvento", "110111") + Tag("nSeqEvento", "1") + Tag("verEvento", "1.00") +
+           "<detEvento versao=\"1.00\">" + Tag("descEvento", "Cancelamento") +
+           Tag("nProt", d.nProt) + Tag("xJust", d.xJust) +
            "</detEvento></infEvento></evento></envEvento>";
 }
 
@@ -112,8 +132,8 @@ EsquemasServico Esquemas(ServicoSefaz servico, std::string_view versao) {
         case ServicoSefaz::kAutorizacao:
             return {"enviNFe_v" + v + ".xsd", "retEnviNFe_v" + v + ".xsd", "retEnviNFe", v};
         case ServicoSefaz::kRetAutorizacao:
-            return {"consReciNFe_v" + v + ".xsd", "retConsReciNFe_v" + v + ".xsd",
-                    "retConsReciNFe", v};
+            return {"consReciNFe_v" + v + ".xsd", "retConsReciNFe_v" + v + ".xsd", "retConsReciNFe",
+                    v};
         case ServicoSefaz::kConsultaProtocolo:
             return {"consSitNFe_v" + v + ".xsd", "retConsSitNFe_v" + v + ".xsd", "retConsSitNFe",
                     v};

@@ -5,7 +5,8 @@
 namespace zel {
 namespace {
 
-std::string Status(const std::string& versao, const std::string& ns = "http://www.portalfiscal.inf.br/nfe") {
+std::string Status(const std::string& versao,
+                   const std::string& ns = "http://www.portalfiscal.inf.br/nfe") {
     return "<retConsStatServ xmlns=\"" + ns + "\" versao=\"" + versao +
            "\"><tpAmb>2</tpAmb><verAplic>SP_NFCE_PL_009</verAplic><cStat>107</cStat>"
            "<xMotivo>Serviço em Operação</xMotivo><cUF>35</cUF>"
@@ -22,11 +23,13 @@ std::string Envelope(const std::string& corpo, const std::string& antes = "") {
 TEST(LerRespostaSefaz, ReadsTheServicesAnswerAloneWithItsStatus) {
     for (const char* v : {"3.10", "4.00"}) {
         const auto r = LerRespostaSefaz(Envelope(Status(v)), ServicoSefaz::kStatusServico, v);
-        ASSERT_TRUE(std::holds_alternative<RespostaSefaz>(r)) << std::get<FalhaWebService>(r).mensagem;
+        ASSERT_TRUE(std::holds_alternative<RespostaSefaz>(r))
+            << std::get<FalhaWebService>(r).mensagem;
         const auto& s = std::get<RespostaSefaz>(r);
         EXPECT_EQ(s.cStat, 107);
         EXPECT_EQ(s.xMotivo, "Serviço em Operação");
-        EXPECT_TRUE(s.xml.starts_with("<retConsStatServ xmlns=\"http://www.portalfiscal.inf.br/nfe\""))
+        EXPECT_TRUE(
+            s.xml.starts_with("<retConsStatServ xmlns=\"http://www.portalfiscal.inf.br/nfe\""))
             << s.xml;
         EXPECT_EQ(s.xml.find("Envelope"), std::string::npos);
     }
@@ -45,11 +48,11 @@ TEST(LerRespostaSefaz, RefusesHostileAndBrokenAnswers) {
     const Caso casos[] = {
         {"vazio", "", codigo_ws::kSemResultado, "nenhum resultado"},
         {"doctype com entidades",
-         Envelope(Status("4.00"), "<!DOCTYPE soap:Envelope [<!ENTITY a \"aaaaaaaa\"><!ENTITY b "
-                                  "\"&a;&a;&a;&a;&a;&a;&a;&a;\">]>"),
+         Envelope(Status("4.00"),
+                  "<!DOCTYPE soap:Envelope [<!ENTITY a \"aaaaaaaa\"><!ENTITY b "
+                  "\"&a;&a;&a;&a;&a;&a;&a;&a;\">]>"),
          codigo_ws::kRespostaIlegivel, "DOCTYPE"},
-        {"doctype externo",
-         Envelope(Status("4.00"), "<!doctype x SYSTEM \"file:///etc/passwd\">"),
+        {"doctype externo", Envelope(Status("4.00"), "<!doctype x SYSTEM \"file:///etc/passwd\">"),
          codigo_ws::kRespostaIlegivel, "DOCTYPE"},
         {"enorme", Envelope(Status("4.00") + std::string(kMaiorRespostaSefaz, ' ')),
          codigo_ws::kRespostaIlegivel, "acima do limite"},
@@ -88,10 +91,11 @@ TEST(LerRespostaSefaz, RefusesHostileAndBrokenAnswers) {
 }
 
 TEST(MotivoFalhaSoap, ReadsTheReasonOfAFaultOnly) {
-    EXPECT_EQ(MotivoFalhaSoap(
-                  "<e:Envelope xmlns:e=\"http://www.w3.org/2003/05/soap-envelope\"><e:Body><e:Fault>"
-                  "<e:Reason><e:Text>Falhou</e:Text></e:Reason></e:Fault></e:Body></e:Envelope>"),
-              "Falhou");
+    EXPECT_EQ(
+        MotivoFalhaSoap(
+            "<e:Envelope xmlns:e=\"http://www.w3.org/2003/05/soap-envelope\"><e:Body><e:Fault>"
+            "<e:Reason><e:Text>Falhou</e:Text></e:Reason></e:Fault></e:Body></e:Envelope>"),
+        "Falhou");
     EXPECT_EQ(MotivoFalhaSoap(Envelope(Status("4.00"))), "");
     EXPECT_EQ(MotivoFalhaSoap("Service Unavailable"), "");
 }

@@ -1,9 +1,8 @@
-#include "comandos_sefaz.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 
+#include "comandos_sefaz.h"
 #include "emission/componente/certificados_teste.h"
 #include "emission/componente/nfe_util_componente.h"
 #include "support/autoridade_simulada.h"

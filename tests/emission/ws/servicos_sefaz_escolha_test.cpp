@@ -54,7 +54,7 @@ class ServicosSefazEscolha : public ::testing::Test {
 
     void Nfe(const std::string& linhas) const {
         std::ofstream(amb_.app.Caminho() / "sistema_zel.ini", std::ios::app) << "[nfe]\r\n"
-                                                                            << linhas;
+                                                                             << linhas;
     }
     static std::shared_ptr<IRetornoEmissaoFiscalConsStatServ> Status() {
         auto n = Cast<IFilialNFCe>(TFactory::CreateEntity("FilialNFCe"));

@@ -26,15 +26,16 @@ const std::string kChave = "35261212345678000195650010000001231000001236";
 AutoridadeSimulada::Opcoes OpcoesServidor(bool outraCa = false) {
     const auto& pki = PkiDeTeste::Obter();
     return {outraCa ? pki.servidorOutraCaPem : pki.servidorPem,
-            outraCa ? pki.servidorOutraCaChave : pki.servidorChave, pki.caPem,
-            ZEL_ESQUEMAS_TESTE};
+            outraCa ? pki.servidorOutraCaChave : pki.servidorChave, pki.caPem, ZEL_ESQUEMAS_TESTE};
 }
 
 // The stand-in on a loopback port, shared by the suite; each test sets its
 // scenario. The client trusts the test CA only.
 class WebServicesSefazTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { autoridade_ = std::make_unique<AutoridadeSimulada>(OpcoesServidor()); }
+    static void SetUpTestSuite() {
+        autoridade_ = std::make_unique<AutoridadeSimulada>(OpcoesServidor());
+    }
     static void TearDownTestSuite() { autoridade_.reset(); }
     void SetUp() override { autoridade_->DefinirCenario(C::kNormal); }
 
@@ -46,12 +47,14 @@ class WebServicesSefazTest : public ::testing::Test {
         c.esperaRecibo = 10ms;
         return c;
     }
-    static CertificadoA1 Cliente() { return PkiDeTeste::Obter().A1(PkiDeTeste::Obter().clientePfx); }
+    static CertificadoA1 Cliente() {
+        return PkiDeTeste::Obter().A1(PkiDeTeste::Obter().clientePfx);
+    }
     // The fixture document, signed with the branch's (client) certificate.
     static std::string Assinado() {
         static const std::string xml = [] {
-            const auto r = CriarNFeUtilComponente()->AssinarXML(teste::NfceDezItens(), "infNFe",
-                                                                Cliente());
+            const auto r =
+                CriarNFeUtilComponente()->AssinarXML(teste::NfceDezItens(), "infNFe", Cliente());
             if (r.codigo != kAssinadoComSucesso) throw std::runtime_error(r.mensagem + r.detalhe);
             return r.xml;
         }();
@@ -92,7 +95,8 @@ TEST_F(WebServicesSefazTest, QueryDisablementAndCancellationOnBothLayouts) {
         EXPECT_NE(consulta.xmlRetorno.find("<nProt>"), std::string::npos);
 
         const auto inut = ws.Inutilizacao(
-            "SP", {"2", "35", "26", "12345678000195", "65", "1", "5", "9", "Numeração pulada no caixa"},
+            "SP",
+            {"2", "35", "26", "12345678000195", "65", "1", "5", "9", "Numeração pulada no caixa"},
             Cliente(), v);
         EXPECT_EQ(inut.codigo, 102) << v << inut.mensagem;
         EXPECT_EQ(UltimoPedido().erroAssinatura, "") << v;
@@ -100,9 +104,11 @@ TEST_F(WebServicesSefazTest, QueryDisablementAndCancellationOnBothLayouts) {
         EXPECT_NE(inut.xmlEnviado.find("<Signature"), std::string::npos);
 
         ws.SetVersaoLeiauteEventos(v);
-        const auto canc = ws.EventoCancelamento(
-            "SP", {"2", kChave, "2026-12-13T10:00:00-03:00", "135260000000001", "Cancelada a pedido do cliente"},
-            Cliente(), "1.00");
+        const auto canc =
+            ws.EventoCancelamento("SP",
+                                  {"2", kChave, "2026-12-13T10:00:00-03:00", "135260000000001",
+                                   "Cancelada a pedido do cliente"},
+                                  Cliente(), "1.00");
         EXPECT_EQ(canc.codigo, 135) << v << canc.mensagem;
         EXPECT_FALSE(canc.protocolo.empty());
         EXPECT_FALSE(canc.dataHora.empty());
@@ -116,7 +122,8 @@ TEST_F(WebServicesSefazTest, ASignedDocumentIsAuthorisedWithItsNfeProc) {
     const auto r = ws.EnvioDocumento("SP", Assinado(), Cliente(), "3.10");
     ASSERT_EQ(r.codigo, 100) << r.mensagem;
     EXPECT_EQ(UltimoPedido().erroAssinatura, "");
-    EXPECT_TRUE(r.xmlRetorno.starts_with("<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"3.10\"><NFe"))
+    EXPECT_TRUE(r.xmlRetorno.starts_with(
+        "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"3.10\"><NFe"))
         << r.xmlRetorno.substr(0, 200);
     EXPECT_NE(r.xmlRetorno.find("<protNFe"), std::string::npos);
     EXPECT_EQ(r.xmlEnviado, Assinado());
@@ -175,18 +182,26 @@ TEST_F(WebServicesSefazTest, EachAnswerBecomesTheResultOfItsOperation) {
     const Caso casos[] = {
         {"autorizada", C::kNormal, 0, "", 100, T::trefSucesso},
         {"duplicidade", C::kRejeicao, 204, "Rejeição: Duplicidade de NF-e", 204, T::trefRejeicao},
-        {"539", C::kRejeicao, 539, "Rejeição: Duplicidade de NF-e, com diferença na Chave de Acesso", 539, T::trefRejeicao},
-        {"464", C::kRejeicao, 464, "Rejeição: Código de Hash no QR-Code difere do calculado", 464, T::trefRejeicao},
+        {"539", C::kRejeicao, 539,
+         "Rejeição: Duplicidade de NF-e, com diferença na Chave de Acesso", 539, T::trefRejeicao},
+        {"464", C::kRejeicao, 464, "Rejeição: Código de Hash no QR-Code difere do calculado", 464,
+         T::trefRejeicao},
         {"denegada", C::kRejeicao, 110, "Uso Denegado", 110, T::trefDenegada},
         {"paralisado", C::kParalisado, 0, "", 108, T::trefSolicitacaoNaoAtendida},
-        {"conexão caída", C::kConexaoCaida, 0, "", codigo_ws::kSemResultado, T::trefProblemaNaResposta},
-        {"corpo cortado", C::kCorpoCortado, 0, "", codigo_ws::kRespostaIlegivel, T::trefFalhaNoTratamentoDaResposta},
-        {"página html", C::kPaginaHtml, 0, "", codigo_ws::kRespostaIlegivel, T::trefFalhaNoTratamentoDaResposta},
+        {"conexão caída", C::kConexaoCaida, 0, "", codigo_ws::kSemResultado,
+         T::trefProblemaNaResposta},
+        {"corpo cortado", C::kCorpoCortado, 0, "", codigo_ws::kRespostaIlegivel,
+         T::trefFalhaNoTratamentoDaResposta},
+        {"página html", C::kPaginaHtml, 0, "", codigo_ws::kRespostaIlegivel,
+         T::trefFalhaNoTratamentoDaResposta},
         {"falha soap", C::kFalhaSoap, 0, "", codigo_ws::kFalhaSoap, T::trefProblemaNaResposta},
         {"http 503", C::kErroHttp, 0, "", codigo_ws::kErroHttp, T::trefProblemaNaResposta},
-        {"doctype", C::kDoctype, 0, "", codigo_ws::kRespostaIlegivel, T::trefFalhaNoTratamentoDaResposta},
-        {"enorme", C::kEnorme, 0, "", codigo_ws::kRespostaIlegivel, T::trefFalhaNoTratamentoDaResposta},
-        {"namespace", C::kNamespaceErrado, 0, "", codigo_ws::kRespostaIlegivel, T::trefFalhaNoTratamentoDaResposta},
+        {"doctype", C::kDoctype, 0, "", codigo_ws::kRespostaIlegivel,
+         T::trefFalhaNoTratamentoDaResposta},
+        {"enorme", C::kEnorme, 0, "", codigo_ws::kRespostaIlegivel,
+         T::trefFalhaNoTratamentoDaResposta},
+        {"namespace", C::kNamespaceErrado, 0, "", codigo_ws::kRespostaIlegivel,
+         T::trefFalhaNoTratamentoDaResposta},
     };
     auto config = std::make_shared<teste::ConfiguracaoDeTeste>();
     config->webService = "SP";
@@ -245,10 +260,11 @@ TEST_F(WebServicesSefazTest, TheStandInRejectsWhatTheAuthorityWould) {
 
     std::string alterado = Assinado();
     alterado.replace(alterado.find("<nNF>"), 5, "<nNF>9");
-    const auto r = ws.EnvioLote("SP", 2, Cliente(), "3.10",
-                                "<enviNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"3.10\">"
-                                "<idLote>1</idLote><indSinc>1</indSinc>" +
-                                    alterado.substr(alterado.find("<NFe")) + "</enviNFe>");
+    const auto r =
+        ws.EnvioLote("SP", 2, Cliente(), "3.10",
+                     "<enviNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"3.10\">"
+                     "<idLote>1</idLote><indSinc>1</indSinc>" +
+                         alterado.substr(alterado.find("<NFe")) + "</enviNFe>");
     EXPECT_EQ(r.codigo, 297) << r.mensagem;
     EXPECT_NE(UltimoPedido().erroAssinatura, "");
 }
@@ -285,8 +301,8 @@ TEST_F(WebServicesSefazTest, WrongClientCertificatesAndAnUntrustedServerFail) {
 }
 
 TEST_F(WebServicesSefazTest, AMissingOrUnreadableBundleIsAClearErrorNeverNoVerification) {
-    for (const std::string& ca : {std::string(), std::string("/nao/existe/ca.pem"),
-                                 std::string("/dev/null")}) {
+    for (const std::string& ca :
+         {std::string(), std::string("/nao/existe/ca.pem"), std::string("/dev/null")}) {
         auto config = Configuracao();
         config.caAutoridade = ca;
         const auto antes = autoridade_->Pedidos().size();
@@ -334,10 +350,13 @@ TEST_F(EnvioDocumentoAssinadoTest, AnAuthorisedDocumentGetsItsProtocolAndNfeProc
     autoridade_->DefinirCenario(C::kNormal);
     const auto r = EnviarDocumentoAssinado(*Servicos(), 10, 3, Assinado());
     ASSERT_EQ(r.desfecho, ResultadoEnvioDocumento::Desfecho::kAutorizado) << r.mensagem;
-    EXPECT_EQ(Valor("select status_nfe from nota_fiscal where nota_fiscal_id=10 and filial_id=3"), "P");
-    EXPECT_EQ(Valor("select proto_nfe from nota_fiscal where nota_fiscal_id=10 and filial_id=3"), r.protocolo);
-    EXPECT_NE(Valor("select data_protocolo from nota_fiscal where nota_fiscal_id=10 and filial_id=3"),
-              std::nullopt);
+    EXPECT_EQ(Valor("select status_nfe from nota_fiscal where nota_fiscal_id=10 and filial_id=3"),
+              "P");
+    EXPECT_EQ(Valor("select proto_nfe from nota_fiscal where nota_fiscal_id=10 and filial_id=3"),
+              r.protocolo);
+    EXPECT_NE(
+        Valor("select data_protocolo from nota_fiscal where nota_fiscal_id=10 and filial_id=3"),
+        std::nullopt);
     const auto xml = Valor("select xml from xml_nfe where nota_fiscal_id=10 and filial_id=3");
     ASSERT_TRUE(xml.has_value());
     EXPECT_TRUE(xml->starts_with("<nfeProc")) << xml->substr(0, 80);
@@ -347,10 +366,12 @@ TEST_F(EnvioDocumentoAssinadoTest, AnAuthorisedDocumentGetsItsProtocolAndNfeProc
 }
 
 TEST_F(EnvioDocumentoAssinadoTest, ARejectedDocumentIsListedAgainWithItsReason) {
-    autoridade_->DefinirCenario(C::kRejeicao, 539, "Rejeição: Duplicidade de NF-e, com diferença na Chave de Acesso");
+    autoridade_->DefinirCenario(C::kRejeicao, 539,
+                                "Rejeição: Duplicidade de NF-e, com diferença na Chave de Acesso");
     const auto r = EnviarDocumentoAssinado(*Servicos(), 10, 3, Assinado());
     EXPECT_EQ(r.desfecho, ResultadoEnvioDocumento::Desfecho::kRejeitado);
-    EXPECT_EQ(Valor("select status_nfe from nota_fiscal where nota_fiscal_id=10 and filial_id=3"), "R");
+    EXPECT_EQ(Valor("select status_nfe from nota_fiscal where nota_fiscal_id=10 and filial_id=3"),
+              "R");
     EXPECT_NE(r.mensagem.find("Duplicidade de NF-e"), std::string::npos) << r.mensagem;
     EXPECT_EQ(LinhaStatus(10, 3), "539|" + r.mensagem + "|0|xy");
     EXPECT_EQ(Valor("select count(*) from xml_nfe"), "0");
