@@ -15,7 +15,7 @@ BUILD=${ZEL_FUZZ_BUILD_DIR:-$ROOT/build-fuzz}
 SECONDS_PER_TARGET=${1:-60}
 shift || true
 TARGETS=("$@")
-[ ${#TARGETS[@]} -gt 0 ] || TARGETS=(assinatura entidade_xml ini_hex chave_acesso datas documento_fiscal certificado conexao qrcode destinatario_xml)
+[ ${#TARGETS[@]} -gt 0 ] || TARGETS=(assinatura entidade_xml ini_hex chave_acesso datas documento_fiscal certificado conexao qrcode destinatario_xml resposta_sefaz)
 cd "$ROOT"
 
 CLANG=$(command -v clang++-14 || command -v clang++ || true)

@@ -9,6 +9,7 @@ PACKAGES=(
   libxml2-dev libxml2-utils libssl-dev openssl
   xmlsec1 libxmlsec1-dev libxmlsec1-openssl
   libmariadb-dev mariadb-server mariadb-client
+  libcurl4-openssl-dev
   libcli11-dev
   qt6-base-dev xvfb
   tzdata locales

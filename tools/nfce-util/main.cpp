@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "comandos.h"
+#include "comandos_sefaz_cli.h"
 
 // nfce-util: sign NFC-e XML, compose access keys and check signed documents,
 // for support staff. Secrets are read from files, never from the command line.
@@ -78,6 +79,8 @@ int Executar(int argc, char** argv) {
         ->required()
         ->check(CLI::ExistingFile);
 
+    ComandosSefazCli sefaz(app);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -85,6 +88,7 @@ int Executar(int argc, char** argv) {
         return app.exit(e) == 0 ? 0 : 1;
     }
 
+    if (const auto codigo = sefaz.Executar()) return *codigo;
     if (cmdAssinar->parsed()) return Assinar(assinar, std::cout, std::cerr);
     if (cmdChave->parsed()) return Chave(chave, std::cout, std::cerr);
     return Verificar(verificar, std::cout, std::cerr);

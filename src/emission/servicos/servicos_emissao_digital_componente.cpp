@@ -2,6 +2,8 @@
 
 #include "emission/servicos/configuracao_servicos_da_emissao.h"
 #include "emission/servicos/servicos_nfce_componente.h"
+#include "emission/servicos/web_services_sefaz.h"
+#include "framework/settings/config_sistema_zel.h"
 
 namespace zel {
 
@@ -11,7 +13,15 @@ std::shared_ptr<IServicosNFCe> TServicosEmissaoDigitalComponente::ServicosNFCe()
         std::shared_ptr<const ConfiguracaoServicosNFCe> configuracao;
         if (FConfiguracao)
             configuracao = std::make_shared<ConfiguracaoServicosDaEmissao>(FConfiguracao);
-        FServicosNFCe = std::make_shared<TServicosNFCeComponente>(std::move(configuracao));
+        // nfe/transmitir_sefaz chooses the authority's real web services;
+        // otherwise every call answers "not sent".
+        if (TConfigSistemaZEL::TransmitirSefaz())
+            FServicosNFCe = std::make_shared<TServicosNFCeComponente>(
+                std::move(configuracao), CriarNFeUtilComponente(),
+                std::make_shared<WebServicesSefaz>(
+                    ConfiguracaoWebServicesSefaz::DaConfiguracaoLocal()));
+        else
+            FServicosNFCe = std::make_shared<TServicosNFCeComponente>(std::move(configuracao));
     }
     return FServicosNFCe;
 }

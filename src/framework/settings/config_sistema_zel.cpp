@@ -140,4 +140,25 @@ std::chrono::milliseconds TConfigSistemaZEL::TempoLimiteSNTP() {
     return std::chrono::milliseconds(*ms);
 }
 
+// The authority's web services.
+
+bool TConfigSistemaZEL::TransmitirSefaz() {
+    return LerIni("nfe", "transmitir_sefaz", "0") == "1";
+}
+
+std::string TConfigSistemaZEL::CaAutoridade() {
+    return LerIni("nfe", "ca_autoridade", "");
+}
+
+std::chrono::milliseconds TConfigSistemaZEL::TempoLimiteWs() {
+    constexpr int kPadraoMs = 30000;
+    const auto ms = LerNumero<int>(LerIni("nfe", "tempo_limite_ws_ms", ""));
+    if (!ms || *ms <= 0 || *ms > 600000) return std::chrono::milliseconds(kPadraoMs);
+    return std::chrono::milliseconds(*ms);
+}
+
+std::string TConfigSistemaZEL::EnderecoWs() {
+    return LerIni("nfe", "endereco_ws", "");
+}
+
 }  // namespace zel

@@ -62,6 +62,19 @@ class TConfigSistemaZEL {
     // that is not a positive integer reads as the default 5000 ms).
     static std::string ServidorSNTP();
     static std::chrono::milliseconds TempoLimiteSNTP();
+
+    // The authority's web services:
+    //   nfe/transmitir_sefaz: 0      ("1": the emission services talk to the
+    //                                 authority; otherwise they answer "not sent")
+    //   nfe/ca_autoridade: ""        (PEM bundle of the authorities' chain; the
+    //                                 server is verified against it only)
+    //   nfe/tempo_limite_ws_ms: 30000 (limit of each call)
+    //   nfe/endereco_ws: ""          (base address overriding the published
+    //                                 table; the service's name is appended)
+    static bool TransmitirSefaz();
+    static std::string CaAutoridade();
+    static std::chrono::milliseconds TempoLimiteWs();
+    static std::string EnderecoWs();
 };
 
 }  // namespace zel
