@@ -128,6 +128,9 @@ class IPassosNota {
     // What the run should say once (a folder not found, tables without
     // transactions), gathered since the last call.
     virtual std::vector<std::string> Avisos() { return {}; }
+    // The layout and QR-code version the run writes ("leiaute 4.00,
+    // QR-Code 3.00"), for its report; "" when the steps write no fiscal XML.
+    virtual std::string Leiaute() const { return {}; }
 };
 
 // What a run needs before its first document.

@@ -112,7 +112,8 @@ TResumoReassinatura TReassinador::Reassinar(const std::vector<TCandidato>& linha
             resumo.Notas.push_back(std::move(n));
         }
         if (!opcoes_.SemLog) {
-            if (auto erro = registro.Gravar(resumo, opcoes_.ArquivoLog)) resumo.Avisos.push_back(*erro);
+            if (auto erro = registro.Gravar(resumo, opcoes_.ArquivoLog))
+                resumo.Avisos.push_back(*erro);
         }
     };
 
@@ -138,6 +139,7 @@ TResumoReassinatura TReassinador::Reassinar(const std::vector<TCandidato>& linha
                         : std::make_unique<TValidadorXsd>(TValidadorXsd::ArquivoPadrao());
         passos = fabrica_.Criar(filialId);
         if (auto motivo = passos->Iniciar()) throw ErroFimReassinatura(*motivo);
+        resumo.Leiaute = passos->Leiaute();
     } catch (const std::exception& e) {
         resumo.Interrompida = true;
         resumo.Erro = e.what();
@@ -275,9 +277,9 @@ void TReassinador::Execucao::Processar(const TCandidato& linha) {
         base.Emitente = nota->Emitente;
         // Signature, schema and digest on the other threads, while the next
         // documents load. Every failure there is this document's.
-        emVoo_.push_back(trabalhador_.Enviar(
-            [assinatura = std::move(assinatura), &validador = validador_, r = std::move(r),
-             base = std::move(base)]() mutable {
+        emVoo_.push_back(
+            trabalhador_.Enviar([assinatura = std::move(assinatura), &validador = validador_,
+                                 r = std::move(r), base = std::move(base)]() mutable {
                 Assinada s{std::move(r), std::nullopt};
                 try {
                     auto a = assinatura();

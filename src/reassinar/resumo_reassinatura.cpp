@@ -51,8 +51,8 @@ std::string TResumoReassinatura::Texto() const {
     std::string t = "Reassinadas: " + std::to_string(Contar(D::Reassinada)) +
                     "\r\nNão reassinadas: " +
                     std::to_string(static_cast<int>(Notas.size()) - Contar(D::Reassinada));
-    if (const int n = Contar(D::NaoProcessada))
-        t += "\r\nNão processadas: " + std::to_string(n);
+    if (const int n = Contar(D::NaoProcessada)) t += "\r\nNão processadas: " + std::to_string(n);
+    if (!Leiaute.empty()) t += "\r\nGravação em " + Leiaute;
     for (const auto& a : Avisos) t += "\r\nAviso: " + a;
     for (const auto& n : Notas) {
         if (n.Resultado == D::Reassinada) continue;

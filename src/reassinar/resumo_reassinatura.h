@@ -28,6 +28,8 @@ struct TResumoReassinatura {
     // at a document, else the entry "erro" names it).
     bool Interrompida = false;
     std::string Erro;
+    // What the run writes: "leiaute 4.00, QR-Code 3.00" ("" before its start).
+    std::string Leiaute;
     // What the run says once (clock, folders, tables).
     std::vector<std::string> Avisos;
     std::vector<TResultadoNota> Notas;

@@ -192,7 +192,8 @@ int ExecutarLinhaComando(const std::vector<std::string>& argumentos, std::ostrea
               << (resumo.Contar(D::NaoProcessada)
                       ? "; não processadas: " + std::to_string(resumo.Contar(D::NaoProcessada))
                       : std::string())
-              << (resumo.Interrompida ? "; execução interrompida" : "") << "\n";
+              << (resumo.Interrompida ? "; execução interrompida" : "")
+              << (resumo.Leiaute.empty() ? "" : " (" + resumo.Leiaute + ")") << "\n";
         if (!Escrito(saida)) return kSaidaNaoReassinadas;
         return resumo.TodasReassinadas() && ausentes == 0 ? kSaidaOk : kSaidaNaoReassinadas;
     } catch (const std::exception& e) {

@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "framework/settings/leiaute_nfce.h"
 #include "emission/componente/certificado_a1.h"
+#include "framework/settings/leiaute_nfce.h"
 #include "reassinar/passos/ambiente_passos.h"
 #include "reassinar/passos/gravacao_grupo.h"
 #include "reassinar/passos_nota.h"
@@ -42,6 +42,7 @@ class TPassosNotaBanco : public IPassosNota {
     std::vector<TGravacaoNota> Gravar(const std::vector<TNotaPronta>& notas) override;
     void Gravada(const TNotaPronta& nota) override;
     std::vector<std::string> Avisos() override;
+    std::string Leiaute() const override { return leiaute_.Descricao(); }
 
   private:
     struct Situacao {

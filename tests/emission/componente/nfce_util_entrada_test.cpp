@@ -140,7 +140,7 @@ TEST_F(NfceUtilEntrada, OpcoesQueNaoDizemOQueParecem) {
         {"versão desconhecida",
          assinar + "--qrcode --csc-id 1 --csc-arquivo " + A("csc.txt") +
              " --url https://x.gov.br/c --versao 999 " + A("entrada.xml"),
-         "--versao 999 não é suportada (versões aceitas: 100)\n"},
+         "--versao 999 não é suportada (versões aceitas: 100, 200, 300)\n"},
         {"saída cheia", kChave + "--frase x > /dev/full",
          "nfce-util: não foi possível escrever a saída padrão\n"},
         {"XML assinado na saída cheia", assinar + A("entrada.xml") + " > /dev/full",
@@ -156,11 +156,14 @@ TEST_F(NfceUtilEntrada, OpcoesQueNaoDizemOQueParecem) {
         EXPECT_EQ(r.codigo, 1);
         EXPECT_EQ(r.saida, c.saida);
     }
-    // Every version of the list is accepted.
+    // Every version of the list is accepted (2.00 and 3.00 also need the consultation address).
     for (const auto versao : nfceutil::kVersoesQRCode) {
-        const auto r = teste::Rodar(kUtil + assinar + "--qrcode --csc-id 1 --csc-arquivo " +
-                                    A("csc.txt") + " --url https://x.gov.br/c --versao " +
-                                    std::string(versao) + " " + A("entrada.xml") + " >/dev/null");
+        const std::string urlChave =
+            versao == "100" ? "" : " --url-chave https://x.gov.br/consulta";
+        const auto r =
+            teste::Rodar(kUtil + assinar + "--qrcode --csc-id 1 --csc-arquivo " + A("csc.txt") +
+                         " --url https://x.gov.br/c" + urlChave + " --versao " +
+                         std::string(versao) + " " + A("entrada.xml") + " >/dev/null");
         EXPECT_EQ(r.codigo, 0) << versao << ": " << r.saida;
     }
 }

@@ -1,7 +1,8 @@
 // The run over the demo with store 4 set to layout 4.00 and QR code 3.00 in
 // its own section of sistema_zel.ini, store 3 left in 3.10: each stored XML
 // is of its store's layout, valid against that layout's schema and signed;
-// a combination the layout does not allow stops the start-up.
+// a combination the layout does not allow stops the start-up, and the run
+// before any document.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -33,6 +34,10 @@ TEST_F(Leiaute400Reassinatura, EachStoreWritesItsLayoutAndQrCode) {
         ASSERT_FALSE(candidatas.empty()) << loja;
         const auto resumo = reassinador.Reassinar(candidatas, false, loja, nullptr);
         EXPECT_TRUE(resumo.TodasReassinadas()) << loja;
+        const std::string leiaute =
+            loja == 4 ? "leiaute 4.00, QR-Code 3.00" : "leiaute 3.10, QR-Code 1.00";
+        EXPECT_EQ(resumo.Leiaute, leiaute);
+        EXPECT_NE(resumo.Texto().find("Gravação em " + leiaute), std::string::npos);
         for (const auto& c : candidatas) {
             const std::string xml = Valor("select xml from xml_nfe where nota_fiscal_id = " +
                                           std::to_string(c.NotaFiscalId));
@@ -54,8 +59,9 @@ TEST_F(Leiaute400Reassinatura, EachStoreWritesItsLayoutAndQrCode) {
 }
 
 TEST_F(Leiaute400Reassinatura, ACombinationTheLayoutRefusesStopsTheStartAndTheRun) {
-    Acrescentar("[nfe_filial_1]\r\nversao_layout=4.00\r\nversao_qrcode=100\r\n"
-                "[nfe_filial_3]\r\nversao_qrcode=300\r\n");
+    Acrescentar(
+        "[nfe_filial_1]\r\nversao_layout=4.00\r\nversao_qrcode=100\r\n"
+        "[nfe_filial_3]\r\nversao_qrcode=300\r\n");
     TAmbienteReassinatura ambiente;
     ambiente.FilialInstalacao = 1;
     try {
@@ -68,7 +74,16 @@ TEST_F(Leiaute400Reassinatura, ACombinationTheLayoutRefusesStopsTheStartAndTheRu
     const std::string antes = Valor("select md5(group_concat(xml)) from xml_nfe");
     TFabricaPassosNotaBanco fabrica(1, nullptr);
     TReassinador reassinador(fabrica, {});
-    EXPECT_THROW((void)reassinador.Reassinar(Candidatas(3), false, 3, nullptr), Exception);
+    const auto candidatas = Candidatas(3);
+    ASSERT_FALSE(candidatas.empty());
+    const auto resumo = reassinador.Reassinar(candidatas, false, 3, nullptr);
+    // The run stops at its start, names why, and lists every candidate as not reached.
+    EXPECT_TRUE(resumo.Interrompida);
+    EXPECT_NE(resumo.Erro.find("O leiaute 3.10 só aceita o QR-Code 1.00"), std::string::npos)
+        << resumo.Erro;
+    ASSERT_EQ(resumo.Notas.size(), candidatas.size());
+    for (const auto& n : resumo.Notas)
+        EXPECT_EQ(n.Resultado, TResultadoNota::Desfecho::NaoProcessada) << n.NotaFiscalId;
     EXPECT_EQ(Valor("select md5(group_concat(xml)) from xml_nfe"), antes);
 }
 

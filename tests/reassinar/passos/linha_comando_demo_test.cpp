@@ -52,15 +52,15 @@ TEST_F(LinhaComandoDemo, ListsResignsEveryCandidateThenFindsNone) {
     EXPECT_EQ(linhas[0],
               std::string(44, '1') + "\tnão listada\tnão é candidata na filial e período");
     EXPECT_NE(linhas[1].find("\treassinada\t"), std::string::npos) << linhas[1];
-    EXPECT_EQ(linhas[2], "Reassinadas: 1; não reassinadas: 1");
+    EXPECT_EQ(linhas[2], "Reassinadas: 1; não reassinadas: 1 (leiaute 3.10, QR-Code 1.00)");
 
     EXPECT_EQ(Executar({}), kSaidaOk) << erros_.str() << saida_.str();
     linhas = Linhas(saida_);
     ASSERT_EQ(linhas.size(), candidatas.size());
     for (std::size_t i = 0; i + 1 < linhas.size(); ++i)
         EXPECT_NE(linhas[i].find("\treassinada\t"), std::string::npos) << linhas[i];
-    EXPECT_EQ(linhas.back(),
-              "Reassinadas: " + std::to_string(candidatas.size() - 1) + "; não reassinadas: 0");
+    EXPECT_EQ(linhas.back(), "Reassinadas: " + std::to_string(candidatas.size() - 1) +
+                                 "; não reassinadas: 0 (leiaute 3.10, QR-Code 1.00)");
 
     EXPECT_EQ(Executar({}), kSaidaOk);
     EXPECT_EQ(saida_.str(), "Nenhum documento a reassinar.\n");

@@ -188,17 +188,19 @@ TEST_F(ReassinaturaDemo, FiveDocumentsTheSecondAndFourthBadTheOthersResigned) {
     banco_->Executar("update xml_nfe set xml = '<NFe><infNFe Id=\"x\"><dest><CPF>123</dest>'" +
                      onde(3));
     auto estado = [&](std::size_t i) {
-        return Valor("select concat_ws('|', status_nfe, chave, cnpj_emit, ifnull(digest_value, "
-                     "'-')) from nota_fiscal" + onde(i)) +
+        return Valor(
+                   "select concat_ws('|', status_nfe, chave, cnpj_emit, ifnull(digest_value, "
+                   "'-')) from nota_fiscal" +
+                   onde(i)) +
                Valor("select ifnull(md5(xml), '-') from xml_nfe" + onde(i)) +
                Valor("select cod_retorno_sefaz from nota_fiscal_status_envio" + onde(i));
     };
     const std::string antes1 = estado(1), antes3 = estado(3);
 
     std::ostringstream saida, erros;
-    const int codigo = ExecutarLinhaComando(
-        {"--filial", "3", "--de", "01/01/2000", "--ate", "31/12/2099"}, saida, erros,
-        &TFabricaPassosNotaBanco::DoAmbiente);
+    const int codigo =
+        ExecutarLinhaComando({"--filial", "3", "--de", "01/01/2000", "--ate", "31/12/2099"}, saida,
+                             erros, &TFabricaPassosNotaBanco::DoAmbiente);
     EXPECT_EQ(codigo, kSaidaNaoReassinadas) << erros.str();
     std::vector<std::string> linhas;
     std::istringstream in(saida.str());
@@ -212,7 +214,8 @@ TEST_F(ReassinaturaDemo, FiveDocumentsTheSecondAndFourthBadTheOthersResigned) {
     EXPECT_NE(linhas[1].find("sem produto"), std::string::npos) << linhas[1];
     EXPECT_EQ(linhas[3].rfind(loja[3].linha.Chave + "\tnão reassinada\t", 0), 0u) << linhas[3];
     EXPECT_NE(linhas[3].find("ilegível"), std::string::npos) << linhas[3];
-    EXPECT_EQ(linhas[5], "Reassinadas: 3; não reassinadas: 2");
+    // The summary says what the run wrote.
+    EXPECT_EQ(linhas[5], "Reassinadas: 3; não reassinadas: 2 (leiaute 3.10, QR-Code 1.00)");
     EXPECT_EQ(estado(1), antes1);
     EXPECT_EQ(estado(3), antes3);
     EXPECT_TRUE(std::filesystem::exists(loja[1].backup));
@@ -238,9 +241,9 @@ TEST_F(ReassinaturaDemo, FiveDocumentsTheSecondAndFourthBadTheOthersResigned) {
             << doc;
         EXPECT_NE(doc.find("\"chave_depois\":\"" + chave + "\""), std::string::npos) << doc;
         EXPECT_NE(doc.find("\"digest_depois\":\"" + digest + "\""), std::string::npos) << doc;
-        EXPECT_NE(doc.find(i % 2 ? "\"desfecho\":\"não reassinada\""
-                                 : "\"desfecho\":\"reassinada\""),
-                  std::string::npos)
+        EXPECT_NE(
+            doc.find(i % 2 ? "\"desfecho\":\"não reassinada\"" : "\"desfecho\":\"reassinada\""),
+            std::string::npos)
             << doc;
     }
 }
