@@ -61,7 +61,7 @@ std::optional<std::string> TVerificacaoCertificado::AbrirCertificado(const IFili
     try {
         const auto a1 = LerCertificadoTexto(config->CertificadoTexto());
         if (!a1) throw Exception("certificado mal formado");
-        aberto = componente::AbrirCertificado(*a1);
+        aberto = componente::CacheDoProcesso().Obter(*a1);
     } catch (const std::exception& e) {
         return std::string("Não foi possível abrir o certificado digital da filial.\r\nMotivo: ") +
                e.what();

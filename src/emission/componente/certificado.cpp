@@ -107,9 +107,20 @@ std::shared_ptr<const Certificado> CacheCertificados::Obter(const CertificadoA1&
     // Opened outside the lock: a slow PKCS#12 must not hold up other signers.
     auto certificado = AbrirCertificado(a1);
     const std::lock_guard trava(mutex_);
+    ++aberturas_;
     entradas_.push_front({chave, certificado});
     while (entradas_.size() > capacidade_) entradas_.pop_back();
     return certificado;
+}
+
+std::size_t CacheCertificados::Aberturas() {
+    const std::lock_guard trava(mutex_);
+    return aberturas_;
+}
+
+CacheCertificados& CacheDoProcesso() {
+    static CacheCertificados cache;
+    return cache;
 }
 
 }  // namespace zel::componente

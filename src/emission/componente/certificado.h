@@ -41,6 +41,8 @@ class CacheCertificados {
   public:
     explicit CacheCertificados(std::size_t capacidade = 4) : capacidade_(capacidade) {}
     std::shared_ptr<const Certificado> Obter(const CertificadoA1& a1);
+    // How many PKCS#12 files this cache has opened.
+    std::size_t Aberturas();
 
   private:
     struct Entrada {
@@ -50,6 +52,11 @@ class CacheCertificados {
     std::size_t capacidade_;
     std::mutex mutex_;
     std::list<Entrada> entradas_;  // most recently used first
+    std::size_t aberturas_ = 0;
 };
+
+// The process's signers: the run's certificate check and its signatures
+// share one opening of the branch's PKCS#12.
+CacheCertificados& CacheDoProcesso();
 
 }  // namespace zel::componente

@@ -18,9 +18,9 @@ class NFeUtilComponente final : public INFeUtilComponente {
     // through libxml2, with the same results for what both accept.
     ResultadoAssinaturaXml AssinarXML(std::string_view xml, std::string_view elemento,
                                       const CertificadoA1& certificado) override {
-        if (auto r = AssinarXmlPor(Caminho::kRapido, xml, elemento, certificado, cache_))
+        if (auto r = AssinarXmlPor(Caminho::kRapido, xml, elemento, certificado, CacheDoProcesso()))
             return std::move(*r);
-        return *AssinarXmlPor(Caminho::kLibxml2, xml, elemento, certificado, cache_);
+        return *AssinarXmlPor(Caminho::kLibxml2, xml, elemento, certificado, CacheDoProcesso());
     }
 
     ResultadoAssinaturaQrCode AssinarXMLQRCode(std::string_view xml,
@@ -33,16 +33,15 @@ class NFeUtilComponente final : public INFeUtilComponente {
 
     ResultadoAssinaturaQrCode AssinarXMLQRCodeUrlChave(std::string_view xml,
                                                        const CertificadoA1& certificado,
-                                                       std::string_view idCsc,
-                                                       std::string_view csc,
+                                                       std::string_view idCsc, std::string_view csc,
                                                        std::string_view versaoQrCode,
                                                        std::string_view url,
                                                        std::string_view urlChave) override {
         const ParametrosQrCode p{std::string(idCsc), std::string(csc), std::string(versaoQrCode),
                                  std::string(url), std::string(urlChave)};
-        if (auto r = AssinarXmlQrCodePor(Caminho::kRapido, xml, certificado, p, cache_))
+        if (auto r = AssinarXmlQrCodePor(Caminho::kRapido, xml, certificado, p, CacheDoProcesso()))
             return std::move(*r);
-        return *AssinarXmlQrCodePor(Caminho::kLibxml2, xml, certificado, p, cache_);
+        return *AssinarXmlQrCodePor(Caminho::kLibxml2, xml, certificado, p, CacheDoProcesso());
     }
 
     ResultadoChaveAcesso GerarChaveAcesso(std::string_view uf, std::string_view ano,
@@ -68,9 +67,6 @@ class NFeUtilComponente final : public INFeUtilComponente {
         }
         return r;
     }
-
-  private:
-    CacheCertificados cache_;
 };
 
 }  // namespace

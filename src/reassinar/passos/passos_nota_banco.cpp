@@ -43,8 +43,10 @@ TPassosNotaBanco::TPassosNotaBanco(TAmbientePassos ambiente)
     if (const auto* componente =
             dynamic_cast<const TServicosEmissaoDigitalComponente*>(ambiente_.Servicos.get());
         componente && componente->Configuracao()) {
-        certificado_ = LerCertificadoTexto(componente->Configuracao()->CertificadoTexto());
-        if (certificado_) componente_ = CriarNFeUtilComponente();
+        if (auto a1 = LerCertificadoTexto(componente->Configuracao()->CertificadoTexto())) {
+            certificado_ = std::make_shared<const CertificadoA1>(std::move(*a1));
+            componente_ = CriarNFeUtilComponente();
+        }
     }
 }
 
@@ -193,8 +195,7 @@ std::function<TXmlAssinado()> TPassosNotaBanco::Assinatura(const std::string& xm
     if (!nota_) throw Exception("Nenhum documento carregado.");
     auto& nota = *nota_;
     if (!comQRCode_) comQRCode_ = TConfigSistemaZEL::NT2015002Vigente();
-    std::shared_ptr<const CertificadoA1> certificado;
-    if (certificado_) certificado = std::make_shared<const CertificadoA1>(*certificado_);
+    const std::shared_ptr<const CertificadoA1> certificado = certificado_;
     // The task holds the component or the services (shared), never the document.
     if (!*comQRCode_) {
         if (componente_)

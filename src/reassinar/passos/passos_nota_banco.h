@@ -72,7 +72,8 @@ class TPassosNotaBanco : public IPassosNota {
     LeiauteNFCe leiaute_;  // of the run's branch, read once
     // The certificate, read once per run, and the one component that signs
     // with it (it keeps the opened PKCS#12).
-    std::optional<CertificadoA1> certificado_;
+    // Shared with the signing tasks: one copy of the PKCS#12 bytes per run.
+    std::shared_ptr<const CertificadoA1> certificado_;
     std::shared_ptr<INFeUtilComponente> componente_;
     std::vector<std::string> avisos_;
     bool pastaAusenteDita_ = false;

@@ -12,6 +12,7 @@
 
 #include "branch/filial_nfce_dao.h"
 #include "demo_reassinatura.h"
+#include "emission/componente/certificado.h"
 #include "emission/componente/certificados_teste.h"
 #include "fiscal/nota_fiscal_venda_consumidor_helper.h"
 #include "framework/util/texto.h"
@@ -158,12 +159,23 @@ TEST_F(ReassinaturaDemo, OnlyMarkedRowsAreTouched) {
     auto linhas = Candidatas(3);
     ASSERT_GE(linhas.size(), 2u);
     linhas[1].Marcado = "S";
+    // The certificate check and the signatures share one opening of the
+    // PKCS#12, and a later run opens it no more.
+    auto& certificados = componente::CacheDoProcesso();
+    const std::size_t aberturas = certificados.Aberturas();
     const auto resumo = Reassinar(3, linhas, true);
     ASSERT_EQ(resumo.Notas.size(), 1u);
     EXPECT_EQ(resumo.Notas[0].NotaFiscalId, linhas[1].NotaFiscalId);
+    EXPECT_LE(certificados.Aberturas() - aberturas, 1u);
     const auto depois = Candidatas(3);
     EXPECT_EQ(depois.size(), linhas.size() - 1);
     for (const auto& c : depois) EXPECT_NE(c.NotaFiscalId, linhas[1].NotaFiscalId);
+
+    const std::size_t antesSegunda = certificados.Aberturas();
+    auto outra = depois;
+    outra[0].Marcado = "S";
+    ASSERT_TRUE(Reassinar(3, outra, true).TodasReassinadas());
+    EXPECT_EQ(certificados.Aberturas(), antesSegunda);
 }
 
 // A block of five where the second has an item whose product no longer
