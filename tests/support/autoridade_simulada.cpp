@@ -204,6 +204,13 @@ void AutoridadeSimulada::DefinirCenario(Cenario cenario, int cStat, std::string 
     cenario_ = cenario;
     cStat_ = cStat;
     motivo_ = std::move(motivo);
+    porNumero_.clear();
+}
+
+void AutoridadeSimulada::DefinirCenarioDoNumero(const std::string& nNF, Cenario cenario,
+                                                int cStat, std::string motivo) {
+    std::lock_guard t(mutex_);
+    porNumero_[nNF] = {cenario, cStat, std::move(motivo)};
 }
 
 void AutoridadeSimulada::DefinirAtraso(std::chrono::milliseconds atraso) {
@@ -391,6 +398,14 @@ std::string AutoridadeSimulada::Responder(const std::string& caminho, const std:
     {
         std::lock_guard t(mutex_);
         pedidos_.push_back(pedido);
+        // A batch whose document has a scenario of its own.
+        if (pedido.raiz == "enviNFe") {
+            if (auto it = porNumero_.find(Texto(Achar(mensagem, "nNF"))); it != porNumero_.end()) {
+                cenario = it->second.cenario;
+                cStat = it->second.cStat;
+                motivo = it->second.motivo;
+            }
+        }
     }
 
     // Transport scenarios.

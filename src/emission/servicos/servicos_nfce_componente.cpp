@@ -131,7 +131,8 @@ std::shared_ptr<IRetornoEmissaoFiscalEnvioDocumento> TServicosNFCeComponente::En
     const TDateTime inicio = Agora();
     const RespostaWebService r =
         certificado
-            ? FWebServices->EnvioDocumento(Config().WebService(), xml, *certificado, kVersao)
+            ? FWebServices->EnvioDocumento(Config().WebService(), xml, *certificado,
+                                           TServicosNFCeHelper::VersaoLeiaute(xml))
             : SemCertificado();
     const TDateTime fim = Agora();
 
@@ -164,7 +165,8 @@ std::shared_ptr<IRetornoEmissaoFiscalEnvioDocumento> TServicosNFCeComponente::En
     const TDateTime inicio = Agora();
     const RespostaWebService r =
         certificado
-            ? FWebServices->EnvioLote(Config().WebService(), ambiente, *certificado, kVersao, lote)
+            ? FWebServices->EnvioLote(Config().WebService(), ambiente, *certificado,
+                                      TServicosNFCeHelper::VersaoLeiaute(xml), lote)
             : SemCertificado();
     const TDateTime fim = Agora();
 
