@@ -35,8 +35,7 @@ std::string NomeEnvio(TEnvioNota::Desfecho d) {
 }
 
 std::string DescreverEnvio(const TEnvioNota& envio) {
-    if (envio.Resultado == TEnvioNota::Desfecho::Autorizada)
-        return "protocolo " + envio.Protocolo;
+    if (envio.Resultado == TEnvioNota::Desfecho::Autorizada) return "protocolo " + envio.Protocolo;
     const std::string motivo = EmUmaLinha(envio.Motivo);
     if (envio.Codigo == 0) return motivo;
     return std::to_string(envio.Codigo) + (motivo.empty() ? "" : " - " + motivo);

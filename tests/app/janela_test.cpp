@@ -90,14 +90,13 @@ class FabricaDeTeste : public IFabricaPassosNota {
         // update leaves them.
         TEnvioNota Enviar(const TNotaPronta& n) override {
             f_.eventos.push_back("enviada " + std::to_string(n.NotaFiscalId));
-            const std::string onde = " where nota_fiscal_id = " + std::to_string(n.NotaFiscalId) +
-                                     " and filial_id = 2";
+            const std::string onde =
+                " where nota_fiscal_id = " + std::to_string(n.NotaFiscalId) + " and filial_id = 2";
             if (n.NotaFiscalId == 1) {
                 f_.banco_.Executar("update nota_fiscal set status_nfe = 'R'" + onde);
-                f_.banco_.Executar(
-                    "update nota_fiscal_status_envio set cod_retorno_sefaz = 539" + onde);
-                return {TEnvioNota::Desfecho::Rejeitada, 539, "Rejeição: Duplicidade de NF-e",
-                        ""};
+                f_.banco_.Executar("update nota_fiscal_status_envio set cod_retorno_sefaz = 539" +
+                                   onde);
+                return {TEnvioNota::Desfecho::Rejeitada, 539, "Rejeição: Duplicidade de NF-e", ""};
             }
             f_.banco_.Executar("update nota_fiscal set status_nfe = 'P'" + onde);
             return {TEnvioNota::Desfecho::Autorizada, 100, "Autorizado o uso da NF-e",
@@ -472,8 +471,7 @@ void JanelaTest::SendBoxKeepsTheLayout() {
     QVERIFY(janela_->rect().contains(caixa));
     for (const auto& l : lugares) {
         QCOMPARE(l.controle->geometry(), l.lugar);
-        QVERIFY2(!l.controle->geometry().intersects(caixa),
-                 qPrintable(l.controle->objectName()));
+        QVERIFY2(!l.controle->geometry().intersects(caixa), qPrintable(l.controle->objectName()));
     }
     // The whole text fits the box in the font the window really gets.
     QVERIFY(janela_->chkEnviarSefaz->sizeHint().width() <= caixa.width());

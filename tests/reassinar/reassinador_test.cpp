@@ -448,14 +448,28 @@ TEST_F(Reassinador, EachCommittedDocumentIsSentAndItsAnswerReported) {
     fabrica_.envios = {
         {2, {E::Rejeitada, 539, "Rejeição: Duplicidade de NF-e, com diferença na Chave", ""}}};
     const auto resumo = Rodar(Sequencia(4), false, 1, true);
-    EXPECT_EQ(fabrica_.chamadas,
-              (std::vector<std::string>{
-                  "problema envio", "iniciar", "carregar 1", "gerar 1", "assinar 1",
-                  "carregar 2", "gerar 2", "assinar 2", "carregar 3", "gerar 3", "carregar 4",
-                  "gerar 4", "assinar 4", "grupo 1", "gravada 1 chave1>nova1 digest1",
-                  "enviar 1 nova1", "grupo 2,4", "gravada 2 chave2>nova2 digest2",
-                  "enviar 2 nova2", "gravada 4 chave4>nova4 digest4", "enviar 4 nova4",
-                  "terminar"}));
+    EXPECT_EQ(fabrica_.chamadas, (std::vector<std::string>{"problema envio",
+                                                           "iniciar",
+                                                           "carregar 1",
+                                                           "gerar 1",
+                                                           "assinar 1",
+                                                           "carregar 2",
+                                                           "gerar 2",
+                                                           "assinar 2",
+                                                           "carregar 3",
+                                                           "gerar 3",
+                                                           "carregar 4",
+                                                           "gerar 4",
+                                                           "assinar 4",
+                                                           "grupo 1",
+                                                           "gravada 1 chave1>nova1 digest1",
+                                                           "enviar 1 nova1",
+                                                           "grupo 2,4",
+                                                           "gravada 2 chave2>nova2 digest2",
+                                                           "enviar 2 nova2",
+                                                           "gravada 4 chave4>nova4 digest4",
+                                                           "enviar 4 nova4",
+                                                           "terminar"}));
     EXPECT_TRUE(resumo.Enviou);
     ASSERT_EQ(resumo.Notas.size(), 4u);
     struct Esperado {
@@ -494,7 +508,8 @@ TEST_F(Reassinador, EachCommittedDocumentIsSentAndItsAnswerReported) {
     for (const char* parte :
          {"\"envio_sefaz\":true",
           "\"desfecho\":\"reassinada\",\"motivo\":\"\",\"envio\":{\"desfecho\":\"autorizada\","
-          "\"codigo\":100,\"motivo\":\"Autorizado o uso da NF-e\",\"protocolo\":\"135260000000001\"}",
+          "\"codigo\":100,\"motivo\":\"Autorizado o uso da "
+          "NF-e\",\"protocolo\":\"135260000000001\"}",
           "\"envio\":{\"desfecho\":\"rejeitada\",\"codigo\":539,"})
         EXPECT_NE(linha.find(parte), std::string::npos) << parte << "\n" << linha;
     // The document not re-signed carries no answer.
@@ -538,8 +553,7 @@ TEST_F(Reassinador, AFailedSendSuspendsTheSendingOfTheRest) {
             EXPECT_EQ(resumo.Notas[i].Resultado, D::Reassinada);
             EXPECT_EQ(resumo.Notas[i].Envio->Resultado, E::NaoEnviada);
             EXPECT_EQ(resumo.Notas[i].Envio->Motivo,
-                      "envio suspenso (falha no envio de nova2: " + std::string(c.descricao) +
-                          ")");
+                      "envio suspenso (falha no envio de nova2: " + std::string(c.descricao) + ")");
         }
         const auto& ch = fabrica_.chamadas;
         EXPECT_EQ(std::count_if(ch.begin(), ch.end(),

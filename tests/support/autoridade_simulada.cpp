@@ -207,8 +207,8 @@ void AutoridadeSimulada::DefinirCenario(Cenario cenario, int cStat, std::string 
     porNumero_.clear();
 }
 
-void AutoridadeSimulada::DefinirCenarioDoNumero(const std::string& nNF, Cenario cenario,
-                                                int cStat, std::string motivo) {
+void AutoridadeSimulada::DefinirCenarioDoNumero(const std::string& nNF, Cenario cenario, int cStat,
+                                                std::string motivo) {
     std::lock_guard t(mutex_);
     porNumero_[nNF] = {cenario, cStat, std::move(motivo)};
 }

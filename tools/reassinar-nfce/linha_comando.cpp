@@ -205,22 +205,20 @@ int ExecutarLinhaComando(const std::vector<std::string>& argumentos, std::ostrea
               << (resumo.Contar(D::NaoProcessada)
                       ? "; não processadas: " + std::to_string(resumo.Contar(D::NaoProcessada))
                       : std::string())
-              << (resumo.Enviou ? "; autorizadas: " + std::to_string(resumo.Contar(E::Autorizada)) +
-                                      "; rejeitadas: " +
-                                      std::to_string(resumo.Contar(E::Rejeitada)) +
-                                      "; não enviadas: " +
-                                      std::to_string(resumo.Contar(E::NaoEnviada) +
-                                                     resumo.Contar(E::Erro))
-                                : std::string())
+              << (resumo.Enviou
+                      ? "; autorizadas: " + std::to_string(resumo.Contar(E::Autorizada)) +
+                            "; rejeitadas: " + std::to_string(resumo.Contar(E::Rejeitada)) +
+                            "; não enviadas: " +
+                            std::to_string(resumo.Contar(E::NaoEnviada) + resumo.Contar(E::Erro))
+                      : std::string())
               << (resumo.Interrompida ? "; execução interrompida" : "")
               << (resumo.Leiaute.empty() ? "" : " (" + resumo.Leiaute + ")") << "\n";
         if (!Escrito(saida)) return kSaidaNaoReassinadas;
         // A run that sends is done when every document was also authorised.
         const bool autorizadas =
-            !resumo.Enviou ||
-            resumo.Contar(E::Autorizada) == static_cast<int>(resumo.Notas.size());
+            !resumo.Enviou || resumo.Contar(E::Autorizada) == static_cast<int>(resumo.Notas.size());
         return resumo.TodasReassinadas() && autorizadas && ausentes == 0 ? kSaidaOk
-                                                                          : kSaidaNaoReassinadas;
+                                                                         : kSaidaNaoReassinadas;
     } catch (const std::exception& e) {
         erros << "Erro: " << e.what() << "\n";
         return kSaidaNaoReassinadas;

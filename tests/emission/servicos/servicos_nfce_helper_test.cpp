@@ -68,11 +68,13 @@ TEST(ServicosNFCeHelper, LoteENfeProcNoLeiauteDoDocumento) {
     EXPECT_NE(H::MontarLote(nfe4).find("<enviNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" "
                                        "versao=\"4.00\"><idLote>"),
               std::string::npos);
-    const std::string resposta = "<retEnviNFe><protNFe versao=\"4.00\"><infProt/></protNFe>"
-                                 "</retEnviNFe>";
-    EXPECT_EQ(H::MontarNfeProc(nfe4, resposta).rfind(
-                  "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><NFe", 0),
-              0u);
+    const std::string resposta =
+        "<retEnviNFe><protNFe versao=\"4.00\"><infProt/></protNFe>"
+        "</retEnviNFe>";
+    EXPECT_EQ(
+        H::MontarNfeProc(nfe4, resposta)
+            .rfind("<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><NFe", 0),
+        0u);
 }
 
 TEST(ServicosNFCeHelper, ChaveDoXml) {

@@ -128,7 +128,8 @@ TEST_F(EnvioReassinatura, EachAnswerIsStoredAsTheReturnUpdateWritesIt) {
                         EXPECT_EQ(n.Envio->Protocolo.size(), 15u);
                         EXPECT_NE(Da(id, "data_protocolo"), "");
                         EXPECT_EQ(xml.rfind("<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" "
-                                            "versao=\"" + leiaute + "\"><NFe",
+                                            "versao=\"" +
+                                                leiaute + "\"><NFe",
                                             0),
                                   0u)
                             << xml.substr(0, 120);
@@ -185,10 +186,9 @@ TEST_F(EnvioReassinatura, TheCommandLineReportsEachAnswerOnItsLine) {
     autoridade_->DefinirCenarioDoNumero(numero(2), C::kConexaoCaida);
 
     std::ostringstream saida, erros;
-    const int codigo =
-        ExecutarLinhaComando({"--filial", "3", "--de", "01/01/2000", "--ate", "31/12/2099",
-                              "--enviar"},
-                             saida, erros, &TFabricaPassosNotaBanco::DoAmbiente);
+    const int codigo = ExecutarLinhaComando(
+        {"--filial", "3", "--de", "01/01/2000", "--ate", "31/12/2099", "--enviar"}, saida, erros,
+        &TFabricaPassosNotaBanco::DoAmbiente);
     EXPECT_EQ(codigo, kSaidaNaoReassinadas) << erros.str();
     std::vector<std::string> linhas;
     std::istringstream in(saida.str());
