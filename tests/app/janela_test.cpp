@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -487,7 +488,7 @@ void JanelaTest::SendBoxSendsEachWrittenDocumentAndListsTheRefusedAgain() {
     QCOMPARE(fabrica_->eventos, (std::vector<std::string>{"gravada 1", "enviada 1", "gravada 2",
                                                           "enviada 2", "gravada 3", "enviada 3"}));
     const std::string texto = UltimaMensagem("Reassinar NFC-e");
-    for (const std::string parte :
+    for (const std::string& parte :
          {std::string("Reassinadas: 3\r\nNão reassinadas: 0\r\nAutorizadas pela SEFAZ: 2\r\n"
                       "Rejeitadas pela SEFAZ: 1\r\nNão enviadas: 0"),
           teste::ChaveTeste(1) + ": reassinada, rejeitada - 539 - Rejeição: Duplicidade de NF-e",

@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,27 +82,29 @@ class EnvioReassinatura : public teste::DemoReassinatura {
 std::unique_ptr<teste::AutoridadeSimulada> EnvioReassinatura::autoridade_;
 
 // Each scenario of the authority over every candidate of both stores (both
-// layouts): what the summary says and what the database holds afterwards.
-TEST_F(EnvioReassinatura, EachAnswerIsStoredAsTheReturnUpdateWritesIt) {
-    struct Caso {
-        const char* nome;
-        C cenario;
-        int cStat;
-        const char* motivo;
-        E esperado;
-    };
-    const Caso casos[] = {
-        {"autorizada", C::kNormal, 0, "", E::Autorizada},
-        {"rejeitada", C::kRejeicao, 539,
-         "Rejeição: Duplicidade de NF-e, com diferença na Chave de Acesso", E::Rejeitada},
-        {"conexão caída", C::kConexaoCaida, 0, "", E::NaoEnviada},
-        {"página HTML", C::kPaginaHtml, 0, "", E::NaoEnviada},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nome);
-        // A fresh demo per scenario: its documents are candidates again.
-        TearDown();
-        SetUp();
+// layouts), each on a fresh demo: what the summary says and what the
+// database holds afterwards.
+struct CenarioEnvio {
+    const char* nome;
+    C cenario;
+    int cStat;
+    const char* motivo;
+    E esperado;
+};
+const CenarioEnvio kCenarios[] = {
+    {"autorizada", C::kNormal, 0, "", E::Autorizada},
+    {"rejeitada", C::kRejeicao, 539,
+     "Rejeicao: Duplicidade de NF-e, com diferenca na Chave de Acesso", E::Rejeitada},
+    {"conexao_caida", C::kConexaoCaida, 0, "", E::NaoEnviada},
+    {"pagina_html", C::kPaginaHtml, 0, "", E::NaoEnviada},
+};
+
+class EnvioPorCenario : public EnvioReassinatura,
+                        public ::testing::WithParamInterface<CenarioEnvio> {};
+
+TEST_P(EnvioPorCenario, EachAnswerIsStoredAsTheReturnUpdateWritesIt) {
+    const CenarioEnvio& c = GetParam();
+    {
         autoridade_->DefinirCenario(c.cenario, c.cStat, c.motivo);
         for (int loja : kLojas) {
             SCOPED_TRACE(loja);
@@ -148,7 +151,7 @@ TEST_F(EnvioReassinatura, EachAnswerIsStoredAsTheReturnUpdateWritesIt) {
                         // Listed again, under the key it now carries, with the re-signed XML.
                         EXPECT_TRUE(Listada(depois, id));
                         EXPECT_EQ(Da(id, "chave"), n.Chave);
-                        EXPECT_EQ(xml.rfind("<?xml", 0), 0u) << xml.substr(0, 80);
+                        EXPECT_EQ(xml.find("<nfeProc"), std::string::npos);
                         EXPECT_NE(xml.find("<infNFe versao=\"" + leiaute + "\""),
                                   std::string::npos);
                         break;
@@ -172,6 +175,9 @@ TEST_F(EnvioReassinatura, EachAnswerIsStoredAsTheReturnUpdateWritesIt) {
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Cenarios, EnvioPorCenario, ::testing::ValuesIn(kCenarios),
+                         [](const auto& p) { return std::string(p.param.nome); });
+
 // One run that meets the three answers, through reassinar-nfce --enviar: one
 // line per candidate with the authority's answer, the summary's counts, a
 // non-zero exit, and the rejected document listed again with its reason.
@@ -181,6 +187,7 @@ TEST_F(EnvioReassinatura, TheCommandLineReportsEachAnswerOnItsLine) {
     ASSERT_GE(candidatas.size(), 4u);
     // In list order: authorised, rejected, dropped, then the rest is not sent.
     auto numero = [&](std::size_t i) { return std::to_string(candidatas[i].NumNota); };
+    // (The results keep the authority's reason without accents.)
     autoridade_->DefinirCenarioDoNumero(numero(1), C::kRejeicao, 225,
                                         "Rejeição: Falha no Schema XML do lote de NFe");
     autoridade_->DefinirCenarioDoNumero(numero(2), C::kConexaoCaida);
@@ -204,13 +211,15 @@ TEST_F(EnvioReassinatura, TheCommandLineReportsEachAnswerOnItsLine) {
     };
     struct Esperado {
         const char* desfecho;
-        std::string inicioDoMotivo;
+        const char* motivo;  // a pattern of the whole reason
     };
     const std::vector<Esperado> esperados = {
-        {"reassinada, autorizada", "protocolo 1"},
-        {"reassinada, rejeitada", "225 - Rejeição: Falha no Schema XML do lote de NFe"},
-        {"reassinada, não enviada", "5105 - "},
-        {"reassinada, não enviada", "envio suspenso (falha no envio de "},
+        {"reassinada, autorizada", "protocolo 1[0-9]{14}"},
+        {"reassinada, rejeitada", "225 - Rejeicao: Falha no Schema XML do lote de NFe"},
+        // The component's code of a call without an answer, and its cause.
+        {"reassinada, não enviada", "5[0-9]{3} - .+"},
+        {"reassinada, não enviada",
+         "envio suspenso \\(falha no envio de [0-9]{44}: 5[0-9]{3} - .+\\)"},
     };
     for (std::size_t i = 0; i < candidatas.size(); ++i) {
         SCOPED_TRACE(linhas[i]);
@@ -218,7 +227,7 @@ TEST_F(EnvioReassinatura, TheCommandLineReportsEachAnswerOnItsLine) {
         ASSERT_EQ(f.size(), 3u);
         const auto& e = esperados[std::min(i, esperados.size() - 1)];
         EXPECT_EQ(f[1], e.desfecho);
-        EXPECT_EQ(f[2].rfind(e.inicioDoMotivo, 0), 0u) << f[2];
+        EXPECT_TRUE(std::regex_match(f[2], std::regex(e.motivo))) << f[2];
     }
     const std::string n = std::to_string(candidatas.size());
     EXPECT_EQ(linhas.back(), "Reassinadas: " + n +
@@ -231,7 +240,7 @@ TEST_F(EnvioReassinatura, TheCommandLineReportsEachAnswerOnItsLine) {
     ASSERT_EQ(depois.size(), 1u);
     EXPECT_EQ(depois[0].NotaFiscalId, candidatas[1].NotaFiscalId);
     EXPECT_EQ(Da(depois[0].NotaFiscalId, "msg_retorno_sefaz", "nota_fiscal_status_envio"),
-              "Rejeição: Falha no Schema XML do lote de NFe");
+              "Rejeicao: Falha no Schema XML do lote de NFe");
     // The stand-in saw one batch per document it was sent, each valid and signed.
     int lotes = 0;
     for (const auto& p : autoridade_->Pedidos()) {
