@@ -51,7 +51,7 @@ TEST(ServicosNFCeHelper, NfeProcComNFeEProtocoloOriginais) {
 TEST(ServicosNFCeHelper, LoteENfeProcNoLeiauteDoDocumento) {
     const std::string nfe4 = [] {
         std::string x = kNFe;
-        x.replace(x.find("versao=\"3.10\""), 14, "versao=\"4.00\"");
+        x.replace(x.find("versao=\"3.10\""), 13, "versao=\"4.00\"");
         return x;
     }();
     const std::pair<std::string, std::string> casos[] = {
