@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/temp_dir.h"
+
 namespace zel::teste {
 
 // A stand-in for the tax authority's NFC-e web services, for tests and the
@@ -84,6 +86,11 @@ class AutoridadeSimulada {
                           const std::string& corpo, int& status, bool& cair, bool& cortar);
 
     Opcoes opcoes_;
+    // xmlsec1 trusts the first certificate of a PEM file only: each
+    // certificate of `caClientes` goes to a file of its own here, all of
+    // them named to xmlsec1 ("--trusted-pem 'a' --trusted-pem 'b'").
+    PastaTemporaria confiaveis_;
+    std::string argumentosConfiaveis_;
     void* ctx_ = nullptr;  // SSL_CTX
     int escuta_ = -1;
     int porta_ = 0;
