@@ -5,7 +5,11 @@
 # password: they are made readable by their owner only (0600).
 #   scripts/run-config.sh FOLDER
 # Settings (environment): ZEL_DB_PASSWORD (zel-teste), ZEL_DB_NAME (zel_demo),
-# ZEL_DB_PORT (3306), the same as scripts/db.sh's.
+# ZEL_DB_PORT (3306), the same as scripts/db.sh's. With ZEL_WS_ENDERECO (the
+# stand-in authority's base address) and ZEL_WS_CA (the PEM bundle that
+# verifies it), sistema_zel.ini is set to send to it on every call:
+# [nfe] transmitir_sefaz=1, ca_autoridade, endereco_ws; with ZEL_WS_ENDERECO
+# empty or unset, transmitir_sefaz=0.
 set -euo pipefail
 
 RUN=${1:?usage: $0 FOLDER}
@@ -24,6 +28,11 @@ if ! [[ $PORT =~ ^[0-9]{1,5}$ ]] || ((10#$PORT < 1 || 10#$PORT > 65535)); then
   exit 2
 fi
 PORT=$((10#$PORT))
+# The demo's stand-in listens on this machine only.
+if [ -n "${ZEL_WS_ENDERECO:-}" ] && ! [[ $ZEL_WS_ENDERECO =~ ^https://127\.0\.0\.1:[0-9]{1,5}$ ]]; then
+  echo "run-config: ZEL_WS_ENDERECO must be https://127.0.0.1:PORT, not \"$ZEL_WS_ENDERECO\"" >&2
+  exit 2
+fi
 
 hex() { printf '%s' "$1" | iconv -f UTF-8 -t WINDOWS-1252 | od -An -tx1 | tr -d ' \n' | tr a-f A-F; }
 
@@ -58,5 +67,27 @@ fi
 # writes 4.00 with QR code 3.00 (a folder made before this still gets it).
 if ! grep -q '^\[nfe_filial_4\]' "$RUN/sistema_zel.ini"; then
   printf '[nfe_filial_4]\nversao_layout=4.00\nversao_qrcode=300\n' >>"$RUN/sistema_zel.ini"
+fi
+
+# Sets KEY=VALUE in [SECTION] of the ini: the line replaced where the key is,
+# else added right after the section's header, else a new section at the end.
+definir_ini() {  # section key value
+  awk -v secao="[$1]" -v chave="$2" -v valor="$3" '
+    function escrever() { print chave "=" valor; feito = 1 }
+    { linha = $0; sub(/\r$/, "", linha) }
+    linha ~ /^\[/ { if (dentro && !feito) escrever(); dentro = (linha == secao); print; next }
+    dentro && index(linha, chave "=") == 1 { if (!feito) escrever(); next }
+    { print }
+    END { if (!feito) { if (!dentro) print secao; escrever() } }
+  ' "$RUN/sistema_zel.ini" >"$RUN/sistema_zel.ini.novo"
+  mv -f "$RUN/sistema_zel.ini.novo" "$RUN/sistema_zel.ini"
+}
+# The stand-in authority of the demo listens on a new port on every run.
+if [ -n "${ZEL_WS_ENDERECO:-}" ]; then
+  definir_ini nfe transmitir_sefaz 1
+  definir_ini nfe ca_autoridade "${ZEL_WS_CA:?ZEL_WS_CA names the bundle of ZEL_WS_ENDERECO}"
+  definir_ini nfe endereco_ws "$ZEL_WS_ENDERECO"
+elif grep -q '^transmitir_sefaz=1' "$RUN/sistema_zel.ini"; then
+  definir_ini nfe transmitir_sefaz 0
 fi
 chmod 600 "$RUN/sistema_zel.ini"

@@ -7,6 +7,11 @@
 # branch's candidates instead. "run.sh diagnostico [ARGS]" runs the start-up
 # diagnostics tool as before; "run.sh captura [FILE]" saves a picture of the
 # window listing the demo's refused documents.
+# The default run also starts a stand-in for SEFAZ of our own
+# (autoridade-simulada) on a free loopback port and points the demo's
+# sistema_zel.ini at it, so that the re-signed documents can be sent and seen
+# authorised without any network: the window's "Enviar à SEFAZ após
+# reassinar" box, and reassinar-nfce --enviar without a display.
 # Settings (environment): those of scripts/db.sh (ZEL_DB_PORT moves the
 # server and the tool with it), ZEL_BUILD_DIR (build), ZEL_RUN_DIR (.run),
 # ZEL_DEMO_DB (zel_demo).
@@ -22,6 +27,10 @@ if [ ! -f "$BUILD/build.ninja" ]; then
   cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
 cmake --build "$BUILD" -j2 --target nfce-diagnostico nfce-util reassinar-nfce reassinar-nfce-gui >/dev/null
+# The stand-in authority lives with the tests; a build without them runs the
+# demo without sending.
+AUTORIDADE_BIN=$BUILD/tests/support/autoridade-simulada
+cmake --build "$BUILD" -j2 --target autoridade-simulada >/dev/null 2>&1 || true
 
 # --- Demo database and demo certificates -----------------------------------
 # The demo database zel_demo is made from db/schema.sql and db/demo.sql, and
@@ -110,9 +119,82 @@ preparar_banco_demo() {
 }
 # --- End of demo database and demo certificates ------------------------------
 
+# --- The stand-in authority ---------------------------------------------------
+# It speaks SOAP over mutual TLS like the authority: its server certificate
+# (SAN IP:127.0.0.1, so the tool verifies it by address) is signed by a
+# throwaway demo CA, both made here with openssl into $RUN/autoridade/ (never
+# committed; the CA's key is deleted once it has signed), and the tool trusts
+# that CA only (ca_autoridade). As clients it accepts the stores' demo
+# certificates, which are their own issuers.
+AUTORIDADE_PID=
+ZEL_WS_ENDERECO=
+parar_autoridade() {
+  if [ -n "$AUTORIDADE_PID" ]; then
+    kill "$AUTORIDADE_PID" 2>/dev/null || true
+    wait "$AUTORIDADE_PID" 2>/dev/null || true
+    AUTORIDADE_PID=
+  fi
+}
+trap parar_autoridade EXIT
+
+autoridade_pki() {
+  local pasta=$RUN/autoridade
+  mkdir -p "$pasta" && chmod 700 "$pasta"
+  if [ ! -s "$pasta/servidor.key" ] || [ ! -s "$pasta/ca.pem" ] ||
+     ! openssl x509 -checkend 86400 -noout -in "$pasta/servidor.pem" >/dev/null 2>&1; then
+    (
+      umask 077
+      cd "$pasta"
+      rm -f ca.key ca.pem servidor.key servidor.pem
+      openssl req -x509 -newkey rsa:2048 -nodes -days 365 -keyout ca.key -out ca.pem \
+        -subj "/CN=Autoridade simulada da demonstracao" 2>/dev/null
+      openssl req -newkey rsa:2048 -nodes -keyout servidor.key -out servidor.csr \
+        -subj "/CN=127.0.0.1" 2>/dev/null
+      printf 'subjectAltName=IP:127.0.0.1\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n' \
+        >servidor.ext
+      openssl x509 -req -days 365 -in servidor.csr -CA ca.pem -CAkey ca.key -CAcreateserial \
+        -extfile servidor.ext -out servidor.pem 2>/dev/null
+      rm -f ca.key ca.srl servidor.csr servidor.ext
+    ) || return 1
+    echo "run: stand-in authority's demo certificates made ($pasta)"
+  fi
+  cat "$RUN"/certificados/filial-*.pem >"$pasta/clientes.pem" 2>/dev/null
+  [ -s "$pasta/clientes.pem" ]
+}
+
+# Starts the stand-in on a port the system picks; ZEL_WS_ENDERECO gets the
+# address it prints. Answers 1 (and the demo does not send) when it cannot.
+iniciar_autoridade() {
+  local pasta=$RUN/autoridade
+  [ -x "$AUTORIDADE_BIN" ] || return 1
+  autoridade_pki || return 1
+  : >"$pasta/endereco"
+  "$AUTORIDADE_BIN" --certificado "$pasta/servidor.pem" --chave "$pasta/servidor.key" \
+    --ca-clientes "$pasta/clientes.pem" --esquemas "$ROOT/schemas" \
+    >"$pasta/endereco" 2>"$pasta/erros.txt" &
+  AUTORIDADE_PID=$!
+  local _
+  for _ in $(seq 100); do
+    if grep -q '^https://127\.0\.0\.1:[0-9]*$' "$pasta/endereco"; then
+      ZEL_WS_ENDERECO=$(head -n1 "$pasta/endereco")
+      echo "run: stand-in authority listening on $ZEL_WS_ENDERECO"
+      return 0
+    fi
+    kill -0 "$AUTORIDADE_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  parar_autoridade
+  return 1
+}
+# --- End of the stand-in authority ---------------------------------------------
+
 bash scripts/db.sh start
 mkdir -p "$RUN"
 preparar_banco_demo
+# The default run sends what it re-signs to the stand-in.
+if [ -z "${1:-}" ] && ! iniciar_autoridade; then
+  echo "run: the stand-in authority did not start ($(cat "$RUN/autoridade/erros.txt" 2>/dev/null)); documents are re-signed but not sent"
+fi
 
 # The tool connects where the server listens: the port is asked of the
 # server itself, so that a server left running on another port than
@@ -121,16 +203,23 @@ porta=$(bash scripts/db.sh sql -N -e "SELECT @@port")
 if [ "$porta" != "${ZEL_DB_PORT:-3306}" ]; then
   echo "run: the private server in ${ZEL_DB_DIR:-.db} listens on port $porta, not ${ZEL_DB_PORT:-3306}; using $porta"
 fi
-ZEL_DB_NAME="$DEMO_BANCO" ZEL_DB_PORT="$porta" bash scripts/run-config.sh "$RUN"
+ZEL_DB_NAME="$DEMO_BANCO" ZEL_DB_PORT="$porta" ZEL_WS_ENDERECO="$ZEL_WS_ENDERECO" \
+  ZEL_WS_CA="$RUN/autoridade/ca.pem" bash scripts/run-config.sh "$RUN"
 
 # The re-sign window on the demo installation, or its command-line twin
 # where no display is available, over the stores that hold the demo's refused
 # documents (3 in São Paulo, 4 in Salvador).
+# With the stand-in running, the command line sends too (--enviar) and each
+# document's line says it was authorised, with its protocol.
 reassinar_demo() {
   if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-    ZEL_APP_DIR="$RUN" exec "$BUILD/src/app/reassinar-nfce-gui"
+    # Not exec: the stand-in must outlive the window and end after it.
+    local codigo=0
+    ZEL_APP_DIR="$RUN" "$BUILD/src/app/reassinar-nfce-gui" || codigo=$?
+    return "$codigo"
   fi
-  local hoje filial codigo cli pior=0
+  local hoje filial codigo cli pior=0 enviar=()
+  [ -z "$ZEL_WS_ENDERECO" ] || enviar=(--enviar)
   hoje=$(date +%d/%m/%Y)
   echo "run: no display available; running reassinar-nfce over branches 3 and 4 instead"
   for filial in 3 4; do
@@ -138,9 +227,9 @@ reassinar_demo() {
          --ate "$hoje")
     echo "run: reassinar-nfce --filial $filial --de 01/01/2000 --ate $hoje --listar"
     ZEL_APP_DIR="$RUN" "${cli[@]}" --listar
-    echo "run: reassinar-nfce --filial $filial --de 01/01/2000 --ate $hoje"
+    echo "run: reassinar-nfce --filial $filial --de 01/01/2000 --ate $hoje ${enviar[*]}"
     codigo=0
-    ZEL_APP_DIR="$RUN" "${cli[@]}" || codigo=$?
+    ZEL_APP_DIR="$RUN" "${cli[@]}" "${enviar[@]}" || codigo=$?
     echo "run: reassinar-nfce exit code $codigo"
     if ((codigo > pior)); then pior=$codigo; fi
   done

@@ -1,6 +1,7 @@
 #include "app/reassinar_xml.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -130,6 +131,13 @@ void TFReassinarXML::MontarControles() {
     btnExportarSomenteMarcados->setGeometry(161, 418, 190, 27);
     connect(btnExportarSomenteMarcados, &QPushButton::clicked, this,
             &TFReassinarXML::btnExportarSomenteMarcadosClick);
+    // Between the run buttons and "Fechar", so every other control keeps its place.
+    chkEnviarSefaz = new QCheckBox("Enviar à SEFAZ após reassinar", this);
+    chkEnviarSefaz->setGeometry(360, 423, 300, 17);
+    chkEnviarSefaz->setToolTip(
+        "Envia cada nota à SEFAZ logo depois de gravada e guarda o retorno (autorizada, "
+        "rejeitada ou não enviada).\nPrecisa de [nfe] transmitir_sefaz=1 e ca_autoridade em "
+        "sistema_zel.ini.");
     btnFechar = new QPushButton("Fechar (Esc)", this);
     btnFechar->setGeometry(681, 418, 100, 27);
     connect(btnFechar, &QPushButton::clicked, this, &TFReassinarXML::btnFecharClick);
@@ -348,6 +356,7 @@ void TFReassinarXML::Reassinar(bool somenteMarcados) {
     // The run log names the branch and period of the search listed.
     TReassinador::Opcoes opcoes = opcoes_;
     opcoes.Filtro = lista_->Filtro();
+    opcoes.Enviar = chkEnviarSefaz->isChecked();
     TReassinador reassinador(*ambiente_.Fabrica, opcoes);
     AcompanhamentoJanela acompanhamento;
     bool mostrou = false;

@@ -8,6 +8,7 @@
 #include "reassinar/reassinador.h"
 
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -52,6 +53,8 @@ class TFReassinarXML : public QWidget {
     QTableView* Grid = nullptr;
     QPushButton* btnExportarTodos = nullptr;
     QPushButton* btnExportarSomenteMarcados = nullptr;
+    // Off by default: the suite's own transmission service sends what the run wrote.
+    QCheckBox* chkEnviarSefaz = nullptr;
     QPushButton* btnFechar = nullptr;
 
     const TListaCandidatos& Lista() const { return *lista_; }

@@ -76,6 +76,21 @@ enum class TGravacaoNota {
     Alterada,  // changed since the search: nothing of it written
 };
 
+// What the authority answered a document sent once its write had committed
+// (runs that send only).
+struct TEnvioNota {
+    enum class Desfecho {
+        Autorizada,  // protocol and nfeProc stored: status "P"
+        Rejeitada,   // status and reason stored: listed as refused again
+        NaoEnviada,  // no answer (connection, time-out...): nothing written, stays "E"
+        Erro,        // an answer that could not be stored
+    };
+    Desfecho Resultado = Desfecho::NaoEnviada;
+    int Codigo = 0;  // the authority's cStat, or the component's code when nothing came back
+    std::string Motivo;
+    std::string Protocolo;
+};
+
 // What the run must know of the database before its first write.
 struct TLimitesGravacao {
     // Documents and XML bytes of one written group at most.
@@ -125,6 +140,20 @@ class IPassosNota {
     virtual std::vector<TGravacaoNota> Gravar(const std::vector<TNotaPronta>& notas) = 0;
     // The document's write has committed (the backup copy goes here).
     virtual void Gravada(const TNotaPronta& /*nota*/) {}
+    // A run that sends asks this once, before Iniciar: nullopt when these
+    // steps can reach the authority, else why not (the run then stops
+    // before any document).
+    virtual std::optional<std::string> ProblemaEnvio() {
+        return std::string("o envio à SEFAZ não está disponível nesta execução");
+    }
+    // After Gravada, in a run that sends: sends the committed document (a
+    // batch of one, never repeated) and stores the answer as the
+    // authority-return update writes it. Every answer is a value.
+    virtual TEnvioNota Enviar(const TNotaPronta& /*nota*/) {
+        TEnvioNota r;
+        r.Motivo = "o envio à SEFAZ não está disponível nesta execução";
+        return r;
+    }
     // What the run should say once (a folder not found, tables without
     // transactions), gathered since the last call.
     virtual std::vector<std::string> Avisos() { return {}; }

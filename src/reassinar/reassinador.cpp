@@ -46,7 +46,7 @@ struct TReassinador::FimDaExecucao {};
 class TReassinador::Execucao {
   public:
     Execucao(IPassosNota& passos, const TValidadorXsd& validador, TResumoReassinatura& resumo,
-             unsigned threads);
+             unsigned threads, bool enviar);
     Execucao(const Execucao&) = delete;
     Execucao& operator=(const Execucao&) = delete;
     // Loads and generates the document, answers the oldest ones, and hands
@@ -76,6 +76,8 @@ class TReassinador::Execucao {
     void GravarGrupo(std::vector<Pendente>& grupo);
     void Aplicar(const std::vector<Pendente>& grupo, const std::vector<TGravacaoNota>& r);
     void EncerrarEm(std::size_t indice, const std::string& motivo);
+    // Sends a committed document, unless sending was suspended.
+    TEnvioNota Enviar(const TNotaPronta& nota);
 
     IPassosNota& passos_;
     const TValidadorXsd& validador_;
@@ -85,6 +87,9 @@ class TReassinador::Execucao {
     std::vector<Pendente> pendentes_;
     std::size_t bytesPendentes_ = 0;
     bool gravouAlguma_ = false;
+    bool enviar_ = false;
+    // Why the rest of the run is not sent (set by the first failed send).
+    std::optional<std::string> envioSuspenso_;
     TTrabalhador trabalhador_;  // last: its tasks finish before the rest goes
 };
 
@@ -138,7 +143,11 @@ TResumoReassinatura TReassinador::Reassinar(const std::vector<TCandidato>& linha
                         ? opcoes_.CriarValidador()
                         : std::make_unique<TValidadorXsd>(TValidadorXsd::ArquivoPadrao());
         passos = fabrica_.Criar(filialId);
+        // Asked before the branch is taken: nothing to give back.
+        if (opcoes_.Enviar)
+            if (auto motivo = passos->ProblemaEnvio()) throw ErroFimReassinatura(*motivo);
         if (auto motivo = passos->Iniciar()) throw ErroFimReassinatura(*motivo);
+        resumo.Enviou = opcoes_.Enviar;
         resumo.Leiaute = passos->Leiaute();
     } catch (const std::exception& e) {
         resumo.Interrompida = true;
@@ -156,7 +165,7 @@ TResumoReassinatura TReassinador::Reassinar(const std::vector<TCandidato>& linha
         passos->Antecipar(ids);
     };
     {
-        Execucao execucao(*passos, *validador, resumo, opcoes_.Threads);
+        Execucao execucao(*passos, *validador, resumo, opcoes_.Threads, opcoes_.Enviar);
         try {
             for (std::size_t i = 0; i < total; ++i) {
                 if (i % kBloco == 0) antecipar(i);
@@ -216,11 +225,12 @@ TResumoReassinatura TReassinador::Reassinar(const std::vector<TCandidato>& linha
 }
 
 TReassinador::Execucao::Execucao(IPassosNota& passos, const TValidadorXsd& validador,
-                                 TResumoReassinatura& resumo, unsigned threads)
+                                 TResumoReassinatura& resumo, unsigned threads, bool enviar)
     : passos_(passos),
       validador_(validador),
       resumo_(resumo),
       limites_(passos.Limites()),
+      enviar_(enviar),
       trabalhador_(threads) {
     if (!limites_.Transacional || limites_.Documentos == 0) limites_.Documentos = 1;
 }
@@ -339,6 +349,7 @@ void TReassinador::Execucao::Aplicar(const std::vector<Pendente>& grupo,
         if (i < r.size() && r[i] == TGravacaoNota::Gravada) {
             // Committed: the clear point after a document's write.
             passos_.Gravada(grupo[i].Nota);
+            if (enviar_) nota.Envio = Enviar(grupo[i].Nota);
             continue;
         }
         nota.Resultado = TResultadoNota::Desfecho::NaoReassinada;
@@ -346,6 +357,30 @@ void TReassinador::Execucao::Aplicar(const std::vector<Pendente>& grupo,
         nota.Chave = nota.ChaveAnterior;
         nota.Digest.clear();
     }
+}
+
+TEnvioNota TReassinador::Execucao::Enviar(const TNotaPronta& nota) {
+    using E = TEnvioNota::Desfecho;
+    if (!envioSuspenso_ && ParadaPedida()) envioSuspenso_ = "reassinatura interrompida a pedido";
+    if (envioSuspenso_) {
+        TEnvioNota r;
+        r.Motivo = "envio suspenso (" + *envioSuspenso_ + ")";
+        return r;
+    }
+    TEnvioNota r;
+    try {
+        r = passos_.Enviar(nota);
+    } catch (const std::exception& e) {
+        // The document is written; only its answer is missing.
+        r = {};
+        r.Resultado = E::Erro;
+        r.Motivo = e.what();
+    }
+    // The authority out of reach or the answers not stored: every later
+    // document would wait for the same time limit or lose its answer too.
+    if (r.Resultado == E::NaoEnviada || r.Resultado == E::Erro)
+        envioSuspenso_ = "falha no envio de " + nota.Chave + ": " + DescreverEnvio(r);
+    return r;
 }
 
 void TReassinador::Execucao::EncerrarEm(std::size_t indice, const std::string& motivo) {

@@ -45,6 +45,12 @@ class IAcompanhamentoReassinatura {
 // taken in list order; a group that fails is written again as groups of
 // one by the same code, so the run ends at the very document whose write
 // fails. Without transactional tables every group is one document.
+//
+// A run that sends (Opcoes::Enviar) sends each document right after its
+// group committed, one at a time on this thread, and keeps the answer in
+// the document's entry. After a document that got no answer (the authority
+// out of reach) or whose answer could not be stored, and after a stop
+// request, the rest are not sent: they stay "E" for the suite's service.
 class TReassinador {
   public:
     struct Opcoes {
@@ -62,6 +68,11 @@ class TReassinador {
         bool SemLog = false;
         // Threads that sign and check.
         unsigned Threads = 2;
+        // Each document, once its write has committed, is sent to the
+        // authority and its answer stored (off: the suite's own
+        // transmission service sends what the run wrote). Steps that cannot
+        // send stop the run before its first document.
+        bool Enviar = false;
     };
 
     TReassinador(IFabricaPassosNota& fabrica, Opcoes opcoes);

@@ -92,6 +92,7 @@ std::string TRegistroExecucao::Linha(const TResumoReassinatura& resumo) const {
     l += ",\"reassinadas\":" + std::to_string(resumo.Contar(D::Reassinada)) +
          ",\"interrompida\":" + (resumo.Interrompida ? "true" : "false") +
          ",\"certificado_recusado\":" + (resumo.CertificadoRecusado ? "true" : "false");
+    if (resumo.Enviou) l += ",\"envio_sefaz\":true";
     if (!resumo.Erro.empty()) l += ",\"erro\":" + TextoJson(resumo.Erro);
     l += ",\"avisos\":[";
     for (std::size_t i = 0; i < resumo.Avisos.size(); ++i)
@@ -106,7 +107,14 @@ std::string TRegistroExecucao::Linha(const TResumoReassinatura& resumo) const {
              ",\"digest_antes\":" + TextoJson(n.DigestAnterior) +
              ",\"digest_depois\":" + TextoJson(gravada ? n.Digest : n.DigestAnterior) +
              ",\"desfecho\":" + TextoJson(NomeDesfecho(n.Resultado)) +
-             ",\"motivo\":" + TextoJson(n.Motivo) + "}";
+             ",\"motivo\":" + TextoJson(n.Motivo);
+        // The authority's answer of a document sent after its write.
+        if (n.Envio)
+            l += ",\"envio\":{\"desfecho\":" + TextoJson(NomeEnvio(n.Envio->Resultado)) +
+                 ",\"codigo\":" + std::to_string(n.Envio->Codigo) +
+                 ",\"motivo\":" + TextoJson(n.Envio->Motivo) +
+                 ",\"protocolo\":" + TextoJson(n.Envio->Protocolo) + "}";
+        l += "}";
     }
     return l + "]}\n";
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "reassinar/passos_nota.h"
 
 namespace zel {
 
@@ -14,6 +17,8 @@ struct TResultadoNota {
     std::string ChaveAnterior;   // as listed
     std::string DigestAnterior;  // as loaded ("" when not loaded)
     std::string Digest;          // written ("" when nothing was)
+    // The authority's answer, for a document written by a run that sends.
+    std::optional<TEnvioNota> Envio;
 };
 
 // The reason of a document that changed after the search.
@@ -30,11 +35,14 @@ struct TResumoReassinatura {
     std::string Erro;
     // What the run writes: "leiaute 4.00, QR-Code 3.00" ("" before its start).
     std::string Leiaute;
+    // The run sent each written document to the authority.
+    bool Enviou = false;
     // What the run says once (clock, folders, tables).
     std::vector<std::string> Avisos;
     std::vector<TResultadoNota> Notas;
 
     int Contar(TResultadoNota::Desfecho d) const;
+    int Contar(TEnvioNota::Desfecho d) const;
     // True when every document handled was re-signed and nothing stopped the run.
     bool TodasReassinadas() const;
     // The text of the closing box and of the command line's summary.
@@ -43,6 +51,11 @@ struct TResumoReassinatura {
 
 // "reassinada", "não reassinada", ...
 std::string NomeDesfecho(TResultadoNota::Desfecho d);
+
+// "autorizada", "rejeitada", "não enviada", "resposta não gravada".
+std::string NomeEnvio(TEnvioNota::Desfecho d);
+// The answer in one line: "protocolo 135...", "539 - Rejeição: ...".
+std::string DescreverEnvio(const TEnvioNota& envio);
 
 // A text of several lines (the schema's messages) on one line.
 std::string EmUmaLinha(const std::string& texto);

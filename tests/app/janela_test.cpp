@@ -1,6 +1,8 @@
 #include "janela_test.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +40,8 @@ class FabricaDeTeste : public IFabricaPassosNota {
     std::optional<std::string> problema;
     bool falharGravacao = false;
     std::vector<int> carregadas;
+    // Sent documents, after their write ("enviada 3 depois de gravada 3").
+    std::vector<std::string> eventos;
     std::string assinado;
     // What the operator saw while each document was handled.
     std::vector<std::string> progresso;
@@ -78,6 +82,26 @@ class FabricaDeTeste : public IFabricaPassosNota {
                     "update nota_fiscal_status_envio set cod_retorno_sefaz = 0" + onde);
             }
             return std::vector<TGravacaoNota>(notas.size(), TGravacaoNota::Gravada);
+        }
+        void Gravada(const TNotaPronta& n) override {
+            f_.eventos.push_back("gravada " + std::to_string(n.NotaFiscalId));
+        }
+        std::optional<std::string> ProblemaEnvio() override { return std::nullopt; }
+        // Document 1 is refused again, the others authorised, as the return
+        // update leaves them.
+        TEnvioNota Enviar(const TNotaPronta& n) override {
+            f_.eventos.push_back("enviada " + std::to_string(n.NotaFiscalId));
+            const std::string onde =
+                " where nota_fiscal_id = " + std::to_string(n.NotaFiscalId) + " and filial_id = 2";
+            if (n.NotaFiscalId == 1) {
+                f_.banco_.Executar("update nota_fiscal set status_nfe = 'R'" + onde);
+                f_.banco_.Executar("update nota_fiscal_status_envio set cod_retorno_sefaz = 539" +
+                                   onde);
+                return {TEnvioNota::Desfecho::Rejeitada, 539, "Rejeição: Duplicidade de NF-e", ""};
+            }
+            f_.banco_.Executar("update nota_fiscal set status_nfe = 'P'" + onde);
+            return {TEnvioNota::Desfecho::Autorizada, 100, "Autorizado o uso da NF-e",
+                    "135260000000" + std::to_string(100 + n.NotaFiscalId)};
         }
 
       private:
@@ -141,6 +165,7 @@ void JanelaTest::init() {
     fabrica_->problema.reset();
     fabrica_->falharGravacao = false;
     fabrica_->carregadas.clear();
+    fabrica_->eventos.clear();
     fabrica_->progresso.clear();
     janela_ = std::make_unique<TFReassinarXML>(ambiente_);
     fabrica_->janela = janela_.get();
@@ -355,6 +380,8 @@ void JanelaTest::ResignMarkedOnlyThenSearchesAgain() {
     QCOMPARE(fabrica_->carregadas, std::vector<int>{3});
     QCOMPARE(UltimaMensagem("Reassinar NFC-e"),
              std::string("Reassinadas: 1\r\nNão reassinadas: 0"));
+    // The box is off by default: nothing is sent.
+    QCOMPARE(fabrica_->eventos, std::vector<std::string>{"gravada 3"});
     QVERIFY(!TFProgresso::Instancia());
     QVERIFY(janela_->isEnabled());
     // Searched again: the re-signed document left the list.
@@ -422,6 +449,53 @@ void JanelaTest::StartUpWithoutNFCeSettingsShowsTheErrorAndEnds() {
              std::string("Erro ao conectar ao banco de dados.\r\nMotivo: A filial 3 não possui as "
                          "configurações de NFC-e."));
     QCOMPARE(interacao_->registros.back().icone, Icone::Erro);
+}
+
+// The send box sits between the run buttons and "Fechar", off by default,
+// and leaves every other control where it was in the 786x451 window.
+void JanelaTest::SendBoxKeepsTheLayout() {
+    QCOMPARE(janela_->size(), QSize(786, 451));
+    QVERIFY(!janela_->chkEnviarSefaz->isChecked());
+    QCOMPARE(janela_->chkEnviarSefaz->text(), QString("Enviar à SEFAZ após reassinar"));
+    const struct {
+        QWidget* controle;
+        QRect lugar;
+    } lugares[] = {
+        {janela_->btnExportarTodos, {5, 418, 150, 27}},
+        {janela_->btnExportarSomenteMarcados, {161, 418, 190, 27}},
+        {janela_->btnFechar, {681, 418, 100, 27}},
+        {janela_->btnPesquisar, {5, 100, 100, 25}},
+        {janela_->grpGrade, {5, 134, 776, 278}},
+        {janela_->pnlLegenda, {111, 90, 670, 40}},
+    };
+    const QRect caixa = janela_->chkEnviarSefaz->geometry();
+    QVERIFY(janela_->rect().contains(caixa));
+    for (const auto& l : lugares) {
+        QCOMPARE(l.controle->geometry(), l.lugar);
+        QVERIFY2(!l.controle->geometry().intersects(caixa), qPrintable(l.controle->objectName()));
+    }
+    // The whole text fits the box in the font the window really gets.
+    QVERIFY(janela_->chkEnviarSefaz->sizeHint().width() <= caixa.width());
+}
+
+// Checked, every document is sent right after its write; the summary gives
+// each answer, and the document refused again is listed again.
+void JanelaTest::SendBoxSendsEachWrittenDocumentAndListsTheRefusedAgain() {
+    Pesquisar(2, "01/03/2026", "31/03/2026");
+    QTest::mouseClick(janela_->chkEnviarSefaz, Qt::LeftButton);
+    QVERIFY(janela_->chkEnviarSefaz->isChecked());
+    QTest::mouseClick(janela_->btnExportarTodos, Qt::LeftButton);
+    QCOMPARE(fabrica_->eventos, (std::vector<std::string>{"gravada 1", "enviada 1", "gravada 2",
+                                                          "enviada 2", "gravada 3", "enviada 3"}));
+    const std::string texto = UltimaMensagem("Reassinar NFC-e");
+    for (const std::string& parte :
+         {std::string("Reassinadas: 3\r\nNão reassinadas: 0\r\nAutorizadas pela SEFAZ: 2\r\n"
+                      "Rejeitadas pela SEFAZ: 1\r\nNão enviadas: 0"),
+          teste::ChaveTeste(1) + ": reassinada, rejeitada - 539 - Rejeição: Duplicidade de NF-e",
+          teste::ChaveTeste(2) + ": reassinada, autorizada - protocolo 135260000000102"})
+        QVERIFY2(texto.find(parte) != std::string::npos, texto.c_str());
+    QCOMPARE(janela_->QtdeRegistros(), 1);
+    QCOMPARE(janela_->Lista().Linhas()[0].NotaFiscalId, 1);
 }
 
 void JanelaTest::EscapeClosesTheWindow() {

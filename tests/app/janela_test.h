@@ -42,6 +42,8 @@ class JanelaTest : public QObject {
     void CertificateRefusalWarnsAndProcessesNothing();
     void RunErrorEndsTheRunAndClosesTheProgress();
     void StartUpWithoutNFCeSettingsShowsTheErrorAndEnds();
+    void SendBoxKeepsTheLayout();
+    void SendBoxSendsEachWrittenDocumentAndListsTheRefusedAgain();
     void EscapeClosesTheWindow();
 
   private:

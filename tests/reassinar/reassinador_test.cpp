@@ -45,6 +45,11 @@ class PassosRoteirizados : public IPassosNota {
     std::optional<std::string> recusaInicio;
     TLimitesGravacao limites;
     std::vector<std::string> avisos;
+    // Sending: the authority's answer per document (authorised by default),
+    // or a raise for the ids in `envioLanca`.
+    std::optional<std::string> problemaEnvio;
+    std::map<int, TEnvioNota> envios;
+    std::vector<int> envioLanca;
 
     std::optional<std::string> Iniciar() override {
         chamadas.push_back("iniciar");
@@ -117,6 +122,18 @@ class PassosRoteirizados : public IPassosNota {
                            ">" + n.Chave + " " + n.Digest);
     }
     std::vector<std::string> Avisos() override { return std::exchange(avisos, {}); }
+    std::optional<std::string> ProblemaEnvio() override {
+        chamadas.push_back("problema envio");
+        return problemaEnvio;
+    }
+    TEnvioNota Enviar(const TNotaPronta& n) override {
+        chamadas.push_back("enviar " + std::to_string(n.NotaFiscalId) + " " + n.Chave);
+        if (std::count(envioLanca.begin(), envioLanca.end(), n.NotaFiscalId))
+            throw std::runtime_error("Lost connection (retorno)");
+        if (auto it = envios.find(n.NotaFiscalId); it != envios.end()) return it->second;
+        return {TEnvioNota::Desfecho::Autorizada, 100, "Autorizado o uso da NF-e",
+                "13526000000000" + std::to_string(n.NotaFiscalId)};
+    }
 
   private:
     Falha FalhaDe(int id) const {
@@ -137,6 +154,9 @@ class Fabrica : public IFabricaPassosNota {
     std::optional<std::string> recusaInicio;
     TLimitesGravacao limites;
     std::vector<std::string> avisos;
+    std::optional<std::string> problemaEnvio;
+    std::map<int, TEnvioNota> envios;
+    std::vector<int> envioLanca;
 
     std::optional<std::string> ProblemaCertificado(int) override { return problema; }
     std::unique_ptr<IPassosNota> Criar(int filial) override {
@@ -147,6 +167,9 @@ class Fabrica : public IFabricaPassosNota {
         p->recusaInicio = recusaInicio;
         p->limites = limites;
         p->avisos = avisos;
+        p->problemaEnvio = problemaEnvio;
+        p->envios = envios;
+        p->envioLanca = envioLanca;
         return p;
     }
 };
@@ -189,7 +212,7 @@ class Reassinador : public ::testing::Test {
         return r;
     }
     TResumoReassinatura Rodar(const std::vector<TCandidato>& linhas, bool somenteMarcados,
-                              unsigned threads = 2) {
+                              unsigned threads = 2, bool enviar = false) {
         int validadores = 0;
         TReassinador::Opcoes o;
         o.CriarValidador = [&] {
@@ -198,6 +221,7 @@ class Reassinador : public ::testing::Test {
         };
         o.ArquivoLog = pasta_.Caminho() / "reassinar.log";
         o.Threads = threads;
+        o.Enviar = enviar;
         TReassinador r(fabrica_, o);
         auto resumo = r.Reassinar(linhas, somenteMarcados, 7, &acompanhamento_);
         EXPECT_LE(validadores, 1);
@@ -413,6 +437,164 @@ TEST_F(Reassinador, TheRunLogHasOneLinePerRunWithEveryDocument) {
           "\"CFOP não informado; NCM inválido\"}"})
         EXPECT_NE(l.find(parte), std::string::npos) << parte << "\n" << l;
     EXPECT_EQ(l.find(assinado_.substr(0, 40)), std::string::npos);
+}
+
+// Sending after re-signing: each document is sent right after its write
+// committed, and what the authority answered is that document's, in the
+// summary, its text and the run log.
+TEST_F(Reassinador, EachCommittedDocumentIsSentAndItsAnswerReported) {
+    using E = TEnvioNota::Desfecho;
+    fabrica_.falhas = {{3, F::Geracao}};
+    fabrica_.envios = {
+        {2, {E::Rejeitada, 539, "Rejeição: Duplicidade de NF-e, com diferença na Chave", ""}}};
+    const auto resumo = Rodar(Sequencia(4), false, 1, true);
+    EXPECT_EQ(fabrica_.chamadas, (std::vector<std::string>{"problema envio",
+                                                           "iniciar",
+                                                           "carregar 1",
+                                                           "gerar 1",
+                                                           "assinar 1",
+                                                           "carregar 2",
+                                                           "gerar 2",
+                                                           "assinar 2",
+                                                           "carregar 3",
+                                                           "gerar 3",
+                                                           "carregar 4",
+                                                           "gerar 4",
+                                                           "assinar 4",
+                                                           "grupo 1",
+                                                           "gravada 1 chave1>nova1 digest1",
+                                                           "enviar 1 nova1",
+                                                           "grupo 2,4",
+                                                           "gravada 2 chave2>nova2 digest2",
+                                                           "enviar 2 nova2",
+                                                           "gravada 4 chave4>nova4 digest4",
+                                                           "enviar 4 nova4",
+                                                           "terminar"}));
+    EXPECT_TRUE(resumo.Enviou);
+    ASSERT_EQ(resumo.Notas.size(), 4u);
+    struct Esperado {
+        std::optional<E> envio;
+        const char* descricao;
+    };
+    const Esperado esperados[] = {
+        {E::Autorizada, "protocolo 135260000000001"},
+        {E::Rejeitada, "539 - Rejeição: Duplicidade de NF-e, com diferença na Chave"},
+        {std::nullopt, ""},  // not re-signed: nothing to send
+        {E::Autorizada, "protocolo 135260000000004"},
+    };
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const auto& n = resumo.Notas[i];
+        ASSERT_EQ(n.Envio.has_value(), esperados[i].envio.has_value());
+        if (!n.Envio) continue;
+        EXPECT_EQ(n.Resultado, D::Reassinada);
+        EXPECT_EQ(n.Envio->Resultado, *esperados[i].envio);
+        EXPECT_EQ(DescreverEnvio(*n.Envio), esperados[i].descricao);
+    }
+    EXPECT_EQ(resumo.Contar(E::Autorizada), 2);
+    EXPECT_EQ(resumo.Contar(E::Rejeitada), 1);
+    const std::string texto = resumo.Texto();
+    for (const char* parte :
+         {"Reassinadas: 3\r\nNão reassinadas: 1\r\n", "Autorizadas pela SEFAZ: 2\r\n",
+          "Rejeitadas pela SEFAZ: 1\r\n", "Não enviadas: 0",
+          "nova1: reassinada, autorizada - protocolo 135260000000001",
+          "nova2: reassinada, rejeitada - 539 - Rejeição: Duplicidade",
+          "chave3: não reassinada - CFOP não informado"})
+        EXPECT_NE(texto.find(parte), std::string::npos) << parte << "\n" << texto;
+
+    std::ifstream in(pasta_.Caminho() / "reassinar.log");
+    std::string linha;
+    std::getline(in, linha);
+    for (const char* parte :
+         {"\"envio_sefaz\":true",
+          "\"desfecho\":\"reassinada\",\"motivo\":\"\",\"envio\":{\"desfecho\":\"autorizada\","
+          "\"codigo\":100,\"motivo\":\"Autorizado o uso da "
+          "NF-e\",\"protocolo\":\"135260000000001\"}",
+          "\"envio\":{\"desfecho\":\"rejeitada\",\"codigo\":539,"})
+        EXPECT_NE(linha.find(parte), std::string::npos) << parte << "\n" << linha;
+    // The document not re-signed carries no answer.
+    EXPECT_NE(linha.find("\"motivo\":\"CFOP não informado; NCM inválido\"},{\"id\":4,"),
+              std::string::npos)
+        << linha;
+}
+
+// A document that got no answer, or whose answer could not be stored, stops
+// the sending: the later documents are still written, not sent, and stay
+// for the suite's service. So does a stop request.
+TEST_F(Reassinador, AFailedSendSuspendsTheSendingOfTheRest) {
+    using E = TEnvioNota::Desfecho;
+    struct Caso {
+        const char* nome;
+        std::map<int, TEnvioNota> envios;
+        std::vector<int> lanca;
+        E falha;
+        const char* descricao;
+    };
+    const Caso casos[] = {
+        {"sem conexão",
+         {{2, {E::NaoEnviada, 5004, "Sem conexão com o WS (127.0.0.1:9)", ""}}},
+         {},
+         E::NaoEnviada,
+         "5004 - Sem conexão com o WS (127.0.0.1:9)"},
+        {"retorno não gravado", {}, {2}, E::Erro, "Lost connection (retorno)"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        fabrica_.chamadas.clear();
+        fabrica_.envios = c.envios;
+        fabrica_.envioLanca = c.lanca;
+        const auto resumo = Rodar(Sequencia(4), false, 2, true);
+        EXPECT_TRUE(resumo.TodasReassinadas());
+        ASSERT_EQ(resumo.Notas.size(), 4u);
+        EXPECT_EQ(resumo.Notas[0].Envio->Resultado, E::Autorizada);
+        EXPECT_EQ(resumo.Notas[1].Envio->Resultado, c.falha);
+        EXPECT_EQ(DescreverEnvio(*resumo.Notas[1].Envio), c.descricao);
+        for (std::size_t i : {2u, 3u}) {
+            EXPECT_EQ(resumo.Notas[i].Resultado, D::Reassinada);
+            EXPECT_EQ(resumo.Notas[i].Envio->Resultado, E::NaoEnviada);
+            EXPECT_EQ(resumo.Notas[i].Envio->Motivo,
+                      "envio suspenso (falha no envio de nova2: " + std::string(c.descricao) + ")");
+        }
+        const auto& ch = fabrica_.chamadas;
+        EXPECT_EQ(std::count_if(ch.begin(), ch.end(),
+                                [](const std::string& e) { return e.rfind("enviar ", 0) == 0; }),
+                  2);
+        EXPECT_EQ(std::count(ch.begin(), ch.end(), "gravada 4 chave4>nova4 digest4"), 1);
+        EXPECT_NE(resumo.Texto().find("Não enviadas: 3"), std::string::npos) << resumo.Texto();
+    }
+
+    // A stop request: what is held is written, and not sent.
+    fabrica_.chamadas.clear();
+    fabrica_.envios.clear();
+    fabrica_.envioLanca.clear();
+    acompanhamento_.pararEm = 3;
+    const auto resumo = Rodar(Sequencia(6), false, 2, true);
+    EXPECT_EQ(Escritas(), (std::vector<std::string>{"grupo 1", "grupo 2,3"}));
+    for (std::size_t i : {0u, 1u, 2u}) {
+        EXPECT_EQ(resumo.Notas[i].Resultado, D::Reassinada);
+        EXPECT_EQ(resumo.Notas[i].Envio->Motivo,
+                  "envio suspenso (reassinatura interrompida a pedido)");
+    }
+    for (const auto& c : fabrica_.chamadas) EXPECT_NE(c.rfind("enviar ", 0), 0u) << c;
+}
+
+// Steps that cannot reach the authority stop a run that sends before the
+// branch is taken; a run that does not send never asks.
+TEST_F(Reassinador, ARunThatCannotSendStopsBeforeAnyDocument) {
+    fabrica_.problemaEnvio = "Envio à SEFAZ pedido, mas a transmissão está desligada";
+    auto resumo = Rodar(Sequencia(2), false, 2, true);
+    EXPECT_TRUE(resumo.Interrompida);
+    EXPECT_FALSE(resumo.Enviou);
+    EXPECT_EQ(resumo.Erro, *fabrica_.problemaEnvio);
+    EXPECT_EQ(resumo.Contar(D::NaoProcessada), 2);
+    EXPECT_EQ(fabrica_.chamadas, std::vector<std::string>{"problema envio"});
+
+    fabrica_.chamadas.clear();
+    resumo = Rodar(Sequencia(1), false);
+    EXPECT_TRUE(resumo.TodasReassinadas());
+    EXPECT_FALSE(resumo.Notas[0].Envio.has_value());
+    EXPECT_EQ(std::count(fabrica_.chamadas.begin(), fabrica_.chamadas.end(), "problema envio"), 0);
+    EXPECT_EQ(resumo.Texto(), "Reassinadas: 1\r\nNão reassinadas: 0");
 }
 
 }  // namespace

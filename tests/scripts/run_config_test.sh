@@ -68,5 +68,43 @@ abc
 3306;true
 CASOS
 
+# The demo's stand-in authority: each run names its new port; the keys are
+# set in [nfe] once each, whatever was there; without it, nothing is sent.
+pasta=$TMP/autoridade
+ini=$pasta/sistema_zel.ini
+# A value of [SECTION] KEY of the ini, and how many times the key is there.
+ini_valor() { awk -v s="[$1]" -v k="$2=" '/^\[/ { d = ($0 == s); next }
+  d && index($0, k) == 1 { print substr($0, length(k) + 1) }' "$ini"; }
+while IFS='|' read -r endereco ca transmitir; do
+  ( unset ZEL_WS_ENDERECO ZEL_WS_CA
+    [ "$endereco" = - ] || export ZEL_WS_ENDERECO=$endereco ZEL_WS_CA=$ca
+    bash "$SRC/scripts/run-config.sh" "$pasta" ) || { falha "run-config.sh recusou $endereco"; continue; }
+  [ "$(ini_valor nfe transmitir_sefaz)" = "$transmitir" ] ||
+    falha "$endereco: transmitir_sefaz é \"$(ini_valor nfe transmitir_sefaz)\", devia ser $transmitir"
+  if [ "$endereco" != - ]; then
+    [ "$(ini_valor nfe endereco_ws)" = "$endereco" ] ||
+      falha "$endereco: endereco_ws é \"$(ini_valor nfe endereco_ws)\""
+    [ "$(ini_valor nfe ca_autoridade)" = "$ca" ] ||
+      falha "$endereco: ca_autoridade é \"$(ini_valor nfe ca_autoridade)\""
+  fi
+  for chave in transmitir_sefaz endereco_ws ca_autoridade data_nt_2015_002; do
+    n=$(ini_valor nfe $chave | wc -l)
+    [ "$n" -le 1 ] || falha "$endereco: [nfe] $chave aparece $n vezes"
+  done
+  [ "$(ini_valor nfe_filial_4 versao_layout)" = 4.00 ] || falha "$endereco: a loja 4 perdeu o leiaute"
+  [ "$(stat -c %a "$ini")" = 600 ] || falha "$endereco: sistema_zel.ini não é 0600"
+done <<'CASOS'
+https://127.0.0.1:40001|/tmp/demo/autoridade/ca.pem|1
+https://127.0.0.1:40002|/tmp/outra pasta/ca.pem|1
+-|-|0
+CASOS
+antes=$(cat "$ini")
+if ZEL_WS_ENDERECO=https://sefaz.exemplo:443 ZEL_WS_CA=/x bash "$SRC/scripts/run-config.sh" \
+     "$pasta" 2>"$TMP/erro"; then
+  falha "um endereço fora desta máquina foi aceito"
+elif [ "$(cat "$ini")" != "$antes" ]; then
+  falha "o endereço recusado mudou sistema_zel.ini"
+fi
+
 [ "$falhas" = 0 ] && echo "configuração da execução: tudo certo"
 [ "$falhas" = 0 ]

@@ -2,7 +2,8 @@
 # The README's run command as a new user meets it: on a machine whose host
 # name resolves to 127.0.1.1 (as a stock Debian's /etc/hosts has it) and with
 # the private server moved off 3306 by ZEL_DB_PORT, "scripts/run.sh" without a
-# display lists and re-signs the demo's documents.
+# display lists, re-signs and sends the demo's documents to the stand-in
+# authority it starts, which authorises them: no network is needed.
 #
 # It runs in network, mount, UTS and PID namespaces of its own: the host
 # name, /etc/hosts, the loopback and the server it starts are seen by nothing
@@ -76,20 +77,31 @@ for loja in 3 4; do
   [ "$listadas" -gt 0 ] || falha "loja $loja: nenhum documento listado"
   trecho $loja --listar | grep -qx "$listadas documento(s) a reassinar" ||
     falha "loja $loja: a contagem da listagem não bate com as $listadas linhas"
-  [ "$(grep -c $'\treassinada$' <<<"$reassinadas")" = "$listadas" ] ||
-    falha "loja $loja: $listadas listados, mas reassinados:"$'\n'"$reassinadas"
-  # Each one signed with the store's own certificate, as stored for the
-  # suite's transmission service.
-  while IFS=$'\t' read -r c _; do
+  [ "$(grep -c $'\treassinada, autorizada$' <<<"$reassinadas")" = "$listadas" ] ||
+    falha "loja $loja: $listadas listados, mas reassinados e autorizados:"$'\n'"$reassinadas"
+  # Each one signed with the store's own certificate and authorised: the
+  # protocol its line printed is stored with the nfeProc, status "P".
+  while IFS=$'\t' read -r c _ protocolo; do
+    protocolo=${protocolo#protocolo }
     sql -r --default-character-set=utf8mb4 -e "SELECT x.xml FROM xml_nfe x JOIN nota_fiscal n
       USING (nota_fiscal_id, filial_id) WHERE n.chave = '$c' AND n.filial_id = $loja" \
       >"$TMP/$c.xml"
     xmlsec1 --verify --id-attr:Id infNFe --trusted-pem "$TMP/run/certificados/filial-$loja.pem" \
       "$TMP/$c.xml" >"$TMP/xmlsec.txt" 2>&1 ||
       { falha "loja $loja: a assinatura de $c não confere:"; cat "$TMP/xmlsec.txt"; }
-  done < <(grep $'\treassinada$' <<<"$reassinadas")
+    grep -q "^<nfeProc .*<nProt>$protocolo</nProt>" "$TMP/$c.xml" ||
+      falha "loja $loja: $c sem o nfeProc do protocolo \"$protocolo\""
+    [ "$(sql -e "SELECT CONCAT(status_nfe, '|', proto_nfe) FROM nota_fiscal
+          WHERE chave = '$c' AND filial_id = $loja")" = "P|$protocolo" ] ||
+      falha "loja $loja: $c não ficou autorizada com o protocolo \"$protocolo\""
+  done < <(trecho $loja --reassinar | grep -E "$chave" | grep $'\treassinada, autorizada\t')
 done
 grep -q "exit code 0" "$TMP/saida.txt" || falha "run.sh não mostrou a saída da reassinatura"
+grep -q "^run: stand-in authority listening on https://127.0.0.1:" "$TMP/saida.txt" ||
+  falha "run.sh não iniciou a autoridade simulada"
+# The stand-in ended with run.sh.
+pgrep -f "$BUILD/tests/support/autoridade-simulada" >/dev/null &&
+  falha "a autoridade simulada continuou depois de run.sh"
 [ "$falhas" = 0 ] || { cat "$TMP/saida.txt"; fim; }
 
 # The same tool with the configuration that run.sh used to write fails here:

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <ctime>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -173,6 +174,21 @@ AutoridadeSimulada::AutoridadeSimulada(Opcoes opcoes, int porta) : opcoes_(std::
         SSL_CTX_load_verify_locations(ctx, opcoes_.caClientes.c_str(), nullptr) != 1)
         throw std::runtime_error("autoridade simulada: certificados ilegíveis");
     SSL_CTX_set_client_CA_list(ctx, SSL_load_client_CA_file(opcoes_.caClientes.c_str()));
+    {
+        std::ifstream in(opcoes_.caClientes);
+        const std::string pem((std::istreambuf_iterator<char>(in)), {});
+        const std::string fim = "-----END CERTIFICATE-----";
+        std::size_t i = 0;
+        for (int n = 0;; ++n) {
+            const auto inicio = pem.find("-----BEGIN CERTIFICATE-----", i);
+            const auto termino = pem.find(fim, inicio);
+            if (inicio == std::string::npos || termino == std::string::npos) break;
+            i = termino + fim.size();
+            const auto arquivo = confiaveis_.Escrever("confiavel-" + std::to_string(n) + ".pem",
+                                                      pem.substr(inicio, i - inicio) + "\n");
+            argumentosConfiaveis_ += " --trusted-pem '" + arquivo.string() + "'";
+        }
+    }
     SSL_CTX_set_verify(ctx, SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT, nullptr);
 
     escuta_ = socket(AF_INET, SOCK_STREAM, 0);
@@ -204,6 +220,13 @@ void AutoridadeSimulada::DefinirCenario(Cenario cenario, int cStat, std::string 
     cenario_ = cenario;
     cStat_ = cStat;
     motivo_ = std::move(motivo);
+    porNumero_.clear();
+}
+
+void AutoridadeSimulada::DefinirCenarioDoNumero(const std::string& nNF, Cenario cenario, int cStat,
+                                                std::string motivo) {
+    std::lock_guard t(mutex_);
+    porNumero_[nNF] = {cenario, cStat, std::move(motivo)};
 }
 
 void AutoridadeSimulada::DefinirAtraso(std::chrono::milliseconds atraso) {
@@ -381,9 +404,8 @@ std::string AutoridadeSimulada::Responder(const std::string& caminho, const std:
                 PastaTemporaria temp;
                 const auto arquivo = temp.Escrever(
                     "assinado.xml", corpo.substr(inicio, fim + fecha.size() - inicio));
-                const auto r =
-                    Rodar("xmlsec1 --verify --id-attr:Id " + std::string(id) + " --trusted-pem '" +
-                          opcoes_.caClientes.string() + "' '" + arquivo.string() + "' 2>&1");
+                const auto r = Rodar("xmlsec1 --verify --id-attr:Id " + std::string(id) +
+                                     argumentosConfiaveis_ + " '" + arquivo.string() + "' 2>&1");
                 if (r.codigo != 0) pedido.erroAssinatura = r.saida;
             }
         }
@@ -391,6 +413,14 @@ std::string AutoridadeSimulada::Responder(const std::string& caminho, const std:
     {
         std::lock_guard t(mutex_);
         pedidos_.push_back(pedido);
+        // A batch whose document has a scenario of its own.
+        if (pedido.raiz == "enviNFe") {
+            if (auto it = porNumero_.find(Texto(Achar(mensagem, "nNF"))); it != porNumero_.end()) {
+                cenario = it->second.cenario;
+                cStat = it->second.cStat;
+                motivo = it->second.motivo;
+            }
+        }
     }
 
     // Transport scenarios.

@@ -3,10 +3,13 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "support/temp_dir.h"
 
 namespace zel::teste {
 
@@ -55,6 +58,11 @@ class AutoridadeSimulada {
     std::string Endereco() const { return "https://127.0.0.1:" + std::to_string(porta_); }
 
     void DefinirCenario(Cenario cenario, int cStat = 0, std::string motivo = {});
+    // The scenario of the batches that carry document number `nNF` (whatever
+    // the rest get), so one run can meet several answers; cleared by
+    // DefinirCenario.
+    void DefinirCenarioDoNumero(const std::string& nNF, Cenario cenario, int cStat = 0,
+                                std::string motivo = {});
     void DefinirAtraso(std::chrono::milliseconds atraso);
 
     // What the stand-in received: one entry per request read.
@@ -78,6 +86,11 @@ class AutoridadeSimulada {
                           const std::string& corpo, int& status, bool& cair, bool& cortar);
 
     Opcoes opcoes_;
+    // xmlsec1 trusts the first certificate of a PEM file only: each
+    // certificate of `caClientes` goes to a file of its own here, all of
+    // them named to xmlsec1 ("--trusted-pem 'a' --trusted-pem 'b'").
+    PastaTemporaria confiaveis_;
+    std::string argumentosConfiaveis_;
     void* ctx_ = nullptr;  // SSL_CTX
     int escuta_ = -1;
     int porta_ = 0;
@@ -89,6 +102,12 @@ class AutoridadeSimulada {
     Cenario cenario_ = Cenario::kNormal;
     int cStat_ = 0;
     std::string motivo_;
+    struct CenarioDoNumero {
+        Cenario cenario;
+        int cStat;
+        std::string motivo;
+    };
+    std::map<std::string, CenarioDoNumero> porNumero_;
     std::chrono::milliseconds atraso_{0};
     std::vector<Pedido> pedidos_;
     long long protocolo_ = 135260000000001;

@@ -16,13 +16,16 @@ namespace zel {
 
 const char* const kUso =
     "uso: reassinar-nfce --filial N --de dd/mm/aaaa --ate dd/mm/aaaa [--data-saida]\n"
-    "                    [--listar] [--chave CHAVE]...\n"
+    "                    [--listar] [--chave CHAVE]... [--enviar]\n"
     "  Lista as NFC-e emitidas em contingência off-line e rejeitadas da filial no\n"
     "  período e reassina todas, ou só as chaves dadas com --chave.\n"
     "  --data-saida  o período vale para a data de saída (padrão: data de emissão)\n"
     "  --listar      só lista, não reassina\n"
-    "Saída: 0 todas reassinadas (ou listadas), 1 alguma não reassinada,\n"
-    "       2 uso ou filtro inválido, 3 falha ao iniciar.\n";
+    "  --enviar      envia à SEFAZ cada nota reassinada e grava o retorno\n"
+    "                (precisa de [nfe] transmitir_sefaz=1 e ca_autoridade)\n"
+    "Saída: 0 todas reassinadas (e, com --enviar, autorizadas) ou listadas,\n"
+    "       1 alguma não reassinada (ou não autorizada), 2 uso ou filtro inválido,\n"
+    "       3 falha ao iniciar.\n";
 
 namespace {
 
@@ -102,6 +105,8 @@ OpcoesLinhaComando LerOpcoes(const std::vector<std::string>& a) {
             o.Listar = true;
         else if (op == "--chave")
             o.Chaves.push_back(valor(i));
+        else if (op == "--enviar")
+            o.Enviar = true;
         else if (op == "--help" || op == "-h")
             o.Ajuda = true;
         else
@@ -175,27 +180,45 @@ int ExecutarLinhaComando(const std::vector<std::string>& argumentos, std::ostrea
         TReassinador::Opcoes opcoes;
         opcoes.CriarRelogio = [] { return CriarRelogioDaReassinatura(); };
         opcoes.Filtro = o.Filtro;
+        opcoes.Enviar = o.Enviar;
         TReassinador reassinador(*ambiente.Fabrica, opcoes);
         const auto resumo =
             reassinador.Reassinar(linhas, somenteMarcadas, o.Filtro.FilialId, nullptr);
         // One line per candidate, those the run did not reach included.
-        for (const auto& n : resumo.Notas)
-            saida << n.Chave << "\t" << NomeDesfecho(n.Resultado) << "\t" << EmUmaLinha(n.Motivo)
-                  << "\n";
+        // A document sent says the authority's answer in place of a reason.
+        for (const auto& n : resumo.Notas) {
+            if (n.Envio)
+                saida << n.Chave << "\t" << NomeDesfecho(n.Resultado) << ", "
+                      << NomeEnvio(n.Envio->Resultado) << "\t" << DescreverEnvio(*n.Envio) << "\n";
+            else
+                saida << n.Chave << "\t" << NomeDesfecho(n.Resultado) << "\t"
+                      << EmUmaLinha(n.Motivo) << "\n";
+        }
         for (const auto& a : resumo.Avisos) erros << "Aviso: " << EmUmaLinha(a) << "\n";
         if (!resumo.Erro.empty() && !resumo.CertificadoRecusado)
             erros << "Erro: " << EmUmaLinha(resumo.Erro) << "\n";
         using D = TResultadoNota::Desfecho;
+        using E = TEnvioNota::Desfecho;
         saida << "Reassinadas: " << resumo.Contar(D::Reassinada) << "; não reassinadas: "
               << static_cast<int>(resumo.Notas.size()) - resumo.Contar(D::Reassinada) -
                      resumo.Contar(D::NaoProcessada) + ausentes
               << (resumo.Contar(D::NaoProcessada)
                       ? "; não processadas: " + std::to_string(resumo.Contar(D::NaoProcessada))
                       : std::string())
+              << (resumo.Enviou
+                      ? "; autorizadas: " + std::to_string(resumo.Contar(E::Autorizada)) +
+                            "; rejeitadas: " + std::to_string(resumo.Contar(E::Rejeitada)) +
+                            "; não enviadas: " +
+                            std::to_string(resumo.Contar(E::NaoEnviada) + resumo.Contar(E::Erro))
+                      : std::string())
               << (resumo.Interrompida ? "; execução interrompida" : "")
               << (resumo.Leiaute.empty() ? "" : " (" + resumo.Leiaute + ")") << "\n";
         if (!Escrito(saida)) return kSaidaNaoReassinadas;
-        return resumo.TodasReassinadas() && ausentes == 0 ? kSaidaOk : kSaidaNaoReassinadas;
+        // A run that sends is done when every document was also authorised.
+        const bool autorizadas =
+            !resumo.Enviou || resumo.Contar(E::Autorizada) == static_cast<int>(resumo.Notas.size());
+        return resumo.TodasReassinadas() && autorizadas && ausentes == 0 ? kSaidaOk
+                                                                         : kSaidaNaoReassinadas;
     } catch (const std::exception& e) {
         erros << "Erro: " << e.what() << "\n";
         return kSaidaNaoReassinadas;

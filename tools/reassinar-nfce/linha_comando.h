@@ -15,6 +15,7 @@ struct OpcoesLinhaComando {
     TFiltroCandidatos Filtro;
     bool Listar = false;
     std::vector<std::string> Chaves;  // empty: every candidate
+    bool Enviar = false;              // send each document after its write
     bool Ajuda = false;
 };
 

@@ -130,9 +130,9 @@ std::shared_ptr<IRetornoEmissaoFiscalEnvioDocumento> TServicosNFCeComponente::En
     const auto certificado = Certificado();
     const TDateTime inicio = Agora();
     const RespostaWebService r =
-        certificado
-            ? FWebServices->EnvioDocumento(Config().WebService(), xml, *certificado, kVersao)
-            : SemCertificado();
+        certificado ? FWebServices->EnvioDocumento(Config().WebService(), xml, *certificado,
+                                                   TServicosNFCeHelper::VersaoLeiaute(xml))
+                    : SemCertificado();
     const TDateTime fim = Agora();
 
     TRetornoEmissaoFiscalEnvioDocumento::Dados d;
@@ -163,9 +163,9 @@ std::shared_ptr<IRetornoEmissaoFiscalEnvioDocumento> TServicosNFCeComponente::En
     const int ambiente = Config().Homologacao() ? 2 : 1;
     const TDateTime inicio = Agora();
     const RespostaWebService r =
-        certificado
-            ? FWebServices->EnvioLote(Config().WebService(), ambiente, *certificado, kVersao, lote)
-            : SemCertificado();
+        certificado ? FWebServices->EnvioLote(Config().WebService(), ambiente, *certificado,
+                                              TServicosNFCeHelper::VersaoLeiaute(xml), lote)
+                    : SemCertificado();
     const TDateTime fim = Agora();
 
     TRetornoLoteNFe retorno;

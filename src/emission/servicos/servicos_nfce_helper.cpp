@@ -133,21 +133,33 @@ std::string TServicosNFCeHelper::IdLote(std::string_view modelo, std::string_vie
     return std::string(modelo == "65" ? "21" : "11") + Zeros(serie, 3) + Zeros(numero, 9);
 }
 
+std::string TServicosNFCeHelper::VersaoLeiaute(std::string_view xmlNFe) {
+    // The opening tag of infNFe (our own signed document: no comment or
+    // CDATA before it).
+    const auto inicio = xmlNFe.find("<infNFe");
+    if (inicio == std::string_view::npos) return "3.10";
+    const auto fim = xmlNFe.find('>', inicio);
+    const std::string_view tag = xmlNFe.substr(
+        inicio, fim == std::string_view::npos ? std::string_view::npos : fim - inicio);
+    return tag.find(" versao=\"4.00\"") != std::string_view::npos ? "4.00" : "3.10";
+}
+
 std::string TServicosNFCeHelper::MontarLote(std::string_view xmlNFe) {
     const XmlDocPtr doc = LerXml(xmlNFe);
     const xmlNode* ide = CaminhoXml(RaizEsperada(doc, "NFe"), {"infNFe", "ide"});
     const std::string id =
         IdLote(TextoFilhoXml(ide, "mod"), TextoFilhoXml(ide, "serie"), TextoFilhoXml(ide, "nNF"));
-    return "<enviNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"3.10\"><idLote>" + id +
-           "</idLote><indSinc>1</indSinc>" + std::string(SemDeclaracao(xmlNFe)) + "</enviNFe>";
+    return "<enviNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"" +
+           VersaoLeiaute(xmlNFe) + "\"><idLote>" + id + "</idLote><indSinc>1</indSinc>" +
+           std::string(SemDeclaracao(xmlNFe)) + "</enviNFe>";
 }
 
 std::string TServicosNFCeHelper::MontarNfeProc(std::string_view xmlNFe, std::string_view resposta) {
     const std::string_view nfe = ElementoBruto(SemDeclaracao(xmlNFe), "NFe");
     const std::string_view prot = ElementoBruto(resposta, "protNFe");
     if (nfe.empty() || prot.empty()) return {};
-    return "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"3.10\">" +
-           std::string(nfe) + std::string(prot) + "</nfeProc>";
+    return "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"" + VersaoLeiaute(nfe) +
+           "\">" + std::string(nfe) + std::string(prot) + "</nfeProc>";
 }
 
 std::int64_t TServicosNFCeHelper::SegundosDecorridos(TDateTime inicio, TDateTime fim,

@@ -35,11 +35,16 @@ class TServicosNFCeHelper {
     // the number in 9 (longer values are kept whole).
     static std::string IdLote(std::string_view modelo, std::string_view serie,
                               std::string_view numero);
-    // The enviNFe batch (layout 3.10, synchronous) around a document; the
-    // document's own XML declaration is dropped, its bytes are kept.
+    // The layout of a document: "4.00" when its infNFe says so, else "3.10"
+    // (the suite's documents).
+    static std::string VersaoLeiaute(std::string_view xmlNFe);
+    // The enviNFe batch (synchronous, in the document's layout) around a
+    // document; the document's own XML declaration is dropped, its bytes are
+    // kept.
     static std::string MontarLote(std::string_view xmlNFe);
-    // The authorised document: nfeProc holding the NFe and the answer's
-    // protNFe, both as their original bytes; empty when either is missing.
+    // The authorised document: nfeProc (in the document's layout) holding the
+    // NFe and the answer's protNFe, both as their original bytes; empty when
+    // either is missing.
     static std::string MontarNfeProc(std::string_view xmlNFe, std::string_view resposta);
 
     // Whole seconds between two readings of the clock, at least 1. With

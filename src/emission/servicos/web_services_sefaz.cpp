@@ -323,14 +323,9 @@ RespostaWebService WebServicesSefaz::EnvioDocumento(std::string_view ws, std::st
     if (!protocolo) return r;
     r.codigo = protocolo->cStat;
     r.mensagem = protocolo->xMotivo;
-    if (r.codigo == 100 || r.codigo == 150) {
-        std::string proc = TServicosNFCeHelper::MontarNfeProc(xml, r.xmlRetorno);
-        // The helper writes the 3.10 wrapper; another layout's nfeProc says its own.
-        const std::string v310 = "versao=\"3.10\">";
-        if (versao != "3.10" && proc.find(v310) != std::string::npos)
-            proc.replace(proc.find(v310), v310.size(), "versao=\"" + std::string(versao) + "\">");
-        r.xmlRetorno = std::move(proc);
-    }
+    // The nfeProc says the document's own layout.
+    if (r.codigo == 100 || r.codigo == 150)
+        r.xmlRetorno = TServicosNFCeHelper::MontarNfeProc(xml, r.xmlRetorno);
     return r;
 }
 

@@ -28,8 +28,14 @@ struct Endereco {
 // - SVRS (the virtual authoriser of the states without their own), layout
 //   3.10 and events 1.00: SEFAZ/ES, "URL dos Web Services", table "Relação de
 //   Web Services NFC-e", https://sefaz.es.gov.br/url-dos-web-services
-// Anything else (another authoriser, SVRS on 4.00, the contingency
-// authorisers) goes through the setting nfe/endereco_ws.
+// Anything else (another authoriser, SVRS on 4.00, AM, BA: no page of
+// theirs could be read to source them) goes through the setting
+// nfe/endereco_ws. There are no contingency rows: NFC-e has no virtual
+// contingency authoriser (SVC-AN/SVC-RS serve NF-e model 55); its
+// contingency is offline (tpEmis 9), sent afterwards to the same
+// authoriser (SEFAZ/PE, "Contingência" of the NFC-e,
+// https://www.sefaz.pe.gov.br/Servicos/Nota-Fiscal-de-Consumidor-Eletronica/Paginas/contingencia.aspx;
+// ENCAT, "Padrões Técnicos Contingência Offline NFC-e" 1.2, 30/04/2013).
 constexpr std::array kEnderecos = {
     // SP 4.00
     Endereco{"SP", 1, "4.00", S::kAutorizacao,

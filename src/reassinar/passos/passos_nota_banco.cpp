@@ -9,6 +9,7 @@
 #include "emission/componente/codigo_componente.h"
 #include "emission/componente/nfe_util_componente.h"
 #include "emission/retorno/retorno_nfe_helper.h"
+#include "emission/servicos/envio_documento_assinado.h"
 #include "emission/servicos/servicos_emissao_digital_componente.h"
 #include "emission/servicos/servicos_nfce.h"
 #include "fiscal/dao/carga_documento.h"
@@ -311,6 +312,40 @@ void TPassosNotaBanco::Gravada(const TNotaPronta& nota) {
         avisos_.push_back("pasta da cópia de segurança não encontrada: " +
                           ambiente_.FilialNFCe->GetCaminhoCopiaSeguranca());
     }
+}
+
+std::optional<std::string> TPassosNotaBanco::ProblemaEnvio() {
+    if (!TConfigSistemaZEL::TransmitirSefaz())
+        return std::string(
+            "Envio à SEFAZ pedido, mas a transmissão está desligada: ligue [nfe] "
+            "transmitir_sefaz=1 em sistema_zel.ini. Nada foi reassinado.");
+    if (TConfigSistemaZEL::CaAutoridade().empty())
+        return std::string(
+            "Envio à SEFAZ pedido, mas [nfe] ca_autoridade de sistema_zel.ini não nomeia a "
+            "cadeia de certificados da SEFAZ. Nada foi reassinado.");
+    return std::nullopt;
+}
+
+TEnvioNota TPassosNotaBanco::Enviar(const TNotaPronta& nota) {
+    using E = TEnvioNota::Desfecho;
+    const auto r = EnviarDocumentoAssinado(*ambiente_.Servicos->ServicosNFCe(), nota.NotaFiscalId,
+                                           filialId_, nota.Xml);
+    TEnvioNota e;
+    e.Codigo = r.codigo;
+    e.Motivo = r.mensagem;
+    e.Protocolo = r.protocolo;
+    switch (r.desfecho) {
+        case ResultadoEnvioDocumento::Desfecho::kAutorizado:
+            e.Resultado = E::Autorizada;
+            break;
+        case ResultadoEnvioDocumento::Desfecho::kRejeitado:
+            e.Resultado = E::Rejeitada;
+            break;
+        case ResultadoEnvioDocumento::Desfecho::kNaoEnviado:
+            e.Resultado = E::NaoEnviada;
+            break;
+    }
+    return e;
 }
 
 std::vector<std::string> TPassosNotaBanco::Avisos() {

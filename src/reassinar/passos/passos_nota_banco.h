@@ -41,6 +41,12 @@ class TPassosNotaBanco : public IPassosNota {
     std::function<TXmlAssinado()> Assinatura(const std::string& xml) override;
     std::vector<TGravacaoNota> Gravar(const std::vector<TNotaPronta>& notas) override;
     void Gravada(const TNotaPronta& nota) override;
+    // The branch's emission services must reach the authority: [nfe]
+    // transmitir_sefaz on and a CA bundle named.
+    std::optional<std::string> ProblemaEnvio() override;
+    // EnviarDocumentoAssinado with the branch's services: a batch of one,
+    // its answer stored by the authority-return update.
+    TEnvioNota Enviar(const TNotaPronta& nota) override;
     std::vector<std::string> Avisos() override;
     std::string Leiaute() const override { return leiaute_.Descricao(); }
 

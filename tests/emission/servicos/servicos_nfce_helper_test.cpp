@@ -46,6 +46,37 @@ TEST(ServicosNFCeHelper, NfeProcComNFeEProtocoloOriginais) {
     EXPECT_EQ(H::MontarNfeProc("<outro/>", resposta), "");
 }
 
+// The batch and the nfeProc say the document's own layout, so a 4.00
+// document goes to the 4.00 services in a 4.00 envelope.
+TEST(ServicosNFCeHelper, LoteENfeProcNoLeiauteDoDocumento) {
+    const std::string nfe4 = [] {
+        std::string x = kNFe;
+        x.replace(x.find("versao=\"3.10\""), 13, "versao=\"4.00\"");
+        return x;
+    }();
+    const std::pair<std::string, std::string> casos[] = {
+        {kNFe, "3.10"},
+        {nfe4, "4.00"},
+        {"<NFe><infNFe Id=\"NFe1\" versao=\"4.00\"><ide/></infNFe></NFe>", "4.00"},
+        // Only infNFe's own attribute counts, not a later element's.
+        {"<NFe><infNFe Id=\"x\"><ide/></infNFe><protNFe versao=\"4.00\"/></NFe>", "3.10"},
+        {"<NFe><infNFe versao=\"4.001\"/></NFe>", "3.10"},
+        {"<NFe/>", "3.10"},
+        {"", "3.10"},
+    };
+    for (const auto& [xml, versao] : casos) EXPECT_EQ(H::VersaoLeiaute(xml), versao) << xml;
+    EXPECT_NE(H::MontarLote(nfe4).find("<enviNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" "
+                                       "versao=\"4.00\"><idLote>"),
+              std::string::npos);
+    const std::string resposta =
+        "<retEnviNFe><protNFe versao=\"4.00\"><infProt/></protNFe>"
+        "</retEnviNFe>";
+    EXPECT_EQ(
+        H::MontarNfeProc(nfe4, resposta)
+            .rfind("<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><NFe", 0),
+        0u);
+}
+
 TEST(ServicosNFCeHelper, ChaveDoXml) {
     const std::pair<std::string, std::string> casos[] = {
         {kNFe, kChave},
