@@ -125,7 +125,8 @@ std::variant<RespostaSefaz, FalhaWebService> WebServicesSefaz::Chamar(
                                    ", nada foi enviado: " + *erros};
     std::shared_ptr<const componente::Certificado> aberto;
     try {
-        aberto = certificados_.Obter(certificado);
+        // The signers of the process: a run that signs and sends opens the PKCS#12 once.
+        aberto = componente::CacheDoProcesso().Obter(certificado);
     } catch (const componente::FalhaComponente& e) {
         return FalhaWebService{codigo_ws::kCertificadoCliente,
                                std::string(e.what()) + " (" + e.Detalhe() + ")"};

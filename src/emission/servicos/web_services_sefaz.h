@@ -90,7 +90,6 @@ class WebServicesSefaz : public WebServicesNFe {
 
     ConfiguracaoWebServicesSefaz configuracao_;
     std::shared_ptr<INFeUtilComponente> assinador_;
-    componente::CacheCertificados certificados_;
     std::string versaoEventos_ = "3.10";
 };
 
