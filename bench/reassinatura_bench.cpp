@@ -56,6 +56,9 @@ namespace {
 constexpr int kLoja = 3;
 constexpr int kPrimeiroId = 1'000'000;
 std::size_t kLinhas = 10;  // live lines of each document (--itens)
+// Line ids of clone k are the model's plus k times this (and 100 per copy
+// of the model's lines): room for 500 lines, 10,000 clones in an INT.
+const std::string kPassoLinha = "200000";
 
 long PicoMemoriaKiB() {
     rusage uso{};
@@ -247,7 +250,8 @@ Medida Medir(int n) {
            "nota_fiscal_id = " + novoId + ", num_nota = 700000 + k_");
     Clonar(
         banco, "nota_fiscal_item", modelo, clones,
-        "nota_fiscal_id = " + novoId + ", nota_fiscal_item_id = nota_fiscal_item_id + k_ * 1000");
+        "nota_fiscal_id = " + novoId + ", nota_fiscal_item_id = nota_fiscal_item_id + k_ * " +
+            kPassoLinha);
     // Ten live lines a document: copies of the model's live lines, with
     // new ids and line numbers, until there are ten.
     std::vector<std::string> vivas;
@@ -267,8 +271,7 @@ Medida Medir(int n) {
         const std::string desloca = std::to_string(copia * 100);
         Clonar(banco, "nota_fiscal_item", modelo, clones,
                "nota_fiscal_id = " + novoId +
-                   ", nota_fiscal_item_id = nota_fiscal_item_id + k_ * "
-                   "1000 + " +
+                   ", nota_fiscal_item_id = nota_fiscal_item_id + k_ * " + kPassoLinha + " + " +
                    desloca + ", num_item = num_item + " + desloca,
                " and t.nota_fiscal_item_id in (" + ids + ")");
         total += k;
@@ -287,8 +290,8 @@ Medida Medir(int n) {
     }
     Clonar(banco, "nota_fiscal_item_lote", modelo, clones,
            "nota_fiscal_id = " + novoId +
-               ", nota_fiscal_item_id = nota_fiscal_item_id + k_ * 1000,"
-               " nota_fiscal_item_lote_id = nota_fiscal_item_lote_id + k_ * 1000");
+               ", nota_fiscal_item_id = nota_fiscal_item_id + k_ * " + kPassoLinha +
+               ", nota_fiscal_item_lote_id = nota_fiscal_item_lote_id + k_ * 1000");
     Clonar(banco, "nota_fiscal_pgtos", modelo, clones, "nota_fiscal_id = " + novoId);
     Clonar(banco, "nota_fiscal_pgtos_cartao", modelo, clones,
            "nota_fiscal_id = " + novoId +
