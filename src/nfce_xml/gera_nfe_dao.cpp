@@ -20,8 +20,8 @@ FilialContadorNFe TGeraNFeDao::CarregarContador(int filialId) {
     const auto dados = dmGerente().AbreDataSetLocal(
         " select cnpj_cont, cpf_cont from filial where filial_id = :fid ", {Variant(filialId)});
     if (dados->Eof()) return c;
-    c.Cnpj = std::string(Aparar(dados->AsString("cnpj_cont")));
-    c.Cpf = std::string(Aparar(dados->AsString("cpf_cont")));
+    c.Cnpj = std::string(ApararControles(dados->AsString("cnpj_cont")));
+    c.Cpf = std::string(ApararControles(dados->AsString("cpf_cont")));
     c.AutorizarXml = !ApenasNumeros(c.Cnpj).empty() || !ApenasNumeros(c.Cpf).empty();
     return c;
 }

@@ -101,7 +101,7 @@ void TGeraNFe::ItemProd(GrupoXml& g, const ItemNFe& item) const {
     } else if (!consumidor) {
         for (const auto& l : item.Lotes) {
             g.Abre("med");
-            g.Tag("nLote", Aparar(l.Lote));
+            g.Tag("nLote", ApararControles(l.Lote));
             g.TagInteiro("qLote", l.Qtde);
             g.TagData("dFab", l.Fabricacao);
             g.TagData("dVal", l.Validade);
@@ -119,7 +119,7 @@ void TGeraNFe::ItemProd(GrupoXml& g, const ItemNFe& item) const {
 void TGeraNFe::ItemMed4(GrupoXml& g, const ItemNFe& item) const {
     for (const auto& l : item.Lotes) {
         g.Abre("rastro");
-        g.Tag("nLote", TextoLimitado(20, Aparar(l.Lote)));
+        g.Tag("nLote", TextoLimitado(20, ApararControles(l.Lote)));
         g.TagInteiro("qLote", l.Qtde);
         g.TagData("dFab", l.Fabricacao);
         g.TagData("dVal", l.Validade);
@@ -132,7 +132,7 @@ void TGeraNFe::ItemMed4(GrupoXml& g, const ItemNFe& item) const {
         g.Tag("cProdANVISA", registro);
     } else {
         g.Tag("cProdANVISA", "ISENTO");
-        const std::string motivo(Aparar(item.MotivoIsencaoAnvisa));
+        const std::string motivo(ApararControles(item.MotivoIsencaoAnvisa));
         g.Tag("xMotivoIsencao",
               TextoLimitado(255, RemoverAcentos(motivo.empty() ? kMotivoSemRegistro : motivo)));
     }

@@ -94,7 +94,7 @@ std::string TGeraNFe::GrupoNFRef() {
                     g.Abre("refECF").Tag("mod", "2D").Tag("nECF", r.NumeroEcf).Tag("nCOO", r.Coo);
                     g.Fecha("refECF");
                 } else if (r.tipo == T::Chave || r.tipo == T::SomenteChave) {
-                    g.Tag("refNFe", Aparar(r.Chave));
+                    g.Tag("refNFe", ApararControles(r.Chave));
                 } else {
                     const auto p = r.Data.Decode();
                     char aamm[8];

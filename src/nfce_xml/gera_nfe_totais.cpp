@@ -72,15 +72,15 @@ std::string TGeraNFe::GrupoTransp() {
             g.Tag("CNPJ", NumeroFixo(14, doc.CnpjTransp));
         else
             g.Tag("CPF", NumeroFixo(11, doc.CnpjTransp));
-        if (!Aparar(doc.RazaoTransp).empty())
+        if (!ApararControles(doc.RazaoTransp).empty())
             g.Tag("xNome", TextoLimitado(60, RemoverAcentos(doc.RazaoTransp)));
         if (!ApenasNumeros(doc.InscrTransp).empty())
             g.Tag("IE", TextoLimitado(14, ApenasLetrasENumeros(doc.InscrTransp)));
-        if (!Aparar(doc.EnderTransp).empty())
+        if (!ApararControles(doc.EnderTransp).empty())
             g.Tag("xEnder", TextoLimitado(60, RemoverAcentos(doc.EnderTransp)));
-        if (!Aparar(doc.CidadeTransp).empty())
+        if (!ApararControles(doc.CidadeTransp).empty())
             g.Tag("xMun", TextoLimitado(60, RemoverAcentos(doc.CidadeTransp)));
-        if (Aparar(doc.UfTransp).size() == 2) g.Tag("UF", doc.UfTransp);
+        if (ApararControles(doc.UfTransp).size() == 2) g.Tag("UF", doc.UfTransp);
         g.Fecha("transporta");
     }
     g.Fecha("transp");
@@ -176,7 +176,7 @@ std::string TGeraNFe::GrupoInfRespTec() {
 }
 
 std::string TGeraNFe::GrupoInfAdic() {
-    std::string t(Aparar(nota_->DadosAdicionais));
+    std::string t(ApararControles(nota_->DadosAdicionais));
     std::string juntos;
     juntos.reserve(t.size());
     for (std::size_t i = 0; i < t.size(); ++i) {

@@ -38,14 +38,14 @@ std::string LimparAscii(std::string_view texto) {
                 r.push_back(c);
         }
     }
-    r.resize(ApararDireita(r).size());
+    r.resize(ApararControlesDireita(r).size());
     return r;
 }
 
 }  // namespace
 
 std::string LimparTexto(std::string_view texto) {
-    texto = Aparar(texto);
+    texto = ApararControles(texto);
     if (SoAscii(texto)) return LimparAscii(texto);
     std::string passo;
     passo.reserve(texto.size());
@@ -74,7 +74,7 @@ std::string LimparTexto(std::string_view texto) {
         }
     }
     std::string limpo = RemoverCaracteresInvalidos(passo);
-    limpo.resize(ApararDireita(limpo).size());
+    limpo.resize(ApararControlesDireita(limpo).size());
     return limpo;
 }
 
@@ -94,7 +94,7 @@ std::string TextoLimitado(int tamanho, std::string_view texto) {
         bytes += n;
         ++caracteres;
     }
-    return LimparTexto(ApararDireita(texto.substr(0, bytes)));
+    return LimparTexto(ApararControlesDireita(texto.substr(0, bytes)));
 }
 
 std::string NumeroFixo(int tamanho, std::string_view texto) {

@@ -13,7 +13,7 @@ TEST(LerNumero, ReadsTheWholeTextAsANumberOrNothing) {
         std::optional<int> valor;
     } casos[] = {
         {"42", 42},       {" 42\t", 42}, {"+7", 7},          {"-3", -3},
-        {"\x01" "5", 5},  {"", {}},      {"  ", {}},         {"12A", {}},
+        {"\x01" "5", {}}, {"", {}},      {"  ", {}},         {"12A", {}},
         {"1 2", {}},      {"+", {}},     {"2147483648", {}}, {"0x10", {}},
     };
     for (const auto& c : casos) EXPECT_EQ(LerNumero<int>(c.texto), c.valor) << c.texto;

@@ -5,7 +5,18 @@
 namespace zel {
 namespace {
 
-TEST(Aparar, TrimsSpaceAndTheControlCharactersBelowIt) {
+TEST(Aparar, TrimsSpaceTabCrAndLfOnly) {
+    const struct {
+        const char *texto, *aparado;
+    } casos[] = {
+        {"  abc  ", "abc"},     {"\t\r\nx y\n ", "x y"}, {"", ""}, {" \t ", ""},
+        {"3\x06", "3\x06"},     // another control character stays, to be refused
+        {"\xC2\xA0" "a", "\xC2\xA0" "a"},  // a UTF-8 no-break space stays
+    };
+    for (const auto& c : casos) EXPECT_EQ(Aparar(c.texto), c.aparado) << c.texto;
+}
+
+TEST(ApararControles, TrimsSpaceAndEveryControlCharacterBelowIt) {
     const struct {
         const char *texto, *aparado, *direita;
     } casos[] = {
@@ -13,11 +24,11 @@ TEST(Aparar, TrimsSpaceAndTheControlCharactersBelowIt) {
         {"\t\r\n\v\x01x y\x1F ", "x y", "\t\r\n\v\x01x y"},
         {"", "", ""},
         {" \t ", "", ""},
-        {"\xC2\xA0" "a", "\xC2\xA0" "a", "\xC2\xA0" "a"},  // a UTF-8 no-break space stays
+        {"\xC2\xA0" "a", "\xC2\xA0" "a", "\xC2\xA0" "a"},
     };
     for (const auto& c : casos) {
-        EXPECT_EQ(Aparar(c.texto), c.aparado) << c.texto;
-        EXPECT_EQ(ApararDireita(c.texto), c.direita) << c.texto;
+        EXPECT_EQ(ApararControles(c.texto), c.aparado) << c.texto;
+        EXPECT_EQ(ApararControlesDireita(c.texto), c.direita) << c.texto;
     }
 }
 
