@@ -3,12 +3,15 @@
 // write-backs) against the test server. A timed command, not a Google
 // Benchmark: every run changes the documents it re-signs.
 //
-//   bench_reassinatura [N...]      (default 1000 10000)
+//   bench_reassinatura [--itens=K] [N...]   (default 10 items; 1000 10000)
 //
 // For each N it builds a fresh demo database, clones the demo's largest
-// refused document of store 3 N times (new ids, numbers and keys), runs the
-// run over the candidate list and prints documents per second and the
-// process's peak resident memory. The run reads its network time from a
+// refused document of store 3 N times (new ids, numbers and keys; K live
+// lines each), runs the run over the candidate list and prints documents per
+// second and the process's peak resident memory. The stored first-emission
+// XML of every clone is a real one: the run re-signs one extra clone first
+// and its written XML (signed, with its QR code, K items) becomes the stored
+// XML of the others, so reading it costs what it costs in the field. The run reads its network time from a
 // local server that drops every packet (the start must not wait on it), and
 // the benchmark prints the time from the start to the first document
 // written. It also measures, in the same run, what one document costs in CPU
@@ -52,7 +55,10 @@ namespace {
 
 constexpr int kLoja = 3;
 constexpr int kPrimeiroId = 1'000'000;
-constexpr std::size_t kLinhas = 10;  // live lines of each document
+std::size_t kLinhas = 10;  // live lines of each document (--itens)
+// Line ids of clone k are the model's plus k times this (and 100 per copy
+// of the model's lines): room for 500 lines, 10,000 clones in an INT.
+const std::string kPassoLinha = "200000";
 
 long PicoMemoriaKiB() {
     rusage uso{};
@@ -146,6 +152,7 @@ struct Medida {
     double primeiraGravacao = 0;              // s from the start of the run
     double cpuCliente = 0, cpuServidor = 0;   // s over the run
     double xsdMs = 0;                         // schema check of one document
+    std::size_t bytesXmlArmazenado = 0;       // stored first-emission XML of a document
 };
 
 double CpuProprio() {
@@ -200,6 +207,8 @@ class ServidorMudo {
 };
 
 Medida Medir(int n) {
+    // One clone more than measured: its re-signed XML is the others' stored XML.
+    const int clones = n + 1;
     RegistrarEntidadesPassos();
     teste::BancoDeTeste banco;
     banco.CarregarDemo();
@@ -237,11 +246,12 @@ Medida Medir(int n) {
     const std::string novoId = std::to_string(kPrimeiroId) + " + k_";
     // Only clones will be candidates.
     banco.Executar("update nota_fiscal_status_envio set cod_retorno_sefaz = 0");
-    Clonar(banco, "nota_fiscal", modelo, n,
+    Clonar(banco, "nota_fiscal", modelo, clones,
            "nota_fiscal_id = " + novoId + ", num_nota = 700000 + k_");
     Clonar(
-        banco, "nota_fiscal_item", modelo, n,
-        "nota_fiscal_id = " + novoId + ", nota_fiscal_item_id = nota_fiscal_item_id + k_ * 1000");
+        banco, "nota_fiscal_item", modelo, clones,
+        "nota_fiscal_id = " + novoId + ", nota_fiscal_item_id = nota_fiscal_item_id + k_ * " +
+            kPassoLinha);
     // Ten live lines a document: copies of the model's live lines, with
     // new ids and line numbers, until there are ten.
     std::vector<std::string> vivas;
@@ -259,33 +269,44 @@ Medida Medir(int n) {
         std::string ids;
         for (std::size_t i = 0; i < k; ++i) ids += (i ? "," : "") + vivas[i];
         const std::string desloca = std::to_string(copia * 100);
-        Clonar(banco, "nota_fiscal_item", modelo, n,
+        Clonar(banco, "nota_fiscal_item", modelo, clones,
                "nota_fiscal_id = " + novoId +
-                   ", nota_fiscal_item_id = nota_fiscal_item_id + k_ * "
-                   "1000 + " +
+                   ", nota_fiscal_item_id = nota_fiscal_item_id + k_ * " + kPassoLinha + " + " +
                    desloca + ", num_item = num_item + " + desloca,
                " and t.nota_fiscal_item_id in (" + ids + ")");
         total += k;
     }
-    Clonar(banco, "nota_fiscal_item_lote", modelo, n,
+    if (vivas.size() > kLinhas) {
+        // Fewer lines than the model has: the clones drop the later ones.
+        std::string ficam;
+        for (std::size_t i = 0; i < kLinhas; ++i) ficam += (i ? "," : "") + vivas[i];
+        banco.Executar("update nota_fiscal_item c join nota_fiscal_item o on o.nota_fiscal_id = " +
+                       std::to_string(modelo) +
+                       " and o.filial_id = c.filial_id and o.num_item = c.num_item set c.apagado "
+                       "= 'S' where c.filial_id = " +
+                       std::to_string(kLoja) + " and c.nota_fiscal_id > " +
+                       std::to_string(kPrimeiroId) + " and o.nota_fiscal_item_id not in (" +
+                       ficam + ")");
+    }
+    Clonar(banco, "nota_fiscal_item_lote", modelo, clones,
            "nota_fiscal_id = " + novoId +
-               ", nota_fiscal_item_id = nota_fiscal_item_id + k_ * 1000,"
-               " nota_fiscal_item_lote_id = nota_fiscal_item_lote_id + k_ * 1000");
-    Clonar(banco, "nota_fiscal_pgtos", modelo, n, "nota_fiscal_id = " + novoId);
-    Clonar(banco, "nota_fiscal_pgtos_cartao", modelo, n,
+               ", nota_fiscal_item_id = nota_fiscal_item_id + k_ * " + kPassoLinha +
+               ", nota_fiscal_item_lote_id = nota_fiscal_item_lote_id + k_ * 1000");
+    Clonar(banco, "nota_fiscal_pgtos", modelo, clones, "nota_fiscal_id = " + novoId);
+    Clonar(banco, "nota_fiscal_pgtos_cartao", modelo, clones,
            "nota_fiscal_id = " + novoId +
                ", nota_fiscal_pgtos_cartao_id = nota_fiscal_pgtos_cartao_id + k_ * 1000");
-    Clonar(banco, "nota_fiscal_local_entrega", modelo, n, "nota_fiscal_id = " + novoId);
-    Clonar(banco, "nota_fiscal_status_envio", modelo, n,
+    Clonar(banco, "nota_fiscal_local_entrega", modelo, clones, "nota_fiscal_id = " + novoId);
+    Clonar(banco, "nota_fiscal_status_envio", modelo, clones,
            "nota_fiscal_id = " + novoId + ", cod_retorno_sefaz = 704");
-    Clonar(banco, "xml_nfe", modelo, n, "nota_fiscal_id = " + novoId);
+    Clonar(banco, "xml_nfe", modelo, clones, "nota_fiscal_id = " + novoId);
     // Each clone its own number and key (with a right check digit).
     const std::string chave = *banco.Escalar(
         "select chave from nota_fiscal where "
         "nota_fiscal_id = " +
         std::to_string(modelo));
     auto& con = dmGerente().BancodeDados();
-    for (int k = 1; k <= n; ++k) {
+    for (int k = 1; k <= clones; ++k) {
         char num[16], cnf[16];
         std::snprintf(num, sizeof num, "%09d", 700000 + k);
         std::snprintf(cnf, sizeof cnf, "%08d", 10000000 + k);
@@ -307,7 +328,31 @@ Medida Medir(int n) {
     const int linhas = contar("nota_fiscal_item"), pagamentos = contar("nota_fiscal_pgtos");
 
     TListaCandidatos lista(con);
-    lista.Pesquisar({kLoja, TDateTime::Encode(2000, 1, 1), TDateTime::Encode(2099, 12, 31), false});
+    const TFiltroCandidatos filtro{kLoja, TDateTime::Encode(2000, 1, 1),
+                                   TDateTime::Encode(2099, 12, 31), false};
+    lista.Pesquisar(filtro);
+    {
+        // The extra clone, re-signed alone; its XML then stands for the
+        // first emission of all the others, and it leaves the list.
+        const int fonte = kPrimeiroId + clones;
+        std::vector<TCandidato> so;
+        for (const auto& c : lista.Linhas())
+            if (c.NotaFiscalId == fonte) so.push_back(c);
+        TFabricaPassosNotaBanco real(1, nullptr);
+        TReassinador::Opcoes o;
+        o.CriarRelogio = [] { return CriarRelogioDaReassinatura(); };
+        if (so.size() != 1 || !TReassinador(real, o).Reassinar(so, false, kLoja, nullptr)
+                                   .TodasReassinadas())
+            throw std::runtime_error("o clone de referência não foi reassinado");
+        banco.Executar(
+            "update xml_nfe x join xml_nfe f on f.nota_fiscal_id = " + std::to_string(fonte) +
+            " and f.filial_id = x.filial_id set x.xml = f.xml where x.filial_id = " +
+            std::to_string(kLoja) + " and x.nota_fiscal_id between " +
+            std::to_string(kPrimeiroId + 1) + " and " + std::to_string(kPrimeiroId + n) +
+            "; update nota_fiscal_status_envio set cod_retorno_sefaz = 0 where nota_fiscal_id = " +
+            std::to_string(fonte));
+        lista.Pesquisar(filtro);
+    }
     FabricaCronometrada fabrica;
     TReassinador::Opcoes opcoes;
     opcoes.CriarRelogio = [] { return CriarRelogioDaReassinatura(); };
@@ -346,6 +391,9 @@ Medida Medir(int n) {
     m.cpuCliente = cpu1 - cpu0;
     m.cpuServidor = servidor1 - servidor0;
     m.xsdMs = 1000 * dv.count() / kValidacoes;
+    m.bytesXmlArmazenado = std::stoul(*banco.Escalar(
+        "select length(xml) from xml_nfe where nota_fiscal_id = " +
+        std::to_string(kPrimeiroId + 2)));
     return m;
 }
 
@@ -354,7 +402,13 @@ Medida Medir(int n) {
 
 int main(int argc, char* argv[]) {
     std::vector<int> ns;
-    for (int i = 1; i < argc; ++i) ns.push_back(std::atoi(argv[i]));
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a.rfind("--itens=", 0) == 0)
+            zel::kLinhas = static_cast<std::size_t>(std::atoi(a.c_str() + 8));
+        else
+            ns.push_back(std::atoi(argv[i]));
+    }
     if (ns.empty()) ns = {1000, 10000};
     for (int n : ns) {
         const auto m = zel::Medir(n);
@@ -371,7 +425,8 @@ int main(int argc, char* argv[]) {
         const double banco = 1000 * m.cpuServidor / m.reassinadas;
         const double piso = (ms(2) + m.xsdMs + ms(1) + banco) / 2;
         std::printf(
-            "  linhas por documento: %d, pagamentos por documento: %d\n"
+            "  linhas por documento: %d, pagamentos por documento: %d, XML armazenado %zu "
+            "bytes\n"
             "  fio principal: carregar %.3f, gerar %.3f, gravar %.3f, apagar cópia %.3f "
             "ms/documento\n"
             "  assinar com QR %.3f, schema %.3f, CPU do servidor %.3f ms/documento\n"
@@ -379,7 +434,7 @@ int main(int argc, char* argv[]) {
             " execução %.3f ms/documento; piso/execução %.2f\n"
             "  CPU da execução (cliente %.3f + servidor %.3f) %.3f ms/documento = %.2f x o piso\n"
             "  primeiro documento gravado %.3f s após o início (servidor de hora mudo)\n",
-            m.linhas, m.pagamentos, ms(0), ms(1), ms(3), ms(4), ms(2), m.xsdMs, banco, piso, real,
+            m.linhas, m.pagamentos, m.bytesXmlArmazenado, ms(0), ms(1), ms(3), ms(4), ms(2), m.xsdMs, banco, piso, real,
             piso / real, 1000 * m.cpuCliente / m.reassinadas, banco,
             1000 * (m.cpuCliente + m.cpuServidor) / m.reassinadas,
             1000 * (m.cpuCliente + m.cpuServidor) / m.reassinadas / (2 * piso),

@@ -1,18 +1,14 @@
 #include "branch/filial_config_nfe.h"
 
-#include <charconv>
 
-#include "framework/core/texto_ascii.h"
+#include "framework/core/numeros.h"
 
 namespace zel {
 namespace {
 
+// The integer of the cell, or 0 when it holds none.
 int Inteiro(const std::optional<std::string>& c) {
-    if (!c) return 0;
-    const std::string_view t = Aparar(*c);
-    int v = 0;
-    const auto [fim, erro] = std::from_chars(t.data(), t.data() + t.size(), v);
-    return erro == std::errc() && fim == t.data() + t.size() ? v : 0;
+    return c ? LerNumero<int>(*c).value_or(0) : 0;
 }
 
 }  // namespace

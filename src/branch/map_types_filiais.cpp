@@ -1,8 +1,7 @@
 #include "branch/map_types_filiais.h"
 
-#include <charconv>
 
-#include "framework/core/texto_ascii.h"
+#include "framework/core/numeros.h"
 #include "framework/util/texto.h"
 
 namespace zel {
@@ -10,11 +9,7 @@ namespace {
 
 // The integer of the cell, or 0 when it holds none.
 int Inteiro(const std::optional<std::string>& c) {
-    if (!c) return 0;
-    const std::string_view t = Aparar(*c);
-    int v = 0;
-    const auto [fim, erro] = std::from_chars(t.data(), t.data() + t.size(), v);
-    return erro == std::errc() && fim == t.data() + t.size() ? v : 0;
+    return c ? LerNumero<int>(*c).value_or(0) : 0;
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "documento_nfe/leitura_consumidor_nfe.h"
 
-#include <charconv>
 #include <stdexcept>
 #include <string>
 
+#include "framework/core/numeros.h"
 #include "framework/entity/typed_list.h"
 
 namespace zel {
@@ -13,10 +13,7 @@ namespace {
 // The address number as the recipient group tests it (above 0); a number
 // with letters ("12A") or none reads 0, so the address is not complete.
 int NumeroEndereco(const std::string& texto) {
-    int n = 0;
-    const char* fim = texto.data() + texto.size();
-    const auto [p, ec] = std::from_chars(texto.data(), fim, n);
-    return ec == std::errc() && p == fim ? n : 0;
+    return LerNumero<int>(texto).value_or(0);
 }
 
 }  // namespace

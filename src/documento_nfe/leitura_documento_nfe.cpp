@@ -95,26 +95,27 @@ void LerDestinatario(const INotaFiscalEx& nota, DocumentoNFe& d) {
 }
 
 void LerTotais(const INotaFiscalEx& nota, DocumentoNFe& d) {
-    d.BaseCalcIcms = nota.GetBaseCalcIcms();
-    d.ValorIcms = nota.GetValorIcms();
-    d.BaseCalcIcmsSubst = nota.GetBaseCalcIcmsSubst();
-    d.ValorIcmsSubst = nota.GetValorIcmsSubst();
-    d.TotalProdutos = nota.GetTotalProdutos();
-    d.TotalServicos = nota.GetTotalServicos();
-    d.ValorFrete = nota.GetValorFrete();
-    d.ValorSeguro = nota.GetValorSeguro();
-    d.TotalDesconto = nota.GetTotalDesconto();
-    d.TotalIpi = nota.GetTotalIpi();
-    d.TotalPisProd = nota.GetTotalPisProd();
-    d.TotalCofinsProd = nota.GetTotalCofinsProd();
-    d.ValorOutrasDesp = nota.GetValorOutrasDesp();
-    d.TotalNota = nota.GetTotalNota();
-    d.TotTrib = nota.GetTotTrib();
-    d.BaseCalcISSQN = nota.GetBaseCalcISSQN();
-    d.ValorISSQN = nota.GetValorISSQN();
-    d.TotalPisServ = nota.GetTotalPisServ();
-    d.TotalCofinsServ = nota.GetTotalCofinsServ();
-    d.TotalDeducoesISSQN = nota.GetTotalDeducoesISSQN();
+    const TTotaisNotaFiscal t = nota.GetTotais();
+    d.BaseCalcIcms = t.BaseCalcIcms;
+    d.ValorIcms = t.ValorIcms;
+    d.BaseCalcIcmsSubst = t.BaseCalcIcmsSubst;
+    d.ValorIcmsSubst = t.ValorIcmsSubst;
+    d.TotalProdutos = t.TotalProdutos;
+    d.TotalServicos = t.TotalServicos;
+    d.ValorFrete = t.ValorFrete;
+    d.ValorSeguro = t.ValorSeguro;
+    d.TotalDesconto = t.TotalDesconto;
+    d.TotalIpi = t.TotalIpi;
+    d.TotalPisProd = t.TotalPisProd;
+    d.TotalCofinsProd = t.TotalCofinsProd;
+    d.ValorOutrasDesp = t.ValorOutrasDesp;
+    d.TotalNota = t.TotalNota;
+    d.TotTrib = t.TotTrib;
+    d.BaseCalcISSQN = t.BaseCalcISSQN;
+    d.ValorISSQN = t.ValorISSQN;
+    d.TotalPisServ = t.TotalPisServ;
+    d.TotalCofinsServ = t.TotalCofinsServ;
+    d.TotalDeducoesISSQN = t.TotalDeducoesISSQN;
 }
 
 void LerTransporte(const INotaFiscalEx& nota, DocumentoNFe& d) {

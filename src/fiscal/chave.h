@@ -16,7 +16,7 @@ class TChave {
     // state code, the emission year and month, the branch's CNPJ (not the
     // document's override), model, series, number, emission type and the
     // phrase; any other family answers an empty record. A component code
-    // other than 0 and 5601 raises "Processo de geração falhou. " + code +
+    // other than 0 and kChaveGerada raises "Processo de geração falhou. " + code +
     // " - " + message.
     static TNFeChave Gerar(int versaoLayout, int tipoEmissao, const std::string& frase,
                            const INotaFiscalEx& nota, INFeUtilComponente& componente);

@@ -197,102 +197,119 @@ bool TNotaFiscalEx::IsInterestadual() const {
 
 // --- Totals ----------------------------------------------------------------------
 
-Currency TNotaFiscalEx::Somar(const std::function<Currency(const INotaFiscalItemEx&)>& valor,
-                              const std::function<bool(const INotaFiscalItemEx&)>& incluir) const {
-    Currency total;
+TTotaisNotaFiscal TNotaFiscalEx::GetTotais() const {
+    TTotaisNotaFiscal t;
     for (int i = 0; i < FItens->GetCount(); ++i) {
         const auto item = Cast<INotaFiscalItemEx>(FItens->Get(i));
-        if (!item || (incluir && !incluir(*item))) continue;
-        total += valor(*item);
+        if (!item) continue;
+        const INotaFiscalItemEx& it = *item;
+        const auto produto = it.GetProduto();
+        const bool servico = produto && produto->GetTipo() == TTipoProduto::tpServico;
+        const Currency bruto = it.GetValorUnit() * it.GetQuant();
+        const Currency pis = it.GetValorPis(), cofins = it.GetValorCofins();
+        t.BaseCalcIcms += it.GetBaseCalcIcms();
+        t.ValorIcms += it.GetValorIcms();
+        t.BaseCalcIcmsSubst += it.GetBaseCalcIcmsSub();
+        t.ValorIcmsSubst += it.GetSubstituicaoTributaria();
+        t.TotalProdutos += bruto;
+        t.TotalIpi += it.GetValorIpi();
+        t.TotalPis += pis;
+        t.TotalCofins += cofins;
+        t.TotalDesconto += it.GetDescVal();
+        t.ValorFrete += it.GetValorFrete();
+        t.ValorSeguro += it.GetValorSeguro();
+        t.ValorOutrasDesp += it.GetValorOutras();
+        t.Base_Calc_Icms_Sub_Ret += it.GetBase_Calc_Icms_Sub_Ret();
+        t.Valor_Icms_Sub_Ret += it.GetValor_Icms_Sub_Ret();
+        t.TotTrib += it.GetTotTrib();
+        t.BaseCalcISSQN += it.GetBaseCalcISSQN();
+        t.ValorISSQN += it.GetValorISSQN();
+        if (servico) {
+            t.TotalServicos += bruto;
+            t.TotalDeducoesISSQN += it.GetValorDeducoesISSQN();
+            t.TotalPisServ += pis;
+            t.TotalCofinsServ += cofins;
+        } else {
+            t.TotalPisProd += pis;
+            t.TotalCofinsProd += cofins;
+        }
     }
-    return total;
+    t.TotalNota = t.TotalProdutos + t.ValorFrete + t.ValorSeguro + t.ValorOutrasDesp +
+                  t.TotalIpi + t.ValorIcmsSubst - t.TotalDesconto;
+    return t;
 }
-
-namespace {
-bool EhServico(const INotaFiscalItemEx& i) {
-    const auto p = i.GetProduto();
-    return p && p->GetTipo() == TTipoProduto::tpServico;
-}
-bool NaoEhServico(const INotaFiscalItemEx& i) {
-    return !EhServico(i);
-}
-Currency QuantVezesUnit(const INotaFiscalItemEx& i) {
-    return i.GetValorUnit() * i.GetQuant();
-}
-}  // namespace
 
 Currency TNotaFiscalEx::GetBaseCalcIcms() const {
-    return Somar([](auto& i) { return i.GetBaseCalcIcms(); });
+    return GetTotais().BaseCalcIcms;
 }
 Currency TNotaFiscalEx::GetValorIcms() const {
-    return Somar([](auto& i) { return i.GetValorIcms(); });
+    return GetTotais().ValorIcms;
 }
 Currency TNotaFiscalEx::GetBaseCalcIcmsSubst() const {
-    return Somar([](auto& i) { return i.GetBaseCalcIcmsSub(); });
+    return GetTotais().BaseCalcIcmsSubst;
 }
 Currency TNotaFiscalEx::GetValorIcmsSubst() const {
-    return Somar([](auto& i) { return i.GetSubstituicaoTributaria(); });
+    return GetTotais().ValorIcmsSubst;
 }
 Currency TNotaFiscalEx::GetTotalProdutos() const {
-    return Somar(QuantVezesUnit);
+    return GetTotais().TotalProdutos;
 }
 Currency TNotaFiscalEx::GetTotalIpi() const {
-    return Somar([](auto& i) { return i.GetValorIpi(); });
+    return GetTotais().TotalIpi;
 }
 Currency TNotaFiscalEx::GetTotalPis() const {
-    return Somar([](auto& i) { return i.GetValorPis(); });
+    return GetTotais().TotalPis;
 }
 Currency TNotaFiscalEx::GetTotalCofins() const {
-    return Somar([](auto& i) { return i.GetValorCofins(); });
+    return GetTotais().TotalCofins;
 }
 Currency TNotaFiscalEx::GetTotalDesconto() const {
-    return Somar([](auto& i) { return i.GetDescVal(); });
+    return GetTotais().TotalDesconto;
 }
 Currency TNotaFiscalEx::GetValorFrete() const {
-    return Somar([](auto& i) { return i.GetValorFrete(); });
+    return GetTotais().ValorFrete;
 }
 Currency TNotaFiscalEx::GetValorSeguro() const {
-    return Somar([](auto& i) { return i.GetValorSeguro(); });
+    return GetTotais().ValorSeguro;
 }
 Currency TNotaFiscalEx::GetValorOutrasDesp() const {
-    return Somar([](auto& i) { return i.GetValorOutras(); });
+    return GetTotais().ValorOutrasDesp;
 }
 Currency TNotaFiscalEx::GetTotalNota() const {
-    return GetTotalProdutos() + GetValorFrete() + GetValorSeguro() + GetValorOutrasDesp() +
-           GetTotalIpi() + GetValorIcmsSubst() - GetTotalDesconto();
+    return GetTotais().TotalNota;
 }
 Currency TNotaFiscalEx::GetBase_Calc_Icms_Sub_Ret() const {
-    return Somar([](auto& i) { return i.GetBase_Calc_Icms_Sub_Ret(); });
+    return GetTotais().Base_Calc_Icms_Sub_Ret;
 }
 Currency TNotaFiscalEx::GetValor_Icms_Sub_Ret() const {
-    return Somar([](auto& i) { return i.GetValor_Icms_Sub_Ret(); });
+    return GetTotais().Valor_Icms_Sub_Ret;
 }
 Currency TNotaFiscalEx::GetTotTrib() const {
-    return Somar([](auto& i) { return i.GetTotTrib(); });
+    return GetTotais().TotTrib;
 }
 Currency TNotaFiscalEx::GetTotalServicos() const {
-    return Somar(QuantVezesUnit, EhServico);
+    return GetTotais().TotalServicos;
 }
 Currency TNotaFiscalEx::GetBaseCalcISSQN() const {
-    return Somar([](auto& i) { return i.GetBaseCalcISSQN(); });
+    return GetTotais().BaseCalcISSQN;
 }
 Currency TNotaFiscalEx::GetValorISSQN() const {
-    return Somar([](auto& i) { return i.GetValorISSQN(); });
+    return GetTotais().ValorISSQN;
 }
 Currency TNotaFiscalEx::GetTotalDeducoesISSQN() const {
-    return Somar([](auto& i) { return i.GetValorDeducoesISSQN(); }, EhServico);
+    return GetTotais().TotalDeducoesISSQN;
 }
 Currency TNotaFiscalEx::GetTotalPisProd() const {
-    return Somar([](auto& i) { return i.GetValorPis(); }, NaoEhServico);
+    return GetTotais().TotalPisProd;
 }
 Currency TNotaFiscalEx::GetTotalPisServ() const {
-    return Somar([](auto& i) { return i.GetValorPis(); }, EhServico);
+    return GetTotais().TotalPisServ;
 }
 Currency TNotaFiscalEx::GetTotalCofinsProd() const {
-    return Somar([](auto& i) { return i.GetValorCofins(); }, NaoEhServico);
+    return GetTotais().TotalCofinsProd;
 }
 Currency TNotaFiscalEx::GetTotalCofinsServ() const {
-    return Somar([](auto& i) { return i.GetValorCofins(); }, EhServico);
+    return GetTotais().TotalCofinsServ;
 }
 
 // --- Lists -----------------------------------------------------------------------

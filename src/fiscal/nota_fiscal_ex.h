@@ -188,6 +188,7 @@ class TNotaFiscalEx : public Entity<TNotaFiscalEx>,
     bool IsInterestadual() const override;
 
     // Totals
+    TTotaisNotaFiscal GetTotais() const override;
     Currency GetBaseCalcIcms() const override;
     Currency GetValorIcms() const override;
     Currency GetBaseCalcIcmsSubst() const override;
@@ -362,9 +363,6 @@ class TNotaFiscalEx : public Entity<TNotaFiscalEx>,
     const std::string& CnpjDestArmazenado() const { return FCnpjDest; }
     const std::string& InscrDestArmazenada() const { return FInscrDest; }
     const std::string& RazaoDestArmazenada() const { return FRazaoDest; }
-    // Sum of one item value over Itens, in order, exactly.
-    Currency Somar(const std::function<Currency(const INotaFiscalItemEx&)>& valor,
-                   const std::function<bool(const INotaFiscalItemEx&)>& incluir = {}) const;
     const IFilial& FilialObrigatoria() const;
 
   private:

@@ -22,6 +22,19 @@
 
 namespace zel {
 
+// The totals of a document over its items, exact to four decimals.
+struct TTotaisNotaFiscal {
+    Currency BaseCalcIcms, ValorIcms, BaseCalcIcmsSubst, ValorIcmsSubst;
+    Currency TotalProdutos, TotalServicos;  // quantity times unit value (services alone)
+    Currency TotalIpi, TotalPis, TotalCofins, TotalDesconto;
+    Currency ValorFrete, ValorSeguro, ValorOutrasDesp;
+    // Products + freight + insurance + other expenses + IPI + ICMS ST - discount.
+    Currency TotalNota;
+    Currency Base_Calc_Icms_Sub_Ret, Valor_Icms_Sub_Ret, TotTrib;
+    Currency BaseCalcISSQN, ValorISSQN, TotalDeducoesISSQN;  // deductions: services only
+    Currency TotalPisProd, TotalPisServ, TotalCofinsProd, TotalCofinsServ;
+};
+
 // TTipoOperacao (toEntrada, toSaida) is the register's shared enumeration.
 // One fiscal document: identification, emitter (read from the branch unless
 // the document overrides CNPJ, registration or name), recipient (answered by
@@ -82,6 +95,8 @@ class INotaFiscalEx : public virtual IBaseIntf {
     virtual bool IsInterestadual() const = 0;
 
     // --- Totals over the items (exact, four decimals) ---------------------------
+    // All of them from one pass over the items; each read below is one field.
+    virtual TTotaisNotaFiscal GetTotais() const = 0;
     virtual Currency GetBaseCalcIcms() const = 0;
     virtual Currency GetValorIcms() const = 0;
     virtual Currency GetBaseCalcIcmsSubst() const = 0;

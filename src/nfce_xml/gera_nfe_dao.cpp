@@ -1,6 +1,7 @@
 #include "nfce_xml/gera_nfe_dao.h"
 
 #include "branch/filial_config_nfe_dao.h"
+#include "framework/core/texto_ascii.h"
 #include "framework/core/variant.h"
 #include "framework/data/dm_gerente.h"
 #include "framework/settings/config_sistema_zel.h"
@@ -19,8 +20,8 @@ FilialContadorNFe TGeraNFeDao::CarregarContador(int filialId) {
     const auto dados = dmGerente().AbreDataSetLocal(
         " select cnpj_cont, cpf_cont from filial where filial_id = :fid ", {Variant(filialId)});
     if (dados->Eof()) return c;
-    c.Cnpj = std::string(AparaTexto(dados->AsString("cnpj_cont")));
-    c.Cpf = std::string(AparaTexto(dados->AsString("cpf_cont")));
+    c.Cnpj = std::string(ApararControles(dados->AsString("cnpj_cont")));
+    c.Cpf = std::string(ApararControles(dados->AsString("cpf_cont")));
     c.AutorizarXml = !ApenasNumeros(c.Cnpj).empty() || !ApenasNumeros(c.Cpf).empty();
     return c;
 }

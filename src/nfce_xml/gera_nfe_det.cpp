@@ -1,7 +1,8 @@
 // The items: product, taxes and returned tax.
-#include <charconv>
 
 #include "framework/core/errors.h"
+#include "framework/core/numeros.h"
+#include "framework/core/texto_ascii.h"
 #include "framework/util/texto.h"
 #include "nfce_xml/formatacao_nfe.h"
 #include "nfce_xml/gera_nfe.h"
@@ -10,21 +11,6 @@
 namespace zel {
 
 namespace {
-
-// A code read as an integer, as the suite reads it: surrounding blanks
-// allowed, anything else fails the item loop.
-int LerCodigo(std::string_view texto, std::string_view nome) {
-    const std::string_view t = AparaTexto(texto);
-    int valor = 0;
-    const char* ini = t.data();
-    const char* fim = t.data() + t.size();
-    if (!t.empty() && (*ini == '+')) ++ini;
-    const auto [p, ec] = std::from_chars(ini, fim, valor);
-    if (t.empty() || ec != std::errc() || p != fim)
-        throw Exception("'" + std::string(texto) + "' não é um valor inteiro válido (" +
-                        std::string(nome) + ").");
-    return valor;
-}
 
 // The digits of a code read as an integer (0 when there are none), written
 // with `largura` digits.
@@ -115,7 +101,7 @@ void TGeraNFe::ItemProd(GrupoXml& g, const ItemNFe& item) const {
     } else if (!consumidor) {
         for (const auto& l : item.Lotes) {
             g.Abre("med");
-            g.Tag("nLote", AparaTexto(l.Lote));
+            g.Tag("nLote", ApararControles(l.Lote));
             g.TagInteiro("qLote", l.Qtde);
             g.TagData("dFab", l.Fabricacao);
             g.TagData("dVal", l.Validade);
@@ -133,7 +119,7 @@ void TGeraNFe::ItemProd(GrupoXml& g, const ItemNFe& item) const {
 void TGeraNFe::ItemMed4(GrupoXml& g, const ItemNFe& item) const {
     for (const auto& l : item.Lotes) {
         g.Abre("rastro");
-        g.Tag("nLote", TextoLimitado(20, AparaTexto(l.Lote)));
+        g.Tag("nLote", TextoLimitado(20, ApararControles(l.Lote)));
         g.TagInteiro("qLote", l.Qtde);
         g.TagData("dFab", l.Fabricacao);
         g.TagData("dVal", l.Validade);
@@ -146,7 +132,7 @@ void TGeraNFe::ItemMed4(GrupoXml& g, const ItemNFe& item) const {
         g.Tag("cProdANVISA", registro);
     } else {
         g.Tag("cProdANVISA", "ISENTO");
-        const std::string motivo(AparaTexto(item.MotivoIsencaoAnvisa));
+        const std::string motivo(ApararControles(item.MotivoIsencaoAnvisa));
         g.Tag("xMotivoIsencao",
               TextoLimitado(255, RemoverAcentos(motivo.empty() ? kMotivoSemRegistro : motivo)));
     }
@@ -196,8 +182,8 @@ void TGeraNFe::ItemImposto(GrupoXml& g, ItemNFe& item) {
 
 void TGeraNFe::ItemIcms(GrupoXml& g, const ItemNFe& item) const {
     const std::string_view cst = item.Cst;
-    const int c = LerCodigo(cst.size() > 1 ? cst.substr(1, 2) : std::string_view(), "CST");
-    const int origem = LerCodigo(item.Origem, "origem");
+    const int c = LerInteiro(cst.size() > 1 ? cst.substr(1, 2) : std::string_view(), "CST");
+    const int origem = LerInteiro(item.Origem, "origem");
     const int grupo = (c == 41 || c == 50) ? 40 : c;
     const bool a = Em(c, {0, 10, 20, 30, 40, 41, 50, 51, 60, 70, 90});
     const bool b = Em(c, {0, 10, 20, 51, 70, 90});
@@ -230,8 +216,8 @@ void TGeraNFe::ItemIcms(GrupoXml& g, const ItemNFe& item) const {
 }
 
 void TGeraNFe::ItemIcmsSn(GrupoXml& g, ItemNFe& item) {
-    const int s = LerCodigo(item.Csosn, "CSOSN");
-    const int origem = LerCodigo(item.Origem, "origem");
+    const int s = LerInteiro(item.Csosn, "CSOSN");
+    const int origem = LerInteiro(item.Origem, "origem");
     const int w = Em(s, {102, 103, 300, 400}) ? 102 : Em(s, {202, 203}) ? 202 : s;
     const Currency zero;
     const std::string nome = "ICMSSN" + ComZerosAEsquerda(w, 3);
@@ -302,7 +288,7 @@ void TGeraNFe::ItemPisCofins(GrupoXml& g, const ItemNFe& item) const {
          "pCOFINS", "vCOFINS"},
     };
     for (const auto& t : tributos) {
-        const int p = LerCodigo(t.cst, t.grupo);
+        const int p = LerInteiro(t.cst, t.grupo);
         const char* sufixo = nullptr;
         if (p == 1 || p == 2)
             sufixo = "Aliq";

@@ -1,5 +1,6 @@
 // Emitter, recipient, delivery place and authorised downloaders.
 #include "framework/core/errors.h"
+#include "framework/core/texto_ascii.h"
 #include "framework/util/texto.h"
 #include "framework/util/validacao.h"
 #include "nfce_xml/gera_nfe.h"
@@ -67,7 +68,7 @@ void TagsEndereco(GrupoXml& g, const EnderecoNFe& e, bool comCep) {
 }
 
 void IeDestinatario(GrupoXml& g, const DocumentoNFe& doc) {
-    std::string r = TextoLimitado(14, ApenasLetrasENumeros(AparaTexto(doc.InscrDest)));
+    std::string r = TextoLimitado(14, ApenasLetrasENumeros(ApararControles(doc.InscrDest)));
     if (doc.InscrDest == "ISENTO") r.clear();
     if (g.Versao() >= 3) {
         if (doc.IndIEDest == 1) {
@@ -104,7 +105,7 @@ std::string TGeraNFe::GrupoEmit() {
                   {}},
                  true);
     g.Fecha("enderEmit");
-    g.Tag("IE", TextoLimitado(14, ApenasLetrasENumeros(AparaTexto(doc.InscrEmit))));
+    g.Tag("IE", TextoLimitado(14, ApenasLetrasENumeros(ApararControles(doc.InscrEmit))));
     if (doc.TipoNota == TTipoNota::tnVendaConsumidor) {
         const std::string im = ApenasLetrasENumeros(doc.InscrMunicipalFilial);
         if (!im.empty()) g.Tag("IM", im);

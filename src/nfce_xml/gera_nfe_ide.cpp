@@ -1,6 +1,7 @@
 // The identification group and the referenced documents.
 #include "framework/codemaps/map_types_nota_fiscal_ex.h"
 #include "framework/core/errors.h"
+#include "framework/core/texto_ascii.h"
 #include "framework/util/texto.h"
 #include "nfce_xml/gera_nfe.h"
 #include "nfce_xml/texto_nfe.h"
@@ -93,7 +94,7 @@ std::string TGeraNFe::GrupoNFRef() {
                     g.Abre("refECF").Tag("mod", "2D").Tag("nECF", r.NumeroEcf).Tag("nCOO", r.Coo);
                     g.Fecha("refECF");
                 } else if (r.tipo == T::Chave || r.tipo == T::SomenteChave) {
-                    g.Tag("refNFe", AparaTexto(r.Chave));
+                    g.Tag("refNFe", ApararControles(r.Chave));
                 } else {
                     const auto p = r.Data.Decode();
                     char aamm[8];

@@ -1,26 +1,14 @@
 // Totals, transport, collection, payments and additional information.
-#include <charconv>
 
 #include "framework/core/errors.h"
+#include "framework/core/numeros.h"
+#include "framework/core/texto_ascii.h"
 #include "framework/util/texto.h"
 #include "framework/util/validacao.h"
 #include "nfce_xml/gera_nfe.h"
 #include "nfce_xml/texto_nfe.h"
 
 namespace zel {
-
-namespace {
-
-int LerInteiro(std::string_view texto) {
-    const std::string_view t = AparaTexto(texto);
-    int v = 0;
-    const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (t.empty() || ec != std::errc() || p != t.data() + t.size())
-        throw Exception("'" + std::string(texto) + "' não é um valor inteiro válido.");
-    return v;
-}
-
-}  // namespace
 
 std::string TGeraNFe::GrupoTotal() {
     const DocumentoNFe& doc = *nota_;
@@ -84,15 +72,15 @@ std::string TGeraNFe::GrupoTransp() {
             g.Tag("CNPJ", NumeroFixo(14, doc.CnpjTransp));
         else
             g.Tag("CPF", NumeroFixo(11, doc.CnpjTransp));
-        if (!AparaTexto(doc.RazaoTransp).empty())
+        if (!ApararControles(doc.RazaoTransp).empty())
             g.Tag("xNome", TextoLimitado(60, RemoverAcentos(doc.RazaoTransp)));
         if (!ApenasNumeros(doc.InscrTransp).empty())
             g.Tag("IE", TextoLimitado(14, ApenasLetrasENumeros(doc.InscrTransp)));
-        if (!AparaTexto(doc.EnderTransp).empty())
+        if (!ApararControles(doc.EnderTransp).empty())
             g.Tag("xEnder", TextoLimitado(60, RemoverAcentos(doc.EnderTransp)));
-        if (!AparaTexto(doc.CidadeTransp).empty())
+        if (!ApararControles(doc.CidadeTransp).empty())
             g.Tag("xMun", TextoLimitado(60, RemoverAcentos(doc.CidadeTransp)));
-        if (AparaTexto(doc.UfTransp).size() == 2) g.Tag("UF", doc.UfTransp);
+        if (ApararControles(doc.UfTransp).size() == 2) g.Tag("UF", doc.UfTransp);
         g.Fecha("transporta");
     }
     g.Fecha("transp");
@@ -188,7 +176,7 @@ std::string TGeraNFe::GrupoInfRespTec() {
 }
 
 std::string TGeraNFe::GrupoInfAdic() {
-    std::string t(AparaTexto(nota_->DadosAdicionais));
+    std::string t(ApararControles(nota_->DadosAdicionais));
     std::string juntos;
     juntos.reserve(t.size());
     for (std::size_t i = 0; i < t.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "nfce_xml/qrcode_nfce_helper.h"
 
+#include "framework/core/texto_ascii.h"
 #include "framework/data/dm_gerente.h"
 #include "nfce_xml/texto_nfe.h"
 
@@ -41,7 +42,7 @@ std::string TNotaFiscalVendaConsumidorHelper::ObterUrlQRCode(const std::string& 
     // silently; a failing statement is a real error and goes up.
     std::string url = valor.AsString();
     if (!url.empty() && url.back() == '?') url.back() = ' ';
-    return std::string(AparaTexto(url));
+    return std::string(ApararControles(url));
 }
 
 std::string TNotaFiscalVendaConsumidorHelper::ObterUrlChave(const std::string& ufEmit,
@@ -52,7 +53,7 @@ std::string TNotaFiscalVendaConsumidorHelper::ObterUrlChave(const std::string& u
         "select site_urlchave_nfce_producao from nfe_util_uf_ws where uf = :uf";
     const Variant valor = dmGerente().ExecuteScalarParamsDef(
         ambienteNFe == 2 ? kHomologacao : kProducao, Variant(), {Variant(ufEmit)});
-    return std::string(AparaTexto(valor.AsString()));
+    return std::string(ApararControles(valor.AsString()));
 }
 
 }  // namespace zel::nfce_xml

@@ -28,7 +28,7 @@ void TServicosGeraNFe::GerarChave(DocumentoNFe& doc, const TDadosNFe& dados) {
         std::to_string(p.month), ApenasNumeros(doc.CnpjEmit),
         doc.TipoNota == TTipoNota::tnVendaConsumidor ? "65" : "55", doc.Serie,
         std::to_string(doc.NumNota), std::to_string(dados.TipoEmissao), dados.Frase);
-    if (r.codigo != 5601) throw Exception(r.mensagem);
+    if (r.codigo != CodigoComponente::kChaveGerada) throw Exception(r.mensagem);
     doc.Chave = r.chave;
     doc.CodigoNumerico = r.codigoNumerico;
     doc.DigitoVerificador = r.digitoVerificador;

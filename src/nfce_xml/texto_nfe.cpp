@@ -1,27 +1,11 @@
 #include "nfce_xml/texto_nfe.h"
 
 #include "framework/core/encoding.h"
+#include "framework/core/texto_ascii.h"
 #include "framework/util/texto.h"
 
 namespace zel {
 
-namespace {
-
-bool EhBranco(char c) {
-    return static_cast<unsigned char>(c) <= 0x20;
-}
-
-}  // namespace
-
-std::string_view AparaDireita(std::string_view texto) {
-    while (!texto.empty() && EhBranco(texto.back())) texto.remove_suffix(1);
-    return texto;
-}
-
-std::string_view AparaTexto(std::string_view texto) {
-    while (!texto.empty() && EhBranco(texto.front())) texto.remove_prefix(1);
-    return AparaDireita(texto);
-}
 
 namespace {
 
@@ -54,14 +38,14 @@ std::string LimparAscii(std::string_view texto) {
                 r.push_back(c);
         }
     }
-    r.resize(AparaDireita(r).size());
+    r.resize(ApararControlesDireita(r).size());
     return r;
 }
 
 }  // namespace
 
 std::string LimparTexto(std::string_view texto) {
-    texto = AparaTexto(texto);
+    texto = ApararControles(texto);
     if (SoAscii(texto)) return LimparAscii(texto);
     std::string passo;
     passo.reserve(texto.size());
@@ -90,7 +74,7 @@ std::string LimparTexto(std::string_view texto) {
         }
     }
     std::string limpo = RemoverCaracteresInvalidos(passo);
-    limpo.resize(AparaDireita(limpo).size());
+    limpo.resize(ApararControlesDireita(limpo).size());
     return limpo;
 }
 
@@ -110,7 +94,7 @@ std::string TextoLimitado(int tamanho, std::string_view texto) {
         bytes += n;
         ++caracteres;
     }
-    return LimparTexto(AparaDireita(texto.substr(0, bytes)));
+    return LimparTexto(ApararControlesDireita(texto.substr(0, bytes)));
 }
 
 std::string NumeroFixo(int tamanho, std::string_view texto) {

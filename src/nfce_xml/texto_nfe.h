@@ -18,8 +18,5 @@ std::string TextoLimitado(int tamanho, std::string_view texto);
 // The digits of `texto`, padded on the right with "0" up to `tamanho`; a
 // longer run of digits is kept whole.
 std::string NumeroFixo(int tamanho, std::string_view texto);
-// Trims characters up to the blank at both ends / at the end only.
-std::string_view AparaTexto(std::string_view texto);
-std::string_view AparaDireita(std::string_view texto);
 
 }  // namespace zel

@@ -92,6 +92,49 @@ TEST(NotaFiscalEx, TotaisSomamOsItensComPrecoEmCentavos) {
     }
 }
 
+TEST(NotaFiscalEx, TotalsSplitServicesFromProductsAndEachReadIsOneOfThem) {
+    auto n = NovaVenda();
+    struct Linha {
+        int quant;
+        const char *unit, *pis, *cofins, *desconto, *deducao;
+        bool servico;
+    };
+    const Linha linhas[] = {{2, "3.50", "0.10", "0.45", "0.50", "9.00", false},
+                            {1, "20.00", "0.13", "0.60", "0", "1.25", true},
+                            {3, "1.00", "0.02", "0.09", "0.10", "0", false}};
+    for (const auto& l : linhas) {
+        auto i = Item(l.quant, l.unit);
+        if (l.servico)
+            i->SetProduto(TProduto::CreateWithValues({{"Descricao", "Aplicação"},
+                                                      {"Tipo", "tpServico"}}));
+        i->SetValorPis(Currency::Parse(l.pis));
+        i->SetValorCofins(Currency::Parse(l.cofins));
+        i->SetDescVal(Currency::Parse(l.desconto));
+        i->SetValorDeducoesISSQN(Currency::Parse(l.deducao));
+        n->AdicionarItem(i);
+    }
+    const TTotaisNotaFiscal t = n->GetTotais();
+    const auto c = [](const char* v) { return Currency::Parse(v); };
+    EXPECT_EQ(t.TotalProdutos, c("30.00"));  // services included
+    EXPECT_EQ(t.TotalServicos, c("20.00"));
+    EXPECT_EQ(t.TotalPis, c("0.25"));
+    EXPECT_EQ(t.TotalPisProd, c("0.12"));
+    EXPECT_EQ(t.TotalPisServ, c("0.13"));
+    EXPECT_EQ(t.TotalCofinsProd, c("0.54"));
+    EXPECT_EQ(t.TotalCofinsServ, c("0.60"));
+    EXPECT_EQ(t.TotalDeducoesISSQN, c("1.25"));  // of the services only
+    EXPECT_EQ(t.TotalDesconto, c("0.60"));
+    EXPECT_EQ(t.TotalNota, c("29.40"));
+    // The single reads answer the same fields.
+    const std::pair<Currency, Currency> leituras[] = {
+        {n->GetTotalProdutos(), t.TotalProdutos}, {n->GetTotalServicos(), t.TotalServicos},
+        {n->GetTotalPisProd(), t.TotalPisProd},   {n->GetTotalPisServ(), t.TotalPisServ},
+        {n->GetTotalCofinsServ(), t.TotalCofinsServ},
+        {n->GetTotalDeducoesISSQN(), t.TotalDeducoesISSQN},
+        {n->GetTotalDesconto(), t.TotalDesconto}, {n->GetTotalNota(), t.TotalNota}};
+    for (const auto& [lido, total] : leituras) EXPECT_EQ(lido, total);
+}
+
 TEST(NotaFiscalItemEx, LeiturasCaemNoProduto) {
     auto n = NovaVenda();
     auto i = Item(1, "1", "060");

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "emission/gravacao/texto_cp1252.h"
+#include "framework/core/encoding.h"
 #include "framework/codemaps/map_types_nota_fiscal_ex.h"
 #include "framework/data/dm_gerente.h"
 #include "framework/settings/config_sistema_zel.h"

@@ -4,7 +4,7 @@
 
 namespace zel {
 
-// Answers of the component's signing (5300 is success). Any other code of
+// Answers of the component's signing (kAssinadoComSucesso is success). Any other code of
 // the component (5001 up) means the document was not signed.
 class TProvedorRetornoAssinaturaXMLComponente
     : public Entity<TProvedorRetornoAssinaturaXMLComponente, TRetornoEmissaoFiscalProviderBase> {

@@ -4,7 +4,7 @@
 
 namespace zel {
 
-// Answers of the component's access-key operation (5601 is success). Any
+// Answers of the component's access-key operation (kChaveGerada is success). Any
 // other code of the component (5001 up) means no key was made.
 class TProvedorRetornoGeracaoChaveAcessoComponente
     : public Entity<TProvedorRetornoGeracaoChaveAcessoComponente,

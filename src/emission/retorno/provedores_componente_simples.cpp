@@ -1,5 +1,6 @@
 // The signing and key providers: one success code each, and any other
 // component code counts as "not sent".
+#include "emission/componente/codigo_componente.h"
 #include "emission/retorno/provedor_retorno_assinatura_xml_componente.h"
 #include "emission/retorno/provedor_retorno_geracao_chave_acesso_componente.h"
 #include "emission/retorno/retorno_emissao_fiscal_provider_helper.h"
@@ -18,7 +19,7 @@ T ClassificarComponente(const IRetornoEmissaoFiscalProvider& provedor, int codig
 }  // namespace
 
 const TabelaDeCodigos& TProvedorRetornoAssinaturaXMLComponente::Tabela() const {
-    static const TabelaDeCodigos kTabela{{T::trefSucesso, {{5300}}}};
+    static const TabelaDeCodigos kTabela{{T::trefSucesso, {{CodigoComponente::kAssinadoComSucesso}}}};
     return kTabela;
 }
 
@@ -27,7 +28,7 @@ T TProvedorRetornoAssinaturaXMLComponente::Classificar(int codigo) const {
 }
 
 const TabelaDeCodigos& TProvedorRetornoGeracaoChaveAcessoComponente::Tabela() const {
-    static const TabelaDeCodigos kTabela{{T::trefSucesso, {{5601}}}};
+    static const TabelaDeCodigos kTabela{{T::trefSucesso, {{CodigoComponente::kChaveGerada}}}};
     return kTabela;
 }
 

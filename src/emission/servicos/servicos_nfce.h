@@ -33,7 +33,7 @@ class IServicosNFCe : public virtual IBaseIntf {
     // Wraps an outcome of signing without calling anything.
     virtual std::shared_ptr<IRetornoEmissaoFiscalComponente> CriarRetornoAssinatura(
         const std::string& xml, int codigo, const std::string& mensagem) = 0;
-    // Raises zel::Exception with the component's message for any code but 5300.
+    // Raises zel::Exception with the component's message for any code but kAssinadoComSucesso.
     virtual AssinaturaQRCode AssinarXMLQRCode(const std::string& xml, int idCsc,
                                               const std::string& csc,
                                               const std::string& versaoQRCode,

@@ -22,7 +22,6 @@ using F = TRetornoEmissaoFiscalFactory;
 constexpr int kProvedor = F::kProvedorComponente;
 constexpr const char* kVersao = "3.10";
 constexpr const char* kVersaoEvento = "1.00";
-constexpr int kAssinado = 5300;
 
 // What a web-service call answers when the certificate text cannot be read:
 // the component's own code and message for it, so the call counts as not sent.
@@ -109,7 +108,7 @@ AssinaturaQRCode TServicosNFCeComponente::AssinarXMLQRCode(const std::string& xm
         AssinarXMLQRCodeComCertificadoTexto(*FComponente, xml, Config().CertificadoTexto(), id, csc,
                                             versaoQRCode, urlQRCode, flag ? "1" : "0");
     const int codigo = static_cast<int>(r.codigo);
-    if (codigo != kAssinado) throw Exception(r.mensagem);
+    if (codigo != CodigoComponente::kAssinadoComSucesso) throw Exception(r.mensagem);
     return {codigo, r.mensagem, r.xml};
 }
 
@@ -121,7 +120,7 @@ AssinaturaQRCode TServicosNFCeComponente::AssinarXMLQRCodeUrlChave(
     const auto r = AssinarXMLQRCodeUrlChaveComCertificadoTexto(
         *FComponente, xml, Config().CertificadoTexto(), id, csc, versaoQRCode, urlQRCode, urlChave);
     const int codigo = static_cast<int>(r.codigo);
-    if (codigo != kAssinado) throw Exception(r.mensagem);
+    if (codigo != CodigoComponente::kAssinadoComSucesso) throw Exception(r.mensagem);
     return {codigo, r.mensagem, r.xml};
 }
 

@@ -11,8 +11,13 @@ LinhasAntecipadas::LinhasAntecipadas(const DataSet& dados, const std::string& co
     : pedidas_(pedidas.begin(), pedidas.end()) {
     const auto indice = dados.IndiceCampo(coluna);
     if (!indice) throw Exception("Coluna " + coluna + " ausente das linhas antecipadas.");
-    colunas_ = dados.Colunas();
-    if (soltarColuna) colunas_.erase(colunas_.begin() + static_cast<std::ptrdiff_t>(*indice));
+    if (soltarColuna) {
+        auto colunas = dados.Colunas();
+        colunas.erase(colunas.begin() + static_cast<std::ptrdiff_t>(*indice));
+        cabecalho_ = std::make_shared<const CabecalhoDados>(std::move(colunas));
+    } else {
+        cabecalho_ = dados.Cabecalho();
+    }
     linhas_.reserve(static_cast<std::size_t>(dados.RecordCount()));
     for (std::size_t i = 0; i < static_cast<std::size_t>(dados.RecordCount()); ++i) {
         DataSet::Celulas celulas = dados.CelulasDaLinha(i);
@@ -33,7 +38,7 @@ std::unique_ptr<DataSet> LinhasAntecipadas::De(const std::vector<std::string>& c
     // Server order, each row once even when a key came twice.
     std::sort(indices.begin(), indices.end());
     indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
-    auto dados = std::make_unique<DataSet>(colunas_);
+    auto dados = std::make_unique<DataSet>(cabecalho_);
     for (auto i : indices) dados->AcrescentarLinha(linhas_[i]);
     return dados;
 }

@@ -29,7 +29,10 @@ class LinhasAntecipadas {
     std::unique_ptr<DataSet> De(const std::vector<std::string>& chaves) const;
 
   private:
-    std::vector<Coluna> colunas_;
+    // Shared by every dataset handed out: what the loads resolve on the
+    // columns (a row mapper's positions) is resolved once per block.
+    std::shared_ptr<const CabecalhoDados> cabecalho_ =
+        std::make_shared<const CabecalhoDados>(std::vector<Coluna>{});
     std::vector<DataSet::Celulas> linhas_;
     std::unordered_map<std::string, std::vector<std::size_t>> porChave_;
     std::unordered_set<std::string> pedidas_;

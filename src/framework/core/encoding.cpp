@@ -1,5 +1,7 @@
 #include "framework/core/encoding.h"
 
+#include <cstdio>
+
 namespace zel {
 namespace {
 
@@ -120,6 +122,43 @@ bool Utf8Valido(std::string_view text) {
         i += len;
     }
     return true;
+}
+
+std::string Utf8ParaCp1252Estrito(std::string_view utf8) {
+    // Every code point takes at least one UTF-8 byte and gives exactly one
+    // byte here, so the result never outgrows the input.
+    std::string bytes(utf8.size(), '\0');
+    char* saida = bytes.data();
+    std::size_t posicao = 0;  // code points written, for the message
+    for (std::size_t i = 0; i < utf8.size(); ++posicao) {
+        const auto b0 = static_cast<unsigned char>(utf8[i]);
+        if (b0 < 0x80) {
+            *saida++ = static_cast<char>(b0);
+            ++i;
+            continue;
+        }
+        char32_t cp;
+        const std::size_t len = SequenciaUtf8(utf8, i, cp);
+        if (len == 0)
+            throw ETextoForaDoCp1252("O XML não é um texto UTF-8 válido e não pode ser gravado.");
+        const int b = CodePointParaCp1252(cp);
+        if (b < 0) {
+            // Bytes that are not UTF-8 further on are the refusal to report.
+            if (!Utf8Valido(utf8.substr(i + len)))
+                throw ETextoForaDoCp1252(
+                    "O XML não é um texto UTF-8 válido e não pode ser gravado.");
+            char codigo[16];
+            std::snprintf(codigo, sizeof codigo, "U+%04X", static_cast<unsigned>(cp));
+            throw ETextoForaDoCp1252(
+                "O XML contém o caractere " + std::string(codigo) + " (posição " +
+                std::to_string(posicao + 1) +
+                "), que a codificação Windows-1252 do banco não representa; nada foi gravado.");
+        }
+        *saida++ = static_cast<char>(b);
+        i += len;
+    }
+    bytes.resize(static_cast<std::size_t>(saida - bytes.data()));
+    return bytes;
 }
 
 }  // namespace zel

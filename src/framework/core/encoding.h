@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "framework/core/errors.h"
+
 namespace zel {
 
 // Inside the program every text is UTF-8. The suite's own bytes are
@@ -25,5 +27,19 @@ std::string Utf8ParaCp1252(std::string_view utf8);
 std::string Cp1252ParaUtf8(std::string_view cp1252);
 
 bool Utf8Valido(std::string_view text);
+
+// Raised when a text cannot be stored in the suite's 8-bit encoding exactly.
+class ETextoForaDoCp1252 : public Exception {
+  public:
+    using Exception::Exception;
+};
+
+// The Windows-1252 bytes of a UTF-8 text, for columns that must hold exactly
+// what a signature covers. Unlike the lenient converter, it never writes "?"
+// for a character the code page lacks: it raises ETextoForaDoCp1252 naming
+// the character (U+XXXX) and its position, and also for bytes that are not
+// UTF-8 (that refusal wins wherever in the text they are). One pass over the
+// bytes, straight into the result: it runs on every stored XML.
+std::string Utf8ParaCp1252Estrito(std::string_view utf8);
 
 }  // namespace zel

@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 
+#include "framework/core/errors.h"
 #include "framework/core/texto_ascii.h"
 
 namespace zel {
@@ -23,6 +25,17 @@ template <class T>
     const auto [p, ec] = std::from_chars(inicio, fim, v);
     if (inicio == fim || ec != std::errc() || p != fim) return std::nullopt;
     return v;
+}
+
+// LerNumero for a text that must hold an integer: raises zel::Exception
+// "'<texto>' não é um valor inteiro válido." (with " (<onde>)" before the
+// period when given) for anything else.
+template <class T = int>
+[[nodiscard]] T LerInteiro(std::string_view texto, std::string_view onde = {}) {
+    static_assert(std::is_integral_v<T>);
+    if (const auto v = LerNumero<T>(texto)) return *v;
+    throw Exception("'" + std::string(texto) + "' não é um valor inteiro válido" +
+                    (onde.empty() ? std::string() : " (" + std::string(onde) + ")") + ".");
 }
 
 // Up to 15 significant digits in the shortest general form, "." as the

@@ -7,6 +7,7 @@
 namespace zel {
 namespace {
 
+// Reads by position only: the mapper found the positions once.
 PropertyValue ValorDaCelula(const Property& p, const DataSet& dados, std::size_t numeroLinha,
                             std::size_t indice) {
     const ColunaMapeada& c = *p.coluna;
@@ -32,24 +33,23 @@ PropertyValue ValorDaCelula(const Property& p, const DataSet& dados, std::size_t
         case LeituraColuna::Natural:
             break;
     }
-    const Variant v = linha.Valor(indice);
     switch (p.valueType) {
         case ValueType::Int:
-            return v.IsNull() ? 0 : v.AsInteger();
+            return celula ? linha.Valor(indice).AsInteger() : 0;
         case ValueType::Int64:
-            return v.IsNull() ? std::int64_t{0} : v.AsInt64();
+            return celula ? linha.Valor(indice).AsInt64() : std::int64_t{0};
         case ValueType::Double:
-            return v.IsNull() ? 0.0 : v.AsFloat();
+            return celula ? linha.Valor(indice).AsFloat() : 0.0;
         case ValueType::Currency:
-            return linha.AsCurrency(c.nome);
+            return linha.AsCurrency(indice);
         case ValueType::DateTime:
-            return v.IsNull() ? TDateTime() : v.AsDateTime();
+            return celula ? linha.Valor(indice).AsDateTime() : TDateTime();
         case ValueType::String:
             return celula.value_or(std::string());
         case ValueType::Char:
             return celula && !celula->empty() ? (*celula)[0] : '\0';
         case ValueType::Variant:
-            return v;
+            return linha.Valor(indice);
         case ValueType::Enum:
         case ValueType::Interface:
             break;
@@ -62,24 +62,32 @@ PropertyValue ValorDaCelula(const Property& p, const DataSet& dados, std::size_t
 
 MapeadorDeLinhas::MapeadorDeLinhas(const PropertyList& propriedades, std::string_view classe,
                                    const DataSet& dados)
-    : dados_(dados), classe_(classe) {
-    for (const Property& p : propriedades) {
-        if (!p.coluna) continue;
-        const auto indice = dados.IndiceCampo(p.coluna->nome);
-        if (!indice)
-            throw Exception("Coluna \"" + p.coluna->nome + "\" ausente do resultado (propriedade \"" +
-                            p.name + "\" de " + classe_ + ")");
-        campos_.push_back({&p, *indice});
-    }
+    : dados_(dados) {
+    // The property table of a class lives as long as the program: its
+    // address keys the positions kept with the result's columns.
+    campos_ = dados.Cabecalho()->Resolvido<std::vector<Campo>>(&propriedades, [&] {
+        auto campos = std::make_shared<std::vector<Campo>>();
+        for (const Property& p : propriedades) {
+            if (!p.coluna) continue;
+            const auto indice = dados.IndiceCampo(p.coluna->nome);
+            if (!indice)
+                throw Exception("Coluna \"" + p.coluna->nome +
+                                "\" ausente do resultado (propriedade \"" + p.name + "\" de " +
+                                std::string(classe) + ")");
+            campos->push_back({&p, *indice});
+        }
+        return std::shared_ptr<const std::vector<Campo>>(std::move(campos));
+    });
 }
 
 void MapeadorDeLinhas::Ler(TBaseClass& entidade, std::size_t linha) const {
-    for (const Campo& c : campos_) {
+    for (const Campo& c : *campos_) {
         try {
             c.propriedade->set(entidade, ValorDaCelula(*c.propriedade, dados_, linha, c.indice));
         } catch (const Exception& e) {
             throw Exception("Coluna \"" + c.propriedade->coluna->nome + "\" (propriedade \"" +
-                            c.propriedade->name + "\" de " + classe_ + "): " + e.what());
+                            c.propriedade->name + "\" de " + entidade.ClassName() + "): " +
+                            e.what());
         }
     }
 }

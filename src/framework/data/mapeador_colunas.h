@@ -24,7 +24,8 @@
 namespace zel {
 
 // The column positions of one class's mapped properties in one result,
-// found once and reused for every row.
+// found once per result (kept with its columns, which the datasets a block
+// read ahead hands out share) and reused for every row and every entity.
 class MapeadorDeLinhas {
   public:
     MapeadorDeLinhas(const PropertyList& propriedades, std::string_view classe,
@@ -33,14 +34,14 @@ class MapeadorDeLinhas {
     // Sets every mapped property of the entity from row `linha`.
     void Ler(TBaseClass& entidade, std::size_t linha) const;
 
-  private:
     struct Campo {
         const Property* propriedade;
         std::size_t indice;
     };
+
+  private:
     const DataSet& dados_;
-    std::string classe_;
-    std::vector<Campo> campos_;
+    std::shared_ptr<const std::vector<Campo>> campos_;
 };
 
 // Sets the mapped properties of an entity from the current row of the result.

@@ -18,14 +18,24 @@ bool MesmoNome(std::string_view a, std::string_view b) {
 }  // namespace
 
 void DataSet::AcrescentarLinha(Celulas celulas) {
-    if (celulas.size() != colunas_.size()) {
+    if (celulas.size() != Colunas().size()) {
         throw Exception("Linha com " + std::to_string(celulas.size()) + " valores para " +
-                        std::to_string(colunas_.size()) + " colunas.");
+                        std::to_string(Colunas().size()) + " colunas.");
     }
     linhas_.push_back(std::move(celulas));
 }
 
-std::optional<std::size_t> DataSet::IndiceCampo(std::string_view campo) const {
+std::shared_ptr<const void> CabecalhoDados::ResolvidoBruto(
+    const void* chave, const std::function<std::shared_ptr<const void>()>& criar) const {
+    const std::lock_guard trava(mutex_);
+    for (const auto& [k, v] : resolvidos_)
+        if (k == chave) return v;
+    auto novo = criar();
+    resolvidos_.emplace_back(chave, novo);
+    return novo;
+}
+
+std::optional<std::size_t> CabecalhoDados::IndiceCampo(std::string_view campo) const {
     for (std::size_t i = 0; i < colunas_.size(); ++i) {
         if (MesmoNome(colunas_[i].Nome, campo)) return i;
     }

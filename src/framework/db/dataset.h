@@ -2,6 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +18,39 @@
 
 namespace zel {
 
+// The columns of a result, shared by every dataset cut from it (a block read
+// ahead hands out one per document), with what readers resolved against
+// them: a row mapper finds the positions of its columns once per result,
+// not once per row or per entity.
+class CabecalhoDados {
+  public:
+    explicit CabecalhoDados(std::vector<Coluna> colunas) : colunas_(std::move(colunas)) {}
+    CabecalhoDados(const CabecalhoDados&) = delete;
+    CabecalhoDados& operator=(const CabecalhoDados&) = delete;
+
+    const std::vector<Coluna>& Colunas() const { return colunas_; }
+    // Index of a column by name (any case), or nullopt.
+    std::optional<std::size_t> IndiceCampo(std::string_view campo) const;
+
+    // What `criar` makes for `chave`, made once per header and kept with it
+    // (a failure keeps nothing). The key is the address of something that
+    // outlives every header, such as a class's property table.
+    template <class T>
+    std::shared_ptr<const T> Resolvido(const void* chave,
+                                       const std::function<std::shared_ptr<const T>()>& criar) const {
+        return std::static_pointer_cast<const T>(
+            ResolvidoBruto(chave, [&]() -> std::shared_ptr<const void> { return criar(); }));
+    }
+
+  private:
+    std::shared_ptr<const void> ResolvidoBruto(
+        const void* chave, const std::function<std::shared_ptr<const void>()>& criar) const;
+
+    std::vector<Coluna> colunas_;
+    mutable std::mutex mutex_;
+    mutable std::vector<std::pair<const void*, std::shared_ptr<const void>>> resolvidos_;
+};
+
 // A result set held in memory: column names and rows of nullable texts,
 // exactly as the server wrote them. Read it with a cursor (First, Next, Eof
 // and the field reads of the current row) or iterate its rows.
@@ -22,15 +58,22 @@ class DataSet {
   public:
     using Celulas = std::vector<std::optional<std::string>>;
 
-    DataSet() = default;
-    explicit DataSet(std::vector<Coluna> colunas) : colunas_(std::move(colunas)) {}
+    DataSet() : DataSet(std::vector<Coluna>{}) {}
+    explicit DataSet(std::vector<Coluna> colunas)
+        : cabecalho_(std::make_shared<const CabecalhoDados>(std::move(colunas))) {}
+    // Rows of the same columns as another result (and what was resolved on them).
+    explicit DataSet(std::shared_ptr<const CabecalhoDados> cabecalho)
+        : cabecalho_(std::move(cabecalho)) {}
 
     void AcrescentarLinha(Celulas celulas);
 
-    const std::vector<Coluna>& Colunas() const { return colunas_; }
-    std::size_t FieldCount() const { return colunas_.size(); }
+    const std::vector<Coluna>& Colunas() const { return cabecalho_->Colunas(); }
+    const std::shared_ptr<const CabecalhoDados>& Cabecalho() const { return cabecalho_; }
+    std::size_t FieldCount() const { return Colunas().size(); }
     // Index of a field by name (any case), or nullopt.
-    std::optional<std::size_t> IndiceCampo(std::string_view campo) const;
+    std::optional<std::size_t> IndiceCampo(std::string_view campo) const {
+        return cabecalho_->IndiceCampo(campo);
+    }
     bool TemCampo(std::string_view campo) const { return IndiceCampo(campo).has_value(); }
 
     int RecordCount() const { return static_cast<int>(linhas_.size()); }
@@ -76,7 +119,7 @@ class DataSet {
     Iterador end() const { return {this, linhas_.size()}; }
 
   private:
-    std::vector<Coluna> colunas_;
+    std::shared_ptr<const CabecalhoDados> cabecalho_;
     std::vector<Celulas> linhas_;
     std::size_t cursor_ = 0;
 };

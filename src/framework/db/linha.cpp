@@ -28,10 +28,14 @@ Variant ValorTipado(const std::optional<std::string>& celula, const Coluna& colu
 
 }  // namespace
 
-const std::optional<std::string>& Linha::Celula(std::string_view campo) const {
+std::size_t Linha::Indice(std::string_view campo) const {
     const auto i = dados_->IndiceCampo(campo);
     if (!i) throw Exception("Campo não encontrado: " + std::string(campo));
-    return dados_->CelulasDaLinha(indice_)[*i];
+    return *i;
+}
+
+const std::optional<std::string>& Linha::Celula(std::string_view campo) const {
+    return dados_->CelulasDaLinha(indice_)[Indice(campo)];
 }
 
 bool Linha::IsNull(std::string_view campo) const {
@@ -59,19 +63,21 @@ bool Linha::AsBoolean(std::string_view campo) const {
 }
 
 Currency Linha::AsCurrency(std::string_view campo) const {
-    const auto& c = Celula(campo);
+    return AsCurrency(Indice(campo));
+}
+
+Currency Linha::AsCurrency(std::size_t coluna) const {
+    const auto& c = dados_->CelulasDaLinha(indice_).at(coluna);
     if (!c) return Currency();
-    const auto tipo = dados_->Colunas()[*dados_->IndiceCampo(campo)].Tipo;
+    const auto tipo = dados_->Colunas()[coluna].Tipo;
     if (tipo == TipoCampo::Float || tipo == TipoCampo::Date || tipo == TipoCampo::DateTime) {
-        return Valor(campo).AsCurrency();
+        return Valor(coluna).AsCurrency();
     }
     return Currency::Parse(*c);
 }
 
 Variant Linha::Valor(std::string_view campo) const {
-    const auto i = dados_->IndiceCampo(campo);
-    if (!i) throw Exception("Campo não encontrado: " + std::string(campo));
-    return Valor(*i);
+    return Valor(Indice(campo));
 }
 
 Variant Linha::Valor(std::size_t coluna) const {

@@ -27,6 +27,7 @@ class Linha {
     double AsFloat(std::string_view campo) const;
     // Read from the decimal text the server sent, never through double.
     Currency AsCurrency(std::string_view campo) const;
+    Currency AsCurrency(std::size_t coluna) const;
     TDateTime AsDateTime(std::string_view campo) const;
     bool AsBoolean(std::string_view campo) const;
     // The value with its column's kind (integer, float, currency, date, text).
@@ -34,6 +35,7 @@ class Linha {
     Variant Valor(std::size_t coluna) const;
 
   private:
+    std::size_t Indice(std::string_view campo) const;
     const std::optional<std::string>& Celula(std::string_view campo) const;
 
     const DataSet* dados_;

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "emission/gravacao/texto_cp1252.h"
+#include "framework/core/encoding.h"
 #include "framework/codemaps/map_types_nota_fiscal_ex.h"
 #include "framework/core/errors.h"
 #include "framework/data/dm_gerente.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "emission/gravacao/texto_cp1252.h"
+#include "framework/core/encoding.h"
 #include "emission/retorno/retorno_emissao_fiscal_factory.h"
 #include "emission/retorno/retorno_nfe_helper.h"
 #include "emission/retorno/tipo_emissao_da_chave.h"

@@ -2,7 +2,7 @@
 
 #include "banco_gravacao.h"
 #include "emission/gravacao/atualizar_notafiscal_info_ret_sefaz_dao.h"
-#include "emission/gravacao/texto_cp1252.h"
+#include "framework/core/encoding.h"
 #include "emission/retorno/retorno_nfe_helper.h"
 
 namespace zel {

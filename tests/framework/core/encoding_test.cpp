@@ -25,5 +25,49 @@ TEST(Encoding, InvalidUtf8IsReadAsCp1252) {
     EXPECT_EQ(CodificarUtf8(DecodificarUtf8("S\xE3o Paulo")), "São Paulo");
 }
 
+TEST(Encoding, StrictCp1252WritesEveryCodeThePageHas) {
+    // Every byte but NUL, through its code point, comes back as that byte.
+    std::string todos;
+    for (int b = 1; b < 256; ++b) todos += static_cast<char>(b);
+    EXPECT_EQ(Utf8ParaCp1252Estrito(Cp1252ParaUtf8(todos)), todos);
+    EXPECT_EQ(Utf8ParaCp1252Estrito(""), "");
+    EXPECT_EQ(Utf8ParaCp1252Estrito("<xNome>Farmácia “São João” €</xNome>"),
+              "<xNome>Farm\xE1" "cia \x93S\xE3o Jo\xE3o\x94 \x80</xNome>");
+}
+
+TEST(Encoding, StrictCp1252RefusesWhatThePageLacksOrWhatIsNotUtf8) {
+    const std::string naoUtf8 = "O XML não é um texto UTF-8 válido e não pode ser gravado.";
+    auto fora = [](const char* codigo, int posicao) {
+        return std::string("O XML contém o caractere ") + codigo + " (posição " +
+               std::to_string(posicao) +
+               "), que a codificação Windows-1252 do banco não representa; nada foi gravado.";
+    };
+    const struct {
+        std::string texto, mensagem;
+    } casos[] = {
+        {"ab✓", fora("U+2713", 3)},
+        // The position counts characters, not bytes.
+        {"ção𝄞x", fora("U+1D11E", 4)},
+        {"Ā", fora("U+0100", 1)},
+        {"\xC2\x80", fora("U+0080", 1)},  // a C1 control the page maps elsewhere
+        {"S\xE3o", naoUtf8},
+        {"\xFF", naoUtf8},
+        {"\xE2\x9C", naoUtf8},          // a sequence cut short at the end
+        {"\xED\xA0\x80", naoUtf8},      // a surrogate
+        {"\xC0\xAF", naoUtf8},          // an overlong form
+        // Bytes that are not UTF-8 anywhere are the refusal, even after a
+        // character the page lacks.
+        {"✓ e S\xE3o", naoUtf8},
+    };
+    for (const auto& c : casos) {
+        try {
+            (void)Utf8ParaCp1252Estrito(c.texto);
+            ADD_FAILURE() << "aceito: " << c.texto;
+        } catch (const ETextoForaDoCp1252& e) {
+            EXPECT_EQ(e.what(), c.mensagem) << c.texto;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zel

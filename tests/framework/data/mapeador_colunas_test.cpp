@@ -136,5 +136,41 @@ TEST_F(MapeadorColunas, ListsLoadOneEntityPerRowAndTheSelectListComesFromTheTabl
     EXPECT_EQ(nulo.GetDescricao(), "");
 }
 
+TEST_F(MapeadorColunas, PositionsAreFoundPerResultAndSharedByRowsCutFromIt) {
+    banco_->Executar(
+        "insert into documento values (7, 1, 'Sete', '', 7.5, 0, null, null, 'S', 'A', 1, 0),"
+        " (8, 2, 'Oito', '', 8.25, 0, null, null, 'N', 'B', 2, 0)");
+    auto direto = dmGerente().AbreDataSetLocal(
+        "select * from documento where id > :p order by id", {0});
+    // The same class from a result whose columns come in another order.
+    auto invertido = dmGerente().AbreDataSetLocal(
+        "select extra, cor, situacao, ativo, vencimento, emissao, peso, total, obs_cifrada,"
+        " nome, numero, id from documento where id > :p order by id desc",
+        {0});
+    auto confere = [](const std::shared_ptr<IDocumentoTeste>& d, int id, const char* nome,
+                      const char* total, char situacao) {
+        ASSERT_TRUE(d);
+        const auto& t = Doc(d);
+        EXPECT_EQ(t.FId, id);
+        EXPECT_EQ(t.FNome, nome);
+        EXPECT_EQ(t.FTotal, Currency::Parse(total));
+        EXPECT_EQ(t.FSituacao, situacao);
+    };
+    for (int vez = 0; vez < 2; ++vez) {  // the second time from what the first resolved
+        const auto a = CarregarEntidades<IDocumentoTeste>("DocumentoTeste", *direto);
+        const auto b = CarregarEntidades<IDocumentoTeste>("DocumentoTeste", *invertido);
+        ASSERT_EQ(a.size(), 2u);
+        ASSERT_EQ(b.size(), 2u);
+        confere(a[0], 7, "Sete", "7.5", 'A');
+        confere(a[1], 8, "Oito", "8.25", 'B');
+        confere(b[0], 8, "Oito", "8.25", 'B');
+        confere(b[1], 7, "Sete", "7.5", 'A');
+    }
+    // Rows cut from a result keep its columns, as a block read ahead hands them out.
+    DataSet parte(direto->Cabecalho());
+    parte.AcrescentarLinha(direto->CelulasDaLinha(1));
+    confere(CarregarEntidade<IDocumentoTeste>("DocumentoTeste", parte), 8, "Oito", "8.25", 'B');
+}
+
 }  // namespace
 }  // namespace zel
