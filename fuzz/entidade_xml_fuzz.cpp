@@ -29,8 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     (void)registrado;
     if (tamanho == 0) return 0;
     // The first byte picks the class: a document with lists and nested
-    // entities, or a small item.
-    const char* classe = (dados[0] & 1) != 0 ? "ItemTeste" : "DocumentoVendaTeste";
+    // entities, a small item, or (bit 1) an entity with a set and object
+    // references.
+    const char* classe = (dados[0] & 2) != 0   ? "AgendaTeste"
+                         : (dados[0] & 1) != 0 ? "ItemTeste"
+                                               : "DocumentoVendaTeste";
     const std::string xml(reinterpret_cast<const char*>(dados) + 1, tamanho - 1);
     std::string primeira;
     try {

@@ -1,5 +1,11 @@
 #include "branch/filial.h"
 
+#include "branch/repositorio_compras_intf.h"
+#include "framework/core/errors.h"
+#include "framework/entity/factory.h"
+#include "framework/util/chave_acesso.h"
+#include "framework/util/texto.h"
+
 namespace zel {
 
 std::string TFilial::GetUf() const {
@@ -23,6 +29,14 @@ bool TFilial::IsRegimeNormal() const {
     return FRegimeTrib == TRegimeTrib::rtLucroPresumido ||
            FRegimeTrib == TRegimeTrib::rtLucroRealCumulativo ||
            FRegimeTrib == TRegimeTrib::rtLucroRealNaoCumulativo;
+}
+
+void TFilial::GerarCompraPorChaveAcesso(const std::string& chave) const {
+    if (!ChaveAcessoValida(chave))
+        throw Exception("Falha na validação da chave de acesso. Chave invalida.");
+    const auto repositorio = Cast<IRepositorioCompras>(
+        TFactory::CreateEntity(IRepositorioCompras::kNomeRegistrado));
+    repositorio->GerarCompraPorChaveAcesso(*this, ApenasNumeros(chave));
 }
 
 }  // namespace zel

@@ -258,6 +258,7 @@ class TFilial : public Entity<TFilial, TPersistentClass>, public virtual IFilial
     bool IsMatrizOuEscritorio() const override { return FFilialId == 1 || FEscritorio == "S"; }
     bool IsSimplesNacional() const override;
     bool IsRegimeNormal() const override;
+    void GerarCompraPorChaveAcesso(const std::string& chave) const override;
     // The mailbox password is a secret: copied directly, never through the XML form.
     std::shared_ptr<IBaseIntf> Clone() const override { return std::make_shared<TFilial>(*this); }
 

@@ -148,6 +148,12 @@ class IFilial : public virtual IPersistentIntf {
     virtual bool IsSimplesNacional() const = 0;
     // Lucro presumido or real; rtNenhum is neither this nor Simples Nacional.
     virtual bool IsRegimeNormal() const = 0;
+    // A purchase of this branch from the inbound document of an access key:
+    // a key that fails the key rules raises "Falha na validação da chave de
+    // acesso. Chave invalida."; a valid one (its 44 digits) goes to the
+    // purchase repositories (IRepositorioCompras), which belong to the wider
+    // suite: with none registered, the factory's EUnregistredEntity.
+    virtual void GerarCompraPorChaveAcesso(const std::string& chave) const = 0;
 };
 
 }  // namespace zel

@@ -3,16 +3,22 @@
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "branch/tipos_filial.h"
 #include "documento_nfe/leitura_consumidor_nfe.h"
 #include "documento_nfe/leitura_itens_nfe.h"
 #include "fiscal/cliente_intf.h"
 #include "fiscal/nota_fiscal_duplicata_ex_intf.h"
+#include "fiscal/nota_fiscal_ref_intf.h"
 #include "fiscal/nota_fiscal_venda_consumidor_intf.h"
+#include "fiscal/nota_fiscal_venda_intf.h"
 #include "framework/entity/typed_list.h"
 #include "framework/util/validacao.h"
+#include "nfce_xml/texto_nfe.h"
+#include "registers/uf.h"
 
 namespace zel {
 
@@ -31,9 +37,9 @@ TRegimeTributarioNFe Regime(TRegimeTrib regime) {
 
 // indFinal of the kinds other than the two sales to a final consumer: 1 when
 // the document's customer is a final consumer. Of the kinds of this system
-// only the consumer sale carries a customer; the model-55 kinds that would
-// (sale, customer return, other operations) are not part of it, so they
-// read 0, as does every kind without a customer.
+// the sale (model 55) and the consumer sale carry a customer; the others
+// that would (customer return, other operations) are not part of it, so
+// they read 0, as does every kind without a customer.
 int IndFinalOutros(const INotaFiscalEx& nota) {
     switch (nota.GetTipoNota()) {
         case TTipoNota::tnVenda:
@@ -45,10 +51,49 @@ int IndFinalOutros(const INotaFiscalEx& nota) {
         default:
             return 0;
     }
-    const auto* venda = dynamic_cast<const INotaFiscalVendaConsumidor*>(&nota);
-    if (!venda) return 0;
-    const auto cliente = venda->GetCliente();
+    std::shared_ptr<ICliente> cliente;
+    if (const auto* venda = dynamic_cast<const INotaFiscalVenda*>(&nota))
+        cliente = venda->GetCliente();
+    else if (const auto* consumidor = dynamic_cast<const INotaFiscalVendaConsumidor*>(&nota))
+        cliente = consumidor->GetCliente();
     return cliente && cliente->GetTipoCliente() == TTipoCliente::tcConsumidorFinal ? 1 : 0;
+}
+
+// The documents referred to, in list order. An entry of another kind of
+// entity cannot be written as a reference and fails the reading.
+std::vector<ReferenciaNFe> LerNotasRef(const INotaFiscalEx& nota) {
+    std::vector<ReferenciaNFe> refs;
+    for (const auto& r : Itens<INotaFiscalRef>(nota.GetNotasRef())) {
+        ReferenciaNFe n;
+        switch (r->GetTipo()) {
+            case TTipoNotaRef::tnrCupomFiscal:
+                n.tipo = ReferenciaNFe::Tipo::Ecf;
+                n.NumeroEcf = r->GetNumeroEcf();
+                n.Coo = r->GetCoo();
+                break;
+            case TTipoNotaRef::tnrSomenteChave:
+                n.tipo = ReferenciaNFe::Tipo::SomenteChave;
+                n.Chave = r->GetChave();
+                break;
+            case TTipoNotaRef::tnrNotaFiscal:
+                if (AparaTexto(r->GetChave()).size() == 44) {
+                    n.tipo = ReferenciaNFe::Tipo::Chave;
+                    n.Chave = r->GetChave();
+                    break;
+                }
+                // On paper: the state of the issuer's city, -1 without one
+                // (as cUF of a state outside the table).
+                n.tipo = ReferenciaNFe::Tipo::Papel;
+                n.CUf = r->GetCidadeIBGE() ? TUf::CodigoUF(r->GetCidadeIBGE()->GetUf()) : -1;
+                n.Data = r->GetDataEmissao();
+                n.Cnpj = r->GetCnpj();
+                n.Serie = r->GetSerie();
+                n.NumNota = std::to_string(r->GetNumNota());
+                break;
+        }
+        refs.push_back(std::move(n));
+    }
+    return refs;
 }
 
 void LerEmitente(const INotaFiscalEx& nota, DocumentoNFe& d) {
@@ -176,6 +221,7 @@ DocumentoNFe LerDocumentoNFe(const INotaFiscalEx& nota) {
     d.DataEmissao = nota.GetDataEmissao();
     d.DataSaidaEntrada = nota.GetDataSaidaEntrada();
     d.IndFinalOutros = IndFinalOutros(nota);
+    d.NotasRef = LerNotasRef(nota);
     if (const auto serie = nota.GetSerieOp()) d.SeriesId = serie->GetSeriesId();
 
     LerEmitente(nota, d);

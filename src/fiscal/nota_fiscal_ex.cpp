@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "branch/filial_config_nfe_helper.h"
+#include "branch/nfe_contingencia_svc_helper.h"
 #include "fiscal/nota_fiscal_item_ex_helper.h"
 #include "framework/codemaps/map_types_nota_fiscal_ex.h"
 #include "framework/core/errors.h"
@@ -74,6 +75,15 @@ TStatusNfe StatusNfeDaLetra(const std::optional<std::string>& texto) {
 
 TNotaFiscalEx::TNotaFiscalEx() {
     FIndPresenca = 9;
+    // A document made while the authority's contingency is open is issued in it.
+    const ContingenciaSefaz c = TNFeContingenciaSVCHelper::ContingenciaAberta();
+    if (c.Inicio.Value() > 0 && !c.Motivo.empty()) {
+        FDataHoraContingencia = c.Inicio;
+        FMotivoContingencia = c.Motivo;
+    } else {
+        FDataHoraContingencia = TDateTime();
+        FMotivoContingencia.clear();
+    }
 }
 
 TTipoOperacao TNotaFiscalEx::GetTipoOperacao() const {

@@ -92,6 +92,7 @@ class TNotaFiscalItemEx : public Entity<TNotaFiscalItemEx>,
             .Coluna("deducao_issqn");
         p.Add("AliqISSQN", &T::GetAliqISSQN, &T::SetAliqISSQN).Coluna("aliq_issqn");
         p.Add("ValorISSQN", &T::GetValorISSQN, &T::SetValorISSQN).Coluna("valor_issqn");
+        p.Add("ServicoABRASF", &T::GetServicoABRASF, &T::SetServicoABRASF);
         p.Add("IndExigibilidadeISSQN", &T::GetIndExigibilidadeISSQN, &T::SetIndExigibilidadeISSQN)
             .ColunaCom("ind_exigibilidade_issqn", IndExigibilidadeDoCodigo);
         p.Add("IncentivoFiscalISSQN", &T::GetIncentivoFiscalISSQN, &T::SetIncentivoFiscalISSQN)
@@ -235,6 +236,10 @@ class TNotaFiscalItemEx : public Entity<TNotaFiscalItemEx>,
     void SetAliqISSQN(Currency value) override { FAliqISSQN = value; }
     Currency GetValorISSQN() const override { return FValorISSQN; }
     void SetValorISSQN(Currency value) override { FValorISSQN = value; }
+    std::shared_ptr<IServicosAbrasf> GetServicoABRASF() const override { return FServicoABRASF; }
+    void SetServicoABRASF(std::shared_ptr<IServicosAbrasf> value) override {
+        FServicoABRASF = std::move(value);
+    }
     TIndicadorExigibilidadeISSQN GetIndExigibilidadeISSQN() const override {
         return FIndExigibilidadeISSQN;
     }
@@ -282,6 +287,7 @@ class TNotaFiscalItemEx : public Entity<TNotaFiscalItemEx>,
     std::string FCodProduto{}, FMensagem{}, FCEST{}, FCodigoServicoISSQN{},
         FCodServicoMunicipioISSQN{};
     TIndicadorExigibilidadeISSQN FIndExigibilidadeISSQN{};
+    std::shared_ptr<IServicosAbrasf> FServicoABRASF;
     bool FIncentivoFiscalISSQN{}, FServico{};
     std::int64_t FItemOperacaoID{};
     std::shared_ptr<IBaseList> FLotes = TFactory::NewList();

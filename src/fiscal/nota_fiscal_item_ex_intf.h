@@ -10,6 +10,7 @@
 
 #include "fiscal/nota_fiscal_item_lote_ex_intf.h"
 #include "fiscal/produto_intf.h"
+#include "fiscal/servicos_abrasf_intf.h"
 #include "framework/core/currency.h"
 #include "framework/entity/interfaces.h"
 #include "registers/cfop_intf.h"
@@ -191,6 +192,9 @@ class INotaFiscalItemEx : public virtual IItemRateavel {
     virtual void SetAliqISSQN(Currency value) = 0;
     virtual Currency GetValorISSQN() const = 0;
     virtual void SetValorISSQN(Currency value) = 0;
+    // The service's classification in the national list; none unless given.
+    virtual std::shared_ptr<IServicosAbrasf> GetServicoABRASF() const = 0;
+    virtual void SetServicoABRASF(std::shared_ptr<IServicosAbrasf> value) = 0;
     virtual TIndicadorExigibilidadeISSQN GetIndExigibilidadeISSQN() const = 0;
     virtual void SetIndExigibilidadeISSQN(TIndicadorExigibilidadeISSQN value) = 0;
     virtual bool GetIncentivoFiscalISSQN() const = 0;

@@ -14,10 +14,12 @@
 #include "fiscal/nota_fiscal_local_entrega.h"
 #include "fiscal/nota_fiscal_pagamento.h"
 #include "fiscal/nota_fiscal_pagamento_cartao.h"
+#include "fiscal/nota_fiscal_ref.h"
 #include "fiscal/nota_fiscal_venda.h"
 #include "fiscal/nota_fiscal_venda_consumidor.h"
 #include "fiscal/produto.h"
 #include "fiscal/produto_barras.h"
+#include "fiscal/servicos_abrasf.h"
 #include "fiscal/tipos_pgto_nfe.h"
 #include "fiscal/total_fisc.h"
 #include "fiscal/validation.h"
@@ -53,6 +55,8 @@ void RegistrarEntidadesFiscal() {
         TFactory::RegisterEntity<TProduto>();
         TFactory::RegisterEntity<TProdutoBarras>();
         TFactory::RegisterEntity<TTotalFisc>();
+        TFactory::RegisterEntity<TServicosAbrasf>();
+        TFactory::RegisterEntity<TNotaFiscalRef>();
         return true;
     }();
     (void)feito;

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "documento_nfe/banco_demo.h"
+#include "fiscal/dao/nota_fiscal_ex_dao.h"
 #include "fiscal/nfe_chave.h"
+#include "fiscal/nota_fiscal_ref_intf.h"
+#include "framework/entity/factory.h"
 
 namespace zel {
 namespace {
@@ -328,6 +331,98 @@ TEST_F(LerDocumentoNFeTest, StoredValuesThatCannotHaveBeenIssuedFailTheDocument)
         banco_->Executar(c.conserta);
         EXPECT_NO_THROW(LerDocumentoNFe(*CarregarVenda(101, 3)));
     }
+}
+
+// A model-55 sale (a copy of a demo sale with its lines, now of kind "V"):
+// indFinal follows the sale's own customer.
+TEST_F(LerDocumentoNFeTest, SaleOfModel55TakesIndFinalFromItsCustomer) {
+    banco_->Executar(
+        "insert into clientes (clientes_id, nome, fis_jur, cgc, uf, tipo_cliente, apagado)"
+        " values (901, 'Drogaria Revenda', 'J', '11.222.333/0001-81', 'SP', 'RV', 'N'),"
+        " (902, 'Clinica Final', 'J', '11.222.333/0001-81', 'SP', null, 'N')");
+    const struct {
+        int id, cliente, indFinal;
+    } casos[] = {{901, 901, 0}, {902, 902, 1}, {903, 0, 0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.id);
+        const std::string id = std::to_string(c.id);
+        banco_->Executar(
+            "create temporary table copia_nota as select * from nota_fiscal"
+            " where filial_id = 3 and nota_fiscal_id = 101;"
+            "update copia_nota set nota_fiscal_id = " + id +
+            ", tipo_nota = 'V', modelo = '55', clientes_id = " + std::to_string(c.cliente) +
+            ";"
+            "insert into nota_fiscal select * from copia_nota; drop temporary table copia_nota;"
+            "create temporary table copia_item as select * from nota_fiscal_item"
+            " where filial_id = 3 and nota_fiscal_id = 101;"
+            "update copia_item set nota_fiscal_id = " + id +
+            ", nota_fiscal_item_id = nota_fiscal_item_id + " + id +
+            "000;"
+            "insert into nota_fiscal_item select * from copia_item;"
+            "drop temporary table copia_item");
+        const auto nota = TNotaFiscalExDao::Carregar(c.id, 3);
+        ASSERT_TRUE(nota);
+        ASSERT_EQ(nota->GetTipoNota(), TTipoNota::tnVenda);
+        const DocumentoNFe d = LerDocumentoNFe(*nota);
+        EXPECT_EQ(d.IndFinalOutros, c.indFinal);
+        EXPECT_EQ(d.Modelo, "55");
+        EXPECT_FALSE(d.Itens.empty());
+    }
+}
+
+// The referenced notes, in list order, each read into the form the
+// generator writes: coupon, key, key alone, paper with and without a city.
+TEST_F(LerDocumentoNFeTest, ReferencedNotesAreReadInOrderByKind) {
+    auto venda = CarregarVenda(101, 3);
+    ASSERT_TRUE(venda);
+    EXPECT_TRUE(LerDocumentoNFe(*venda).NotasRef.empty());
+    auto ref = [&](TTipoNotaRef tipo) {
+        auto r = Cast<INotaFiscalRef>(TFactory::CreateEntity("NotaFiscalRef"));
+        r->SetTipo(tipo);
+        venda->AdicionarNotaRef(r);
+        return r;
+    };
+    const std::string chave = "35261211222333000181550010000045671876543215";
+    auto cupom = ref(TTipoNotaRef::tnrCupomFiscal);
+    cupom->SetNumeroEcf("003");
+    cupom->SetCoo("004512");
+    cupom->SetChave(chave);  // a coupon is a coupon, whatever else it carries
+    ref(TTipoNotaRef::tnrNotaFiscal)->SetChave("  " + chave + " ");
+    ref(TTipoNotaRef::tnrSomenteChave)->SetChave(chave);
+    auto papel = ref(TTipoNotaRef::tnrNotaFiscal);
+    auto curitiba = Cast<ICidadeIBGE>(TFactory::CreateEntity("CidadeIBGE"));
+    curitiba->SetUf("PR");
+    papel->SetCidadeIBGE(curitiba);
+    papel->SetChave("4102");  // not 44 characters: still a paper document
+    papel->SetDataEmissao(TDateTime::Encode(2016, 3, 9));
+    papel->SetCnpj("11.222.333/0001-81");
+    papel->SetSerie("2");
+    papel->SetNumNota(4567);
+    auto semCidade = ref(TTipoNotaRef::tnrNotaFiscal);
+    semCidade->SetNumNota(1);
+
+    const auto refs = LerDocumentoNFe(*venda).NotasRef;
+    using K = ReferenciaNFe::Tipo;
+    ASSERT_EQ(refs.size(), 5u);
+    EXPECT_EQ(refs[0].tipo, K::Ecf);
+    EXPECT_EQ(refs[0].NumeroEcf, "003");
+    EXPECT_EQ(refs[0].Coo, "004512");
+    EXPECT_EQ(refs[1].tipo, K::Chave);
+    EXPECT_EQ(refs[1].Chave, "  " + chave + " ");  // the generator trims it
+    EXPECT_EQ(refs[2].tipo, K::SomenteChave);
+    EXPECT_EQ(refs[2].Chave, chave);
+    EXPECT_EQ(refs[3].tipo, K::Papel);
+    EXPECT_EQ(refs[3].CUf, 41);
+    EXPECT_EQ(refs[3].Data, TDateTime::Encode(2016, 3, 9));
+    EXPECT_EQ(refs[3].Cnpj, "11.222.333/0001-81");
+    EXPECT_EQ(refs[3].Serie, "2");
+    EXPECT_EQ(refs[3].NumNota, "4567");
+    EXPECT_EQ(refs[4].tipo, K::Papel);
+    EXPECT_EQ(refs[4].CUf, -1);
+
+    // Anything else in the list cannot be written as a reference.
+    venda->AdicionarNotaRef(curitiba);
+    EXPECT_THROW((void)LerDocumentoNFe(*venda), EIntfCastError);
 }
 
 }  // namespace

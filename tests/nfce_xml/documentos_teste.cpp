@@ -19,6 +19,7 @@ Currency C(const char* texto) {
 
 TDadosNFe ServicosDeTeste::ObterDadosNFe(const DocumentoNFe& doc) {
     if (falharDados) throw Exception("Filial 7 sem configuração\r\nde NF-e.");
+    if (dadosFixos) return *dadosFixos;
     return TGeraNFeTypesFactory::ObterDadosNFe(doc);
 }
 
@@ -222,6 +223,65 @@ DocumentoNFe VendaDezItens() {
     RecalcularTotais(d);
     d.Pagamentos[0].Valor = d.TotalNota - C("20") + C("5.5");  // change in the cash payment
     return d;
+}
+
+DocumentoNFe VendaModelo55ComReferencias() {
+    DocumentoNFe d = NfceSimples();
+    d.TipoNota = TTipoNota::tnVenda;
+    d.Modelo = "55";
+    d.TipoEmissao = 1;
+    d.DataHoraContingencia = TDateTime();
+    d.MotivoContingencia.clear();
+    d.DescrOperacao = "Venda";
+    d.Chave = "35261212345678000195550010000004561123456789";
+    d.CodigoNumerico = "12345678";
+    d.DigitoVerificador = "9";
+    d.NumNota = 456;
+    d.TipoPagto = 1;
+    d.TipoDanfe = 1;
+    d.IndPresenca = 9;
+    d.IndFinalOutros = 1;  // a customer that is a final consumer
+    d.DataSaidaEntrada = TDateTime::Encode(2026, 12, 2);
+    d.UfDest = "PR";
+    d.CnpjDest = "11.222.333/0001-81";
+    d.RazaoDest = "Clínica Boa Saúde Ltda";
+    d.EnderDest = "Rua XV de Novembro";
+    d.NumDest = 700;
+    d.BairroDest = "Centro";
+    d.CepDest = "80020-310";
+    d.InscrDest = "ISENTO";
+    d.IndIEDest = 2;
+    d.CodCidadeIbgeDest = "4106902";
+    d.NomeCidadeDest = "Curitiba";
+    d.UfCidadeDest = "PR";
+    d.Itens[0].CfopCodigo = "6.102";
+    d.Pagamentos.clear();
+    d.Duplicatas.push_back({456001, TDateTime::Encode(2027, 1, 2), C("9.98")});
+    ReferenciaNFe chave;
+    chave.tipo = ReferenciaNFe::Tipo::Chave;
+    chave.Chave = " 35261111222333000181550010000045671876543215 ";
+    ReferenciaNFe papel;
+    papel.tipo = ReferenciaNFe::Tipo::Papel;
+    papel.CUf = 41;
+    papel.Data = TDateTime::Encode(2016, 3, 9);
+    papel.Cnpj = "11222333000181";
+    papel.Serie = "2";
+    papel.NumNota = "4567";
+    ReferenciaNFe cupom;
+    cupom.tipo = ReferenciaNFe::Tipo::Ecf;
+    cupom.NumeroEcf = "003";
+    cupom.Coo = "004512";
+    d.NotasRef = {chave, papel, cupom};
+    RecalcularTotais(d);
+    return d;
+}
+
+TDadosNFe DadosModelo55() {
+    TDadosNFe dados;
+    dados.Versao = 3;
+    dados.TipoEmissao = 1;
+    dados.Ambiente = 2;
+    return dados;
 }
 
 }  // namespace zel::teste

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ class ServicosDeTeste : public IServicosGeraNFe {
     bool EnviarCest(int) override { return enviarCest; }
     std::filesystem::path PastaDebug() override { return pastaDebug; }
 
+    // When set, the emission data of every document (a model-55 kind would
+    // read its branch's configuration from the database).
+    std::optional<TDadosNFe> dadosFixos;
     bool nt2015002 = true;
     bool enviarCest = false;
     bool falharDados = false, falharChave = false;
@@ -41,6 +45,11 @@ DocumentoNFe NfceSimples();
 DocumentoNFe NfceConsumidorEntrega();
 // A ten-item consumer sale (the benchmark's and the schema tests' base).
 DocumentoNFe VendaDezItens();
+// A model-55 sale (layout 3.10) to a company in another state that refers to
+// an NF-e by key, a paper note and a fiscal-printer coupon; one instalment.
+DocumentoNFe VendaModelo55ComReferencias();
+// Its emission data: layout 3.10, normal emission, homologation.
+TDadosNFe DadosModelo55();
 // An item of the plain NFC-e's shape with the given tax codes.
 ItemNFe ItemBasico(const std::string& cst, const std::string& csosn);
 // Recomputes the document's totals as the model sums them over the items.

@@ -160,6 +160,24 @@ TEST_F(EsquemaEAssinatura, DocumentosValidosEAssinaturasVerificadas) {
     }
 }
 
+// A model-55 sale with referenced documents (a key, a paper note, a
+// fiscal-printer coupon), signed plainly, against the 3.10 schema.
+TEST_F(EsquemaEAssinatura, VendaModelo55ComReferenciasValidaNoLeiaute310) {
+    const auto& certs = teste::CertificadosDeTeste::Obter();
+    const CertificadoA1 certificado = certs.A1(certs.pfxModerno);
+    auto componente = CriarNFeUtilComponente();
+    servicos->dadosFixos = teste::DadosModelo55();
+    DocumentoNFe doc = teste::VendaModelo55ComReferencias();
+    TGeraNFe gerador(servicos);
+    ASSERT_TRUE(gerador.Gerar(doc)) << ::testing::PrintToString(gerador.GetErro());
+    const std::string xml = gerador.GetXML();
+    ASSERT_NE(xml.find("<refECF>"), std::string::npos);
+    const auto assinado = componente->AssinarXML(xml, "infNFe", certificado);
+    ASSERT_EQ(assinado.codigo, 5300) << assinado.mensagem;
+    EXPECT_EQ(teste::XmllintErros(assinado.xml), "") << assinado.xml;
+    EXPECT_TRUE(teste::XmlsecVerifica(assinado.xml, certs.certPem));
+}
+
 }  // namespace
 }  // namespace zel
 

@@ -628,5 +628,57 @@ TEST_F(GeraNFe, DevolucaoDoNumeroSoNaPrimeiraGeracao) {
     }
 }
 
+// The referenced documents of a model-55 sale: one NFref group per
+// reference in list order, the key-only one only under the technical note,
+// at the end of ide in layout 3.10 and after cMunFG in layout 2.00.
+TEST_F(GeraNFe, ReferenciasNFRefPorTipoNaOrdemDaLista) {
+    const std::string chave = "35261111222333000181550010000045671876543215";
+    const std::string ecf =
+        "<NFref>\r\n<refECF>\r\n<mod>2D</mod>\r\n<nECF>003</nECF>\r\n<nCOO>004512</nCOO>"
+        "\r\n</refECF>\r\n</NFref>\r\n";
+    const std::string refNFe = "<NFref>\r\n<refNFe>" + chave + "</refNFe>\r\n</NFref>\r\n";
+    const std::string papel =
+        "<NFref>\r\n<refNF>\r\n<cUF>41</cUF>\r\n<AAMM>1603</AAMM>\r\n"
+        "<CNPJ>11222333000181</CNPJ>\r\n<mod>01</mod>\r\n<serie>2</serie>\r\n<nNF>4567</nNF>"
+        "\r\n</refNF>\r\n</NFref>\r\n";
+    // The references are their own piece of the group: a blank line follows.
+    struct Caso {
+        const char* nome;
+        int versao;
+        bool nt2015002;
+        std::string antes, grupos, depois;
+    } casos[] = {
+        {"3.10 com a nota tecnica", 3, true, "<verProc>1.0.12</verProc>\r\n",
+         refNFe + papel + ecf + refNFe, "\r\n</ide>"},
+        {"3.10 sem a nota tecnica: so a chave pura fica de fora", 3, false,
+         "<verProc>1.0.12</verProc>\r\n", refNFe + papel + ecf, "\r\n</ide>"},
+        {"2.00: depois do municipio", 2, true, "<cMunFG>3550308</cMunFG>\r\n",
+         refNFe + papel + ecf + refNFe, "\r\n<tpImp>1</tpImp>"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto doc = teste::VendaModelo55ComReferencias();
+        ReferenciaNFe soChave;
+        soChave.tipo = ReferenciaNFe::Tipo::SomenteChave;
+        soChave.Chave = chave;
+        doc.NotasRef.push_back(soChave);
+        servicos->dadosFixos = teste::DadosModelo55();
+        servicos->dadosFixos->Versao = static_cast<std::uint8_t>(c.versao);
+        servicos->nt2015002 = c.nt2015002;
+        const auto xml = GerarOk(doc);
+        EXPECT_TRUE(Tem(xml, c.antes + c.grupos + c.depois)) << xml;
+        // No other NFref anywhere.
+        std::size_t n = 0;
+        for (auto i = xml.find("<NFref>"); i != std::string::npos; i = xml.find("<NFref>", i + 1))
+            ++n;
+        EXPECT_EQ(n, c.nt2015002 ? 4u : 3u);
+    }
+    // Without references a sale writes no NFref.
+    auto doc = teste::VendaModelo55ComReferencias();
+    doc.NotasRef.clear();
+    servicos->dadosFixos = teste::DadosModelo55();
+    EXPECT_FALSE(Tem(GerarOk(doc), "NFref"));
+}
+
 }  // namespace
 }  // namespace zel

@@ -1,4 +1,4 @@
-// The whole text of two small documents, written out line by line.
+// The whole text of three small documents, written out line by line.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -238,6 +238,94 @@ TEST_F(TextoExato, ConsumidorIdentificadoComEntregaEDoisPagamentos) {
                     "</NFe>"});
 
     auto doc = teste::NfceConsumidorEntrega();
+    ASSERT_TRUE(gerador_.Gerar(doc)) << ::testing::PrintToString(gerador_.GetErro());
+    EXPECT_EQ(gerador_.GetXML(), Juntar(l));
+}
+
+// A model-55 sale to a company in another state, referring to an NF-e by
+// key, a paper note and a fiscal-printer coupon, with one instalment.
+TEST_F(TextoExato, VendaModelo55ComNotasReferenciadas) {
+    std::vector<std::string> l = {
+        "<?xml version=\"1.0\" encoding=\"utf-8\" ?>",
+        "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">",
+        "<infNFe versao=\"3.10\" Id=\"NFe35261212345678000195550010000004561123456789\">",
+        "",
+        "<ide>",
+        "<cUF>35</cUF>",
+        "<cNF>12345678</cNF>",
+        "<natOp>Venda</natOp>",
+        "<indPag>1</indPag>",
+        "<mod>55</mod>",
+        "<serie>1</serie>",
+        "<nNF>456</nNF>",
+        "<dhEmi>2026-12-01T10:15:30-03:00</dhEmi>",
+        "<dhSaiEnt>2026-12-02T00:00:00-03:00</dhSaiEnt>",
+        "<tpNF>1</tpNF>",
+        "<idDest>2</idDest>",
+        "<cMunFG>3550308</cMunFG>",
+        "<tpImp>1</tpImp>",
+        "<tpEmis>1</tpEmis>",
+        "<cDV>9</cDV>",
+        "<tpAmb>2</tpAmb>",
+        "<finNFe>1</finNFe>",
+        "<indFinal>1</indFinal>",
+        "<indPres>9</indPres>",
+        "<procEmi>0</procEmi>",
+        "<verProc>1.0.12</verProc>",
+        "<NFref>",
+        "<refNFe>35261111222333000181550010000045671876543215</refNFe>",
+        "</NFref>",
+        "<NFref>",
+        "<refNF>",
+        "<cUF>41</cUF>",
+        "<AAMM>1603</AAMM>",
+        "<CNPJ>11222333000181</CNPJ>",
+        "<mod>01</mod>",
+        "<serie>2</serie>",
+        "<nNF>4567</nNF>",
+        "</refNF>",
+        "</NFref>",
+        "<NFref>",
+        "<refECF>",
+        "<mod>2D</mod>",
+        "<nECF>003</nECF>",
+        "<nCOO>004512</nCOO>",
+        "</refECF>",
+        "</NFref>",
+        "",  // the references are a piece of their own
+        "</ide>",
+        ""};
+    Acrescentar(l, Emit());
+    Acrescentar(l, {"<dest>",
+                    "<CNPJ>11222333000181</CNPJ>",
+                    "<xNome>NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL</xNome>",
+                    "<enderDest>",
+                    "<xLgr>Rua XV de Novembro</xLgr>",
+                    "<nro>700</nro>",
+                    "<xBairro>Centro</xBairro>",
+                    "<cMun>4106902</cMun>",
+                    "<xMun>Curitiba</xMun>",
+                    "<UF>PR</UF>",
+                    "<CEP>80020310</CEP>",
+                    "</enderDest>",
+                    "<indIEDest>2</indIEDest>",
+                    "</dest>",
+                    "",
+                    "<autXML>",
+                    "<CNPJ>12345678000195</CNPJ>",
+                    "</autXML>",
+                    ""});
+    auto item = ItemDe("2.0000", "4.9900", "9.98", "2", "9.98", "1.80", "0.16", "0.76");
+    for (auto& linha : item)
+        if (linha == "<CFOP>5102</CFOP>") linha = "<CFOP>6102</CFOP>";
+    Acrescentar(l, item);
+    Acrescentar(l, {"<cobr>", "<dup>", "<nDup>456001</nDup>", "<dVenc>2027-01-02</dVenc>",
+                    "<vDup>9.98</vDup>", "</dup>", "</cobr>", "",
+                    "",  // no additional information (and no payment group on model 55)
+                    "</infNFe>", "</NFe>"});
+
+    servicos_->dadosFixos = teste::DadosModelo55();
+    auto doc = teste::VendaModelo55ComReferencias();
     ASSERT_TRUE(gerador_.Gerar(doc)) << ::testing::PrintToString(gerador_.GetErro());
     EXPECT_EQ(gerador_.GetXML(), Juntar(l));
 }

@@ -1,5 +1,6 @@
 #include "fiscal/dao/fill_destinatario.h"
 
+#include "branch/nfe_contingencia_svc_helper.h"
 #include "fiscal/dao/cliente_dao.h"
 #include "fiscal/nota_fiscal_venda_consumidor_intf.h"
 #include "fiscal/nota_fiscal_venda_intf.h"
@@ -50,7 +51,12 @@ const char* NomeDaClasse(TTipoNota tipo) {
 std::shared_ptr<INotaFiscalEx> TFillDestinatario::Criar(const DataSet& cabecalho) {
     const TTipoNota tipo =
         TMapTypesNotaFiscalEx::LetraParaTipoNota(cabecalho.AsString("tipo_nota"));
-    auto nota = Cast<INotaFiscalEx>(TFactory::CreateEntity(NomeDaClasse(tipo)));
+    std::shared_ptr<INotaFiscalEx> nota;
+    {
+        // The loader maps both contingency fields from this row next.
+        const TNFeContingenciaSVCHelper::SemConsulta semConsulta;
+        nota = Cast<INotaFiscalEx>(TFactory::CreateEntity(NomeDaClasse(tipo)));
+    }
     nota->SetTipoNota(tipo);
     // The two sales read their party from the customer. The inbound
     // document's supplier, like the companies and branches of the other

@@ -52,6 +52,8 @@ PropertyValue ValorDaCelula(const Property& p, const DataSet& dados, std::size_t
             return linha.Valor(indice);
         case ValueType::Enum:
         case ValueType::Interface:
+        case ValueType::Set:
+        case ValueType::Object:
             break;
     }
     throw Exception("Propriedade \"" + p.name + "\" sem regra de leitura da coluna \"" + c.nome +

@@ -31,6 +31,34 @@ std::string NomeDoOrdinal(const Property& p, int ordinal) {
     return std::string(nomes[static_cast<std::size_t>(ordinal)]);
 }
 
+// A set's text: its element names in ordinal order, separated by commas.
+std::string TextoDoConjunto(const Property& p, std::uint64_t bits) {
+    std::string texto;
+    const auto& nomes = p.enumNames.names;
+    for (std::size_t i = 0; i < nomes.size() && i < 64; ++i) {
+        if ((bits & (std::uint64_t{1} << i)) == 0) continue;
+        if (!texto.empty()) texto += ',';
+        texto += nomes[i];
+    }
+    return texto;
+}
+
+// Element names separated by commas, blanks around them ignored, the whole
+// optionally between brackets ("[a, b]"); an empty text is the empty set.
+SetMask ConjuntoDoTexto(const Property& p, std::string_view texto) {
+    std::string_view t = Aparar(texto);
+    if (t.size() >= 2 && t.front() == '[' && t.back() == ']') t = t.substr(1, t.size() - 2);
+    SetMask m;
+    while (!t.empty()) {
+        const std::size_t virgula = t.find(',');
+        const std::string_view nome = Aparar(t.substr(0, virgula));
+        if (!nome.empty()) m.bits |= std::uint64_t{1} << static_cast<unsigned>(OrdinalPorNome(p, nome));
+        if (virgula == std::string_view::npos) break;
+        t.remove_prefix(virgula + 1);
+    }
+    return m;
+}
+
 // A Char property holds one byte of the suite's code page, as the suite's
 // own Char did: read from the first character of a UTF-8 text, written back
 // as that character. Taking the first byte of the text would split an
@@ -67,9 +95,12 @@ PropertyValue ValorDeTexto(const Property& p, const std::string& texto) {
             return CaractereDeTexto(texto);
         case ValueType::Enum:
             return EnumOrdinal{OrdinalPorNome(p, texto)};
+        case ValueType::Set:
+            return ConjuntoDoTexto(p, texto);
         case ValueType::Variant:
             return Variant(texto);
         case ValueType::Interface:
+        case ValueType::Object:
             break;
     }
     throw Exception("tipo de propriedade sem forma de texto");
@@ -100,9 +131,19 @@ PropertyValue ValorDeVariant(const Property& p, const Variant& v) {
             NomeDoOrdinal(p, ordinal);  // range check
             return EnumOrdinal{ordinal};
         }
+        case ValueType::Set: {
+            // Names as text, or the elements' bits as an ordinal, as the suite's sets.
+            if (texto) return ConjuntoDoTexto(p, v.AsString());
+            const std::int64_t bits = v.AsInt64();
+            const std::size_t n = p.enumNames.names.size();
+            if (bits < 0 || (n < 63 && bits >= (std::int64_t{1} << n)))
+                throw Exception("conjunto fora de " + p.typeName);
+            return SetMask{static_cast<std::uint64_t>(bits)};
+        }
         case ValueType::Variant:
             return v;
         case ValueType::Interface:
+        case ValueType::Object:
             break;
     }
     throw Exception("tipo de propriedade não configurável");
@@ -209,6 +250,14 @@ TBaseClass::InterfaceXml TBaseClass::PropertyToXML(const Property& p) const {
             return {TextoXml(std::get<Variant>(v).AsString()), p.typeName};
         case ValueType::Interface:
             return InterfacePropToXML(std::get<std::shared_ptr<IInterface>>(v));
+        case ValueType::Set:
+            return {TextoDoConjunto(p, std::get<SetMask>(v).bits), p.typeName};
+        case ValueType::Object: {
+            // Only an entity has a form; any other object leaves no element.
+            const TBaseClass* entidade = std::get<ObjectRef>(v).entity;
+            if (entidade == nullptr) return {};
+            return {entidade->ToXML(this), entidade->EntityName()};
+        }
     }
     return {};
 }
@@ -261,6 +310,24 @@ void TBaseClass::InterfacePropFromXML(const std::string& typeName, const _xmlNod
     atual->AddAll(lista);
 }
 
+void TBaseClass::ObjectPropFromXML(const std::string& typeName, const _xmlNode* element,
+                                   const XmlPath& path, const Property& p) {
+    const auto criada = CreateEntity(typeName);
+    if (!criada) return;
+    ReadXmlInto(*criada, element, path);
+    // Only an entity of our framework can be an object reference.
+    auto entidade = std::dynamic_pointer_cast<TBaseClass>(criada);
+    if (!entidade) return;
+    ObjectRef r;
+    r.entity = entidade.get();
+    r.object = std::move(entidade);
+    try {
+        p.set(*this, std::move(r));
+    } catch (const Exception& e) {
+        FalhaNaPropriedade(e, p, path);
+    }
+}
+
 void TBaseClass::PropertyFromXML(const Property& p, const std::string& typeName,
                                  const _xmlNode* element, const XmlPath& path) {
     if (p.valueType == ValueType::Interface) {
@@ -268,6 +335,10 @@ void TBaseClass::PropertyFromXML(const Property& p, const std::string& typeName,
         return;
     }
     if (p.IsReadOnly()) return;
+    if (p.valueType == ValueType::Object) {
+        ObjectPropFromXML(typeName, element, path, p);
+        return;
+    }
     const std::string value = detail::ValorDoElemento(element);
     try {
         if (IguaisSemCaixaAscii(typeName, "TDateTime") || IguaisSemCaixaAscii(typeName, "TDate")) {
@@ -338,7 +409,7 @@ void TBaseClass::SetPropertyValues(const std::vector<std::string>& names,
         const Exception falha("Não foi possível configurar a propriedade \"" + names[i] + "\"");
         const Property* p = FindProperty(Properties(), names[i]);
         if (p == nullptr || p->IsReadOnly() || p->valueType == ValueType::Interface ||
-            values[i].IsNull())
+            p->valueType == ValueType::Object || values[i].IsNull())
             throw falha;
         PropertyValue v;
         try {

@@ -49,8 +49,8 @@ class TBaseClass : public virtual IBaseIntf {
     void ClearLists() override;
 
     // Sets the named properties from the values, index by index. Unknown or
-    // read-only names, interface properties, null values and values that do
-    // not convert raise "Não foi possível configurar a propriedade \"name\"".
+    // read-only names, interface and object properties, null values and
+    // values that do not convert raise "Não foi possível configurar a propriedade \"name\"".
     void SetPropertyValues(const std::vector<std::string>& names,
                            const std::vector<Variant>& values);
 
@@ -74,6 +74,10 @@ class TBaseClass : public virtual IBaseIntf {
     virtual void ReadXml(const _xmlNode* element, const XmlPath& path);
     virtual void InterfacePropFromXML(const std::string& typeName, const _xmlNode* element,
                                       const XmlPath& path, const Property& property);
+    // An object property: the entity named by the type text, read from the
+    // element and assigned when it is of the property's class.
+    void ObjectPropFromXML(const std::string& typeName, const _xmlNode* element,
+                           const XmlPath& path, const Property& property);
     // Reads `entity` from `element`: through ReadXml when it is a TBaseClass,
     // through its FromXML of the element's markup otherwise.
     static void ReadXmlInto(IBaseIntf& entity, const _xmlNode* element, const XmlPath& path);

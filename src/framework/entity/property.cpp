@@ -29,6 +29,10 @@ PropertyKind Property::Kind() const {
             return PropertyKind::Variant;
         case ValueType::Interface:
             return PropertyKind::Interface;
+        case ValueType::Set:
+            return PropertyKind::Set;
+        case ValueType::Object:
+            return PropertyKind::Object;
     }
     return PropertyKind::Variant;
 }

@@ -24,6 +24,9 @@
 //   bool -> Enumeration "Boolean"     enum E -> Enumeration (names from EnumNamesOf(E))
 //   Variant -> Variant "Variant"      std::shared_ptr<I> -> Interface (I an entity or list
 //   interface)
+//   EnumSet<E> -> Set (its name from SetNameOf(E), its elements' from EnumNamesOf(E))
+//   std::shared_ptr<C> -> Object, C a class: an entity class (derived from TBaseClass,
+//   written as the entity it holds) or any class that is no interface (never written)
 // Any other type does not compile.
 
 #include <algorithm>
@@ -36,6 +39,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -45,13 +49,25 @@
 #include "framework/core/enum_contagem.h"
 #include "framework/core/errors.h"
 #include "framework/core/variant.h"
+#include "framework/entity/enum_set.h"
 #include "framework/entity/interfaces.h"
 
 namespace zel {
 
 class TBaseClass;
 
-enum class PropertyKind { Integer, Int64, Float, Char, String, Enumeration, Variant, Interface };
+enum class PropertyKind {
+    Integer,
+    Int64,
+    Float,
+    Char,
+    String,
+    Enumeration,
+    Variant,
+    Interface,
+    Set,     // a set of enumeration values
+    Object,  // a plain object reference (not through an interface)
+};
 
 // Names of an enumeration's values, by ordinal from 0, and of its type.
 // An enum used as a property needs a function found by argument-dependent
@@ -72,9 +88,25 @@ struct EnumOrdinal {
     bool operator==(const EnumOrdinal&) const = default;
 };
 
+// The value of a set property: its elements' ordinals as bits.
+struct SetMask {
+    std::uint64_t bits = 0;
+    bool operator==(const SetMask&) const = default;
+};
+
+// The value of an object property. `entity` is the same object seen as an
+// entity, null for objects of other classes; `type` names the C++ type
+// `object` points to when it is not an entity.
+struct ObjectRef {
+    std::shared_ptr<void> object;
+    TBaseClass* entity = nullptr;
+    const std::type_info* type = nullptr;
+};
+
 // A property value in its native C++ form (the order matches ValueType).
-using PropertyValue = std::variant<int, std::int64_t, double, Currency, TDateTime, std::string,
-                                   char, EnumOrdinal, Variant, std::shared_ptr<IInterface>>;
+using PropertyValue =
+    std::variant<int, std::int64_t, double, Currency, TDateTime, std::string, char, EnumOrdinal,
+                 Variant, std::shared_ptr<IInterface>, SetMask, ObjectRef>;
 enum class ValueType {
     Int,
     Int64,
@@ -85,7 +117,9 @@ enum class ValueType {
     Char,
     Enum,
     Variant,
-    Interface
+    Interface,
+    Set,
+    Object
 };
 
 // How the text of a mapped database column becomes the property's value.
@@ -112,7 +146,7 @@ struct Property {
     std::string name;
     ValueType valueType{};
     std::string typeName;
-    EnumNames enumNames{};  // for ValueType::Enum
+    EnumNames enumNames{};  // for ValueType::Enum, and the elements of ValueType::Set
     std::function<PropertyValue(const TBaseClass&)> get;
     // Empty for read-only properties. An interface value that the property's
     // declared interface does not accept is ignored.
@@ -226,7 +260,70 @@ struct Traits<E> {
     static E De(PropertyValue v) { return static_cast<E>(std::get<EnumOrdinal>(v).value); }
 };
 
+template <class E>
+struct Traits<EnumSet<E>> {
+    static_assert(
+        requires { EnumNamesOf(E{}); },
+        "a set property needs EnumNamesOf(E) next to the enum (see EnumNames)");
+    static_assert(
+        requires { std::string_view(SetNameOf(E{})); },
+        "a set property needs SetNameOf(E), the set type's name, next to the enum (see EnumSet)");
+    static_assert(ParaEnumNames(EnumNamesOf(E{})).names.size() == kQuantidadeDeValores<E>,
+                  "the enum's name table must name every value of the enum, in order");
+    static constexpr ValueType kTipo = ValueType::Set;
+    static EnumNames Enum() { return ParaEnumNames(EnumNamesOf(E{})); }
+    static std::string Nome() { return std::string(SetNameOf(E{})); }
+    static PropertyValue Para(const EnumSet<E>& v) { return SetMask{v.Mask()}; }
+    static EnumSet<E> De(PropertyValue v) {
+        return EnumSet<E>::FromMask(std::get<SetMask>(v).bits);
+    }
+};
+
+// An entity class, or a class that is neither an entity nor an interface.
+template <class C>
+concept ClasseDeObjeto =
+    std::is_class_v<C> && (std::is_base_of_v<TBaseClass, C> || !std::is_base_of_v<IInterface, C>);
+
+// Object kind: the declared class's name; an object of another class reads
+// as none.
+template <class C>
+requires ClasseDeObjeto<C>
+struct Traits<std::shared_ptr<C>> {
+    static constexpr ValueType kTipo = ValueType::Object;
+    static std::string Nome() {
+        if constexpr (std::is_base_of_v<TBaseClass, C>) {
+            return std::string(C::kClassName);
+        } else {
+            return NomeCurtoDoTipo(typeid(C));
+        }
+    }
+    static EnumNames Enum() { return {}; }
+    static PropertyValue Para(const std::shared_ptr<C>& v) {
+        ObjectRef r;
+        if (!v) return r;
+        r.object = std::const_pointer_cast<std::remove_cv_t<C>>(v);
+        if constexpr (std::is_base_of_v<TBaseClass, C>) {
+            r.entity = const_cast<std::remove_cv_t<C>*>(v.get());
+        } else {
+            r.type = &typeid(C);
+        }
+        return r;
+    }
+    static std::shared_ptr<C> De(PropertyValue v) {
+        const ObjectRef r = std::get<ObjectRef>(std::move(v));
+        if constexpr (std::is_base_of_v<TBaseClass, C>) {
+            auto* objeto = dynamic_cast<C*>(r.entity);
+            if (objeto == nullptr) return nullptr;
+            return std::shared_ptr<C>(r.object, objeto);
+        } else {
+            if (r.entity != nullptr || r.type == nullptr || *r.type != typeid(C)) return nullptr;
+            return std::static_pointer_cast<C>(r.object);
+        }
+    }
+};
+
 template <class I>
+requires(!ClasseDeObjeto<I>)
 struct Traits<std::shared_ptr<I>> {
     static_assert(std::is_base_of_v<IInterface, I>,
                   "an interface property holds an interface derived from IBaseIntf or IBaseList");
@@ -296,6 +393,7 @@ class PropertyOption {
         static_assert(!std::is_same_v<T, bool>,
                       "a bool column is a flag: use ColunaFlagSN or ColunaCom");
         static_assert(!std::is_enum_v<T>, "an enum column: use ColunaOrdinal or ColunaCom");
+        static_assert(detail::Traits<T>::kTipo != ValueType::Set, "a set column: use ColunaCom");
         static_assert(!detail::IsSharedPtr<T>::value,
                       "an entity or list is loaded by its own loader, not from a column");
         return Mapear(std::move(nome), LeituraColuna::Natural);
@@ -380,8 +478,14 @@ class PropertyTable {
         Property p = Make<T>(std::move(name), getter);
         p.set = [setter](TBaseClass& o, PropertyValue v) {
             if constexpr (detail::IsSharedPtr<T>::value) {
-                // Interface kind: an object without the declared interface is not assigned.
-                const bool assigned = std::get<std::shared_ptr<IInterface>>(v) != nullptr;
+                // Interface and object kinds: an object without the declared
+                // interface, or not of the declared class, is not assigned.
+                bool assigned = false;
+                if constexpr (detail::Traits<T>::kTipo == ValueType::Object) {
+                    assigned = std::get<ObjectRef>(v).object != nullptr;
+                } else {
+                    assigned = std::get<std::shared_ptr<IInterface>>(v) != nullptr;
+                }
                 T valor = detail::Traits<T>::De(std::move(v));
                 if (assigned && !valor) return;
                 std::invoke(setter, static_cast<Self&>(o), std::move(valor));

@@ -12,6 +12,7 @@ void RegistrarEntidadesDeTeste() {
         TFactory::RegisterEntity(std::string(TOutroTeste::kClassName), "DocumentoTeste",
                                  [] { return std::make_shared<TOutroTeste>(); });
         TFactory::RegisterEntity<TCaixaTeste>();
+        TFactory::RegisterEntity<TAgendaTeste>();
         TFactory::RegisterList<TListaItensTeste>();
         return true;
     }();

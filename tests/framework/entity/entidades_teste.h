@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "framework/entity/entity.h"
 #include "framework/entity/typed_list.h"
@@ -155,6 +156,40 @@ class TCaixaTeste : public Entity<TCaixaTeste> {
 class TListaItensTeste : public ListClass<TListaItensTeste> {
   public:
     static constexpr std::string_view kClassName = "TListaItensTeste";
+};
+
+enum class TDiaSemana { dsDomingo, dsSegunda, dsTerca, dsQuarta, dsQuinta, dsSexta, dsSabado };
+inline constexpr std::string_view kNomesTDiaSemana[] = {
+    "dsDomingo", "dsSegunda", "dsTerca", "dsQuarta", "dsQuinta", "dsSexta", "dsSabado"};
+constexpr std::pair<std::string_view, std::span<const std::string_view>> EnumNamesOf(TDiaSemana) {
+    return {"TDiaSemana", kNomesTDiaSemana};
+}
+constexpr std::string_view SetNameOf(TDiaSemana) {
+    return "TDiasSemana";
+}
+
+// A plain class that is no entity, as the suite's string lists were.
+struct TAnotacoesTeste {
+    std::vector<std::string> linhas;
+};
+
+// The two kinds no business entity uses yet: a set of enumeration values and
+// plain object references (to an entity class, to another class, read-only).
+class TAgendaTeste : public Entity<TAgendaTeste> {
+  public:
+    static constexpr std::string_view kClassName = "TAgendaTeste";
+    static void DeclareProperties(PropertyTable<TAgendaTeste>& p) {
+        p.Add("Nome", &TAgendaTeste::FNome);
+        p.Add("Dias", &TAgendaTeste::FDias);
+        p.Add("Responsavel", &TAgendaTeste::FResponsavel);
+        p.Add("Anotacoes", &TAgendaTeste::FAnotacoes);
+        p.ReadOnly("Origem", &TAgendaTeste::FOrigem);
+    }
+    std::string FNome;
+    EnumSet<TDiaSemana> FDias;
+    std::shared_ptr<TItemTeste> FResponsavel;
+    std::shared_ptr<TAnotacoesTeste> FAnotacoes;
+    std::shared_ptr<TItemTeste> FOrigem;
 };
 
 // Registers the classes above once (safe to call from every test).
