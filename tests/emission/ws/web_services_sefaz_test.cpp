@@ -289,7 +289,7 @@ TEST_F(WebServicesSefazTest, WrongClientCertificatesAndAnUntrustedServerFail) {
         EXPECT_EQ(r.codigo, c.codigo) << c.nome << ": " << r.mensagem;
         EXPECT_NE(r.mensagem.find("certificado"), std::string::npos) << r.mensagem;
         EXPECT_EQ(autoridade_->Pedidos().size(), pedidos) << c.nome;
-        EXPECT_GT(autoridade_->HandshakesRecusados(), recusados) << c.nome;
+        EXPECT_GT(autoridade_->EsperarHandshakesRecusados(recusados), recusados) << c.nome;
     }
 
     AutoridadeSimulada outra(OpcoesServidor(true));
