@@ -81,8 +81,8 @@ class AutoridadeSimulada {
     // The server counts a refused handshake on its own thread, possibly after
     // the client has already seen it fail: waits (up to `limite`) until the
     // count passes `anterior`, and answers the count.
-    int EsperarHandshakesRecusados(int anterior,
-                                   std::chrono::milliseconds limite = std::chrono::seconds(10)) const {
+    int EsperarHandshakesRecusados(
+        int anterior, std::chrono::milliseconds limite = std::chrono::seconds(10)) const {
         const auto fim = std::chrono::steady_clock::now() + limite;
         while (recusados_ <= anterior && std::chrono::steady_clock::now() < fim)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
