@@ -15,6 +15,7 @@
 #include "fiscal/nota_fiscal_ref_intf.h"
 #include "fiscal/nota_fiscal_venda_consumidor_intf.h"
 #include "fiscal/nota_fiscal_venda_intf.h"
+#include "framework/core/texto_ascii.h"
 #include "framework/entity/typed_list.h"
 #include "framework/util/validacao.h"
 #include "nfce_xml/texto_nfe.h"
@@ -76,7 +77,7 @@ std::vector<ReferenciaNFe> LerNotasRef(const INotaFiscalEx& nota) {
                 n.Chave = r->GetChave();
                 break;
             case TTipoNotaRef::tnrNotaFiscal:
-                if (AparaTexto(r->GetChave()).size() == 44) {
+                if (ApararControles(r->GetChave()).size() == 44) {
                     n.tipo = ReferenciaNFe::Tipo::Chave;
                     n.Chave = r->GetChave();
                     break;
