@@ -27,6 +27,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -84,17 +85,28 @@ void Clonar(const teste::BancoDeTeste& b, const std::string& tabela, int modelo,
 class PassosCronometrados : public IPassosNota {
   public:
     static inline double segundos[5] = {};
+    // CPU of the thread that ran the step (the wall time above also holds
+    // the waits on the database server).
+    static inline double segundosCpu[5] = {};
     static inline std::mutex mutex;
 
   private:
+    static double CpuDoFio() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+    }
     template <class F>
     static auto Medir(int passo, F&& f) {
         const auto inicio = std::chrono::steady_clock::now();
+        const double cpu0 = CpuDoFio();
         auto r = f();
+        const double cpu = CpuDoFio() - cpu0;
         const double d =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
         const std::lock_guard trava(mutex);
         segundos[passo] += d;
+        segundosCpu[passo] += cpu;
         return r;
     }
 
@@ -421,7 +433,15 @@ int main(int argc, char* argv[]) {
         auto ms = [&](int i) {
             return 1000 * zel::PassosCronometrados::segundos[i] / m.reassinadas;
         };
+        auto cpu = [&](int i) {
+            return 1000 * zel::PassosCronometrados::segundosCpu[i] / m.reassinadas;
+        };
         const double real = 1000 * m.segundos / m.reassinadas;
+        // Once the first document is written the start's wait (network time)
+        // is behind: the pace of the rest is the run's own.
+        const double regime = m.reassinadas > 1 ? 1000 * (m.segundos - m.primeiraGravacao) /
+                                                      (m.reassinadas - 1)
+                                                : real;
         const double banco = 1000 * m.cpuServidor / m.reassinadas;
         const double piso = (ms(2) + m.xsdMs + ms(1) + banco) / 2;
         std::printf(
@@ -429,17 +449,22 @@ int main(int argc, char* argv[]) {
             "bytes\n"
             "  fio principal: carregar %.3f, gerar %.3f, gravar %.3f, apagar cópia %.3f "
             "ms/documento\n"
+            "  CPU do fio principal: carregar %.3f, gerar %.3f, gravar %.3f, apagar cópia %.3f; "
+            "soma %.3f ms/documento\n"
             "  assinar com QR %.3f, schema %.3f, CPU do servidor %.3f ms/documento\n"
             "  piso de dois núcleos (assinar + schema + gerar + servidor) / 2 = %.3f ms/documento;"
             " execução %.3f ms/documento; piso/execução %.2f\n"
+            "  após o primeiro documento gravado: %.3f ms/documento; piso/ritmo %.2f\n"
             "  CPU da execução (cliente %.3f + servidor %.3f) %.3f ms/documento = %.2f x o piso\n"
             "  primeiro documento gravado %.3f s após o início (servidor de hora mudo)\n",
-            m.linhas, m.pagamentos, m.bytesXmlArmazenado, ms(0), ms(1), ms(3), ms(4), ms(2), m.xsdMs, banco, piso, real,
-            piso / real, 1000 * m.cpuCliente / m.reassinadas, banco,
+            m.linhas, m.pagamentos, m.bytesXmlArmazenado, ms(0), ms(1), ms(3), ms(4), cpu(0), cpu(1), cpu(3), cpu(4),
+            cpu(0) + cpu(1) + cpu(3) + cpu(4), ms(2), m.xsdMs, banco, piso, real, piso / real,
+            regime, piso / regime, 1000 * m.cpuCliente / m.reassinadas, banco,
             1000 * (m.cpuCliente + m.cpuServidor) / m.reassinadas,
             1000 * (m.cpuCliente + m.cpuServidor) / m.reassinadas / (2 * piso),
             m.primeiraGravacao);
         for (double& x : zel::PassosCronometrados::segundos) x = 0;
+        for (double& x : zel::PassosCronometrados::segundosCpu) x = 0;
         std::fflush(stdout);
     }
     return 0;
