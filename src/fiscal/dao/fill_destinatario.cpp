@@ -74,7 +74,8 @@ std::shared_ptr<INotaFiscalEx> TFillDestinatario::Criar(const DataSet& cabecalho
 
 }  // namespace zel
 
-#include <libxml/xmlreader.h>
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
 
 #include <memory>
 
@@ -85,74 +86,113 @@ namespace zel {
 
 namespace {
 
-struct FechaLeitor {
-    void operator()(xmlTextReader* r) const { xmlFreeTextReader(r); }
+struct FechaContexto {
+    void operator()(xmlParserCtxt* c) const { xmlFreeParserCtxt(c); }
 };
 
-void SemMensagens(void*, const char*, xmlParserSeverities, xmlTextReaderLocatorPtr) {}
+// The state of one reading, handed to the parser's callbacks. Events,
+// not a tree: nothing of the document is kept but the four fields.
+struct LeituraDest {
+    xmlParserCtxt* contexto = nullptr;
+    TDestinatarioXml d;
+    bool raiz = false;       // an element was seen
+    bool terminou = false;   // dest read, or the items began: stopped on purpose
+    bool recusada = false;   // a DOCTYPE
+    int profundidade = 0;    // of the next element (root 0)
+    int nivelDest = -1;      // depth of dest while inside it
+    std::string* campo = nullptr;
+    int nivelCampo = -1;
 
-std::string_view Nome(xmlTextReader* r) {
-    const xmlChar* n = xmlTextReaderConstLocalName(r);
-    return n ? std::string_view(reinterpret_cast<const char*>(n)) : std::string_view();
+    void Parar() {
+        terminou = true;
+        xmlStopParser(contexto);
+    }
+};
+
+LeituraDest& Estado(void* p) {
+    return *static_cast<LeituraDest*>(p);
 }
+
+void Inicio(void* p, const xmlChar* local, const xmlChar*, const xmlChar*, int, const xmlChar**,
+            int, int, const xmlChar**) {
+    LeituraDest& l = Estado(p);
+    if (l.terminou || l.recusada) return;
+    const int nivel = l.profundidade++;
+    l.raiz = true;
+    const std::string_view nome(reinterpret_cast<const char*>(local));
+    if (l.nivelDest < 0) {
+        if (nome == "dest" && !l.d.Presente) {
+            l.d.Presente = true;
+            l.nivelDest = nivel;
+        } else if (nome == "det" || nome == "total") {
+            l.Parar();  // the items: dest comes before them
+        }
+    } else if (nivel == l.nivelDest + 1) {
+        TDestinatarioXml& d = l.d;
+        l.campo = nome == "xNome"           ? &d.Nome
+                  : nome == "CNPJ"          ? &d.Cnpj
+                  : nome == "CPF"           ? &d.Cpf
+                  : nome == "idEstrangeiro" ? &d.IdEstrangeiro
+                                            : nullptr;
+        if (l.campo && !l.campo->empty()) l.campo = nullptr;  // the first one counts
+        l.nivelCampo = nivel;
+    }
+}
+
+void Fim(void* p, const xmlChar*, const xmlChar*, const xmlChar*) {
+    LeituraDest& l = Estado(p);
+    if (l.terminou || l.recusada) return;
+    const int nivel = --l.profundidade;
+    if (nivel == l.nivelCampo) {
+        l.campo = nullptr;
+        l.nivelCampo = -1;
+    }
+    if (l.nivelDest >= 0 && nivel == l.nivelDest) {
+        for (auto* s : {&l.d.Nome, &l.d.Cnpj, &l.d.Cpf, &l.d.IdEstrangeiro})
+            *s = std::string(Aparar(*s));
+        l.Parar();
+    }
+}
+
+void Texto(void* p, const xmlChar* v, int n) {
+    LeituraDest& l = Estado(p);
+    if (l.terminou || l.recusada || !l.campo || l.profundidade != l.nivelCampo + 1) return;
+    l.campo->append(reinterpret_cast<const char*>(v), static_cast<std::size_t>(n));
+}
+
+void Doctype(void* p, const xmlChar*, const xmlChar*, const xmlChar*) {
+    LeituraDest& l = Estado(p);
+    l.recusada = true;
+    xmlStopParser(l.contexto);
+}
+
+void SemMensagens(void*, xmlErrorPtr) {}
 
 }  // namespace
 
 std::optional<TDestinatarioXml> LerDestinatarioXml(std::string_view xml) {
     if (xml.empty() || xml.size() > kTamanhoMaximoXml) return std::nullopt;
-    std::unique_ptr<xmlTextReader, FechaLeitor> r(
-        xmlReaderForMemory(xml.data(), static_cast<int>(xml.size()), "nfe.xml", nullptr,
-                           XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
-    if (!r) return std::nullopt;
-    xmlTextReaderSetErrorHandler(r.get(), SemMensagens, nullptr);
-    TDestinatarioXml d;
-    bool raiz = false;
-    int nivelDest = -1;    // depth of dest while inside it
-    std::string* campo = nullptr;
-    int nivelCampo = -1;
-    for (;;) {
-        const int lido = xmlTextReaderRead(r.get());
-        if (lido == 0) return raiz ? std::optional(d) : std::nullopt;
-        if (lido < 0) return std::nullopt;
-        const int tipo = xmlTextReaderNodeType(r.get());
-        const int nivel = xmlTextReaderDepth(r.get());
-        if (tipo == XML_READER_TYPE_DOCUMENT_TYPE) return std::nullopt;
-        if (tipo == XML_READER_TYPE_ELEMENT) {
-            raiz = true;
-            const std::string_view nome = Nome(r.get());
-            if (nivelDest < 0) {
-                if (nome == "dest" && !d.Presente) {
-                    d.Presente = true;
-                    if (xmlTextReaderIsEmptyElement(r.get())) return d;
-                    nivelDest = nivel;
-                } else if (nome == "det" || nome == "total") {
-                    return d;  // the items: dest comes before them
-                }
-            } else if (nivel == nivelDest + 1 && !xmlTextReaderIsEmptyElement(r.get())) {
-                campo = nome == "xNome"           ? &d.Nome
-                        : nome == "CNPJ"          ? &d.Cnpj
-                        : nome == "CPF"           ? &d.Cpf
-                        : nome == "idEstrangeiro" ? &d.IdEstrangeiro
-                                                  : nullptr;
-                if (campo && !campo->empty()) campo = nullptr;  // the first one counts
-                nivelCampo = nivel;
-            }
-        } else if ((tipo == XML_READER_TYPE_TEXT || tipo == XML_READER_TYPE_CDATA) && campo &&
-                   nivel == nivelCampo + 1) {
-            const xmlChar* v = xmlTextReaderConstValue(r.get());
-            if (v) *campo += reinterpret_cast<const char*>(v);
-        } else if (tipo == XML_READER_TYPE_END_ELEMENT) {
-            if (nivel == nivelCampo) {
-                campo = nullptr;
-                nivelCampo = -1;
-            }
-            if (nivelDest >= 0 && nivel == nivelDest) {
-                for (auto* s : {&d.Nome, &d.Cnpj, &d.Cpf, &d.IdEstrangeiro})
-                    *s = std::string(Aparar(*s));
-                return d;
-            }
-        }
-    }
+    xmlSAXHandler sax{};
+    sax.initialized = XML_SAX2_MAGIC;
+    sax.startElementNs = Inicio;
+    sax.endElementNs = Fim;
+    sax.characters = Texto;
+    sax.cdataBlock = Texto;
+    sax.internalSubset = Doctype;
+    sax.externalSubset = Doctype;
+    sax.serror = SemMensagens;
+    LeituraDest leitura;
+    std::unique_ptr<xmlParserCtxt, FechaContexto> c(
+        xmlCreatePushParserCtxt(&sax, &leitura, nullptr, 0, "nfe.xml"));
+    if (!c) return std::nullopt;
+    leitura.contexto = c.get();
+    xmlCtxtUseOptions(c.get(), XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    xmlParseChunk(c.get(), xml.data(), static_cast<int>(xml.size()), 1);
+    if (leitura.recusada) return std::nullopt;
+    if (leitura.terminou) return leitura.d;
+    // Read to the end: well formed, with a root element.
+    if (!c->wellFormed || !leitura.raiz) return std::nullopt;
+    return leitura.d;
 }
 
 }  // namespace zel

@@ -30,8 +30,8 @@ struct TDestinatarioXml {
     std::string Nome, Cnpj, Cpf, IdEstrangeiro;
 };
 
-// Reads `dest` from a stored XML (NFe or nfeProc, any namespace) with a
-// streaming reader: no tree of the document is built and the reading stops
+// Reads `dest` from a stored XML (NFe or nfeProc, any namespace) with an
+// event parser: no tree of the document is built and the parsing stops
 // once dest is read or the items begin. nullopt when the text is not XML
 // that can be read up to there (empty, malformed, a DOCTYPE, over the
 // framework's XML size limit).

@@ -1,7 +1,7 @@
 #include "framework/sql/sql_traduzido.h"
 
-#include <algorithm>
 #include <cctype>
+#include <unordered_map>
 
 #include "framework/core/texto_ascii.h"
 
@@ -41,7 +41,9 @@ std::size_t FimDeAspas(std::string_view s, std::size_t i) {
 SqlTraduzido TraduzirParametros(std::string_view sql) {
     SqlTraduzido r;
     r.Texto.reserve(sql.size());
-    std::vector<std::string> chaves;  // Nomes in lower case
+    // Name (lower case) -> its index in Nomes: a bound list of thousands of
+    // values must not cost a scan of the names for each one.
+    std::unordered_map<std::string, std::size_t> indices;
     std::size_t i = 0;
     while (i < sql.size()) {
         const char c = sql[i];
@@ -60,14 +62,9 @@ SqlTraduzido TraduzirParametros(std::string_view sql) {
             std::size_t j = i + 1;
             while (j < sql.size() && CaractereDeNome(sql[j])) ++j;
             std::string nome(sql.substr(i + 1, j - i - 1));
-            const std::string chave = MinusculasAscii(nome);
-            auto it = std::find(chaves.begin(), chaves.end(), chave);
-            if (it == chaves.end()) {
-                chaves.push_back(chave);
-                r.Nomes.push_back(std::move(nome));
-                it = chaves.end() - 1;
-            }
-            r.Marcas.push_back(static_cast<std::size_t>(it - chaves.begin()));
+            const auto [it, novo] = indices.try_emplace(MinusculasAscii(nome), r.Nomes.size());
+            if (novo) r.Nomes.push_back(std::move(nome));
+            r.Marcas.push_back(it->second);
             r.Texto += '?';
             i = j;
             continue;
