@@ -1,6 +1,8 @@
 #include "framework/core/encoding.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace zel {
 namespace {
@@ -131,6 +133,17 @@ std::string Utf8ParaCp1252Estrito(std::string_view utf8) {
     char* saida = bytes.data();
     std::size_t posicao = 0;  // code points written, for the message
     for (std::size_t i = 0; i < utf8.size(); ++posicao) {
+        // The stored XML is almost all ASCII: eight such bytes at a time.
+        if (std::uint64_t oito; utf8.size() - i >= sizeof oito) {
+            std::memcpy(&oito, utf8.data() + i, sizeof oito);
+            if ((oito & 0x8080808080808080ULL) == 0) {
+                std::memcpy(saida, &oito, sizeof oito);
+                saida += sizeof oito;
+                i += sizeof oito;
+                posicao += sizeof oito - 1;
+                continue;
+            }
+        }
         const auto b0 = static_cast<unsigned char>(utf8[i]);
         if (b0 < 0x80) {
             *saida++ = static_cast<char>(b0);

@@ -31,6 +31,8 @@ TEST(Encoding, StrictCp1252WritesEveryCodeThePageHas) {
     for (int b = 1; b < 256; ++b) todos += static_cast<char>(b);
     EXPECT_EQ(Utf8ParaCp1252Estrito(Cp1252ParaUtf8(todos)), todos);
     EXPECT_EQ(Utf8ParaCp1252Estrito(""), "");
+    EXPECT_EQ(Utf8ParaCp1252Estrito("0123456789abcdefçã0123456"),
+              "0123456789abcdef\xE7\xE3" "0123456");
     EXPECT_EQ(Utf8ParaCp1252Estrito("<xNome>Farmácia “São João” €</xNome>"),
               "<xNome>Farm\xE1" "cia \x93S\xE3o Jo\xE3o\x94 \x80</xNome>");
 }
@@ -58,6 +60,12 @@ TEST(Encoding, StrictCp1252RefusesWhatThePageLacksOrWhatIsNotUtf8) {
         // Bytes that are not UTF-8 anywhere are the refusal, even after a
         // character the page lacks.
         {"✓ e S\xE3o", naoUtf8},
+        // Long ASCII runs are copied in strides: positions and refusals
+        // still land on the right character.
+        {"<NFe><infNFe>ção✓", fora("U+2713", 17)},
+        {"0123456789abcdef0123✓", fora("U+2713", 21)},
+        {"0123456789abcdef\xFF", naoUtf8},
+        {"01234567\xC3", naoUtf8},
     };
     for (const auto& c : casos) {
         try {
