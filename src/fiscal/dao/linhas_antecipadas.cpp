@@ -18,13 +18,20 @@ LinhasAntecipadas::LinhasAntecipadas(const DataSet& dados, const std::string& co
     } else {
         cabecalho_ = dados.Cabecalho();
     }
+    // A grouping column that comes last stays in the shared rows, past the
+    // columns handed out, where no read reaches it.
+    const bool cortar = soltarColuna && *indice + 1 != dados.Colunas().size();
     linhas_.reserve(static_cast<std::size_t>(dados.RecordCount()));
     for (std::size_t i = 0; i < static_cast<std::size_t>(dados.RecordCount()); ++i) {
-        DataSet::Celulas celulas = dados.CelulasDaLinha(i);
-        const std::string chave = celulas[*indice].value_or("");
-        if (soltarColuna) celulas.erase(celulas.begin() + static_cast<std::ptrdiff_t>(*indice));
-        porChave_[chave].push_back(linhas_.size());
-        linhas_.push_back(std::move(celulas));
+        const auto& linha = dados.LinhaCompartilhada(i);
+        porChave_[(*linha)[*indice].value_or("")].push_back(linhas_.size());
+        if (cortar) {
+            DataSet::Celulas celulas = *linha;
+            celulas.erase(celulas.begin() + static_cast<std::ptrdiff_t>(*indice));
+            linhas_.push_back(std::make_shared<const DataSet::Celulas>(std::move(celulas)));
+        } else {
+            linhas_.push_back(linha);
+        }
     }
 }
 

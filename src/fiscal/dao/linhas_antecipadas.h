@@ -33,7 +33,9 @@ class LinhasAntecipadas {
     // columns (a row mapper's positions) is resolved once per block.
     std::shared_ptr<const CabecalhoDados> cabecalho_ =
         std::make_shared<const CabecalhoDados>(std::vector<Coluna>{});
-    std::vector<DataSet::Celulas> linhas_;
+    // Shared with the datasets handed out: a row is copied only when the
+    // grouping column must be cut from its middle.
+    std::vector<std::shared_ptr<const DataSet::Celulas>> linhas_;
     std::unordered_map<std::string, std::vector<std::size_t>> porChave_;
     std::unordered_set<std::string> pedidas_;
 };

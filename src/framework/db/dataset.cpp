@@ -22,6 +22,14 @@ void DataSet::AcrescentarLinha(Celulas celulas) {
         throw Exception("Linha com " + std::to_string(celulas.size()) + " valores para " +
                         std::to_string(Colunas().size()) + " colunas.");
     }
+    linhas_.push_back(std::make_shared<const Celulas>(std::move(celulas)));
+}
+
+void DataSet::AcrescentarLinha(std::shared_ptr<const Celulas> celulas) {
+    if (!celulas || celulas->size() < Colunas().size()) {
+        throw Exception("Linha com " + std::to_string(celulas ? celulas->size() : 0) +
+                        " valores para " + std::to_string(Colunas().size()) + " colunas.");
+    }
     linhas_.push_back(std::move(celulas));
 }
 

@@ -66,6 +66,14 @@ class DataSet {
         : cabecalho_(std::move(cabecalho)) {}
 
     void AcrescentarLinha(Celulas celulas);
+    // A row another dataset holds, shared rather than copied (a block read
+    // ahead hands its rows out per document this way). It may carry cells
+    // past this dataset's columns, which no read reaches (the column that
+    // only grouped the block's rows, kept last).
+    void AcrescentarLinha(std::shared_ptr<const Celulas> celulas);
+    const std::shared_ptr<const Celulas>& LinhaCompartilhada(std::size_t indice) const {
+        return linhas_.at(indice);
+    }
 
     const std::vector<Coluna>& Colunas() const { return cabecalho_->Colunas(); }
     const std::shared_ptr<const CabecalhoDados>& Cabecalho() const { return cabecalho_; }
@@ -88,7 +96,7 @@ class DataSet {
     // The current row; throws zel::Exception past the end.
     Linha Atual() const;
     Linha LinhaNa(std::size_t indice) const;
-    const Celulas& CelulasDaLinha(std::size_t indice) const { return linhas_.at(indice); }
+    const Celulas& CelulasDaLinha(std::size_t indice) const { return *linhas_.at(indice); }
 
     // Reads of the current row.
     bool IsNull(std::string_view campo) const { return Atual().IsNull(campo); }
@@ -120,7 +128,8 @@ class DataSet {
 
   private:
     std::shared_ptr<const CabecalhoDados> cabecalho_;
-    std::vector<Celulas> linhas_;
+    // Rows are immutable once added, so datasets may share them.
+    std::vector<std::shared_ptr<const Celulas>> linhas_;
     std::size_t cursor_ = 0;
 };
 
