@@ -67,6 +67,8 @@ class TGeraNFe : public Entity<TGeraNFe>, public virtual IGeraNFe {
     std::string GrupoDet();
     void ItemProd(GrupoXml& g, const ItemNFe& item) const;
     void ItemServico(GrupoXml& g, const ItemNFe& item) const;
+    void ItemComercial(GrupoXml& g, const ItemNFe& item, const std::string& gtin,
+                       bool freteESeguro) const;
     void ItemImposto(GrupoXml& g, ItemNFe& item);
     void ItemIcms(GrupoXml& g, const ItemNFe& item) const;
     void ItemIcmsSn(GrupoXml& g, ItemNFe& item);

@@ -78,21 +78,8 @@ void TGeraNFe::ItemProd(GrupoXml& g, const ItemNFe& item) const {
     g.Tag("NCM", DigitosFixos(item.Ncm, 8));
     if (!item.CEST.empty() && (doc.Modelo != "55" || servicos_->EnviarCest(doc.FilialId)))
         g.Tag("CEST", DigitosFixos(item.CEST, 7));
-    g.Tag("CFOP", ApenasNumeros(item.CfopCodigo));
-    g.Tag("uCom", item.Unid);
-    g.Tag("qCom", FormatarInteiroDecimal(item.Quant, 4));
-    g.TagValor("vUnCom", 4, item.ValorUnit);
-    g.TagValor("vProd", 2,
-               tipo == TTipoNota::tnComplementar ? item.ValorTotal : item.ValorUnit * item.Quant);
-    g.Tag("cEANTrib", gtin);
-    g.Tag("uTrib", item.Unid);
-    g.TagInteiro("qTrib", item.Quant);
-    g.TagValor("vUnTrib", 4, item.ValorUnit);
+    ItemComercial(g, item, gtin, true);
     const Currency zero;
-    if (item.ValorFrete > zero) g.TagValor("vFrete", 2, item.ValorFrete);
-    if (item.ValorSeguro > zero) g.TagValor("vSeg", 2, item.ValorSeguro);
-    if (item.DescVal > zero) g.TagValor("vDesc", 2, item.DescVal);
-    if (item.ValorOutras > zero) g.TagValor("vOutro", 2, item.ValorOutras);
     if (dados_.Versao >= 2)
         g.TagInteiro("indTot",
                      tipo == TTipoNota::tnComplementar ? (doc.TotalNota != zero ? 1 : 0) : 1);
@@ -140,6 +127,29 @@ void TGeraNFe::ItemMed4(GrupoXml& g, const ItemNFe& item) const {
     g.Fecha("med");
 }
 
+// From CFOP to vOutro: the commercial and tributable units and values,
+// the same for goods and services (a service carries no freight or
+// insurance of its own).
+void TGeraNFe::ItemComercial(GrupoXml& g, const ItemNFe& item, const std::string& gtin,
+                             bool freteESeguro) const {
+    g.Tag("CFOP", ApenasNumeros(item.CfopCodigo));
+    g.Tag("uCom", item.Unid);
+    g.Tag("qCom", FormatarInteiroDecimal(item.Quant, 4));
+    g.TagValor("vUnCom", 4, item.ValorUnit);
+    g.TagValor("vProd", 2,
+               nota_->TipoNota == TTipoNota::tnComplementar ? item.ValorTotal
+                                                            : item.ValorUnit * item.Quant);
+    g.Tag("cEANTrib", gtin);
+    g.Tag("uTrib", item.Unid);
+    g.TagInteiro("qTrib", item.Quant);
+    g.TagValor("vUnTrib", 4, item.ValorUnit);
+    const Currency zero;
+    if (freteESeguro && item.ValorFrete > zero) g.TagValor("vFrete", 2, item.ValorFrete);
+    if (freteESeguro && item.ValorSeguro > zero) g.TagValor("vSeg", 2, item.ValorSeguro);
+    if (item.DescVal > zero) g.TagValor("vDesc", 2, item.DescVal);
+    if (item.ValorOutras > zero) g.TagValor("vOutro", 2, item.ValorOutras);
+}
+
 void TGeraNFe::ItemServico(GrupoXml& g, const ItemNFe& item) const {
     const DocumentoNFe& doc = *nota_;
     const bool consumidor = doc.TipoNota == TTipoNota::tnVendaConsumidor;
@@ -149,20 +159,7 @@ void TGeraNFe::ItemServico(GrupoXml& g, const ItemNFe& item) const {
     g.Tag("cEAN", gtin);
     g.Tag("xProd", TextoLimitado(consumidor ? 100 : 60, RemoverAcentos(item.Descricao)));
     g.Tag("NCM", "00");
-    g.Tag("CFOP", ApenasNumeros(item.CfopCodigo));
-    g.Tag("uCom", item.Unid);
-    g.Tag("qCom", FormatarInteiroDecimal(item.Quant, 4));
-    g.TagValor("vUnCom", 4, item.ValorUnit);
-    g.TagValor(
-        "vProd", 2,
-        doc.TipoNota == TTipoNota::tnComplementar ? item.ValorTotal : item.ValorUnit * item.Quant);
-    g.Tag("cEANTrib", gtin);
-    g.Tag("uTrib", item.Unid);
-    g.TagInteiro("qTrib", item.Quant);
-    g.TagValor("vUnTrib", 4, item.ValorUnit);
-    const Currency zero;
-    if (item.DescVal > zero) g.TagValor("vDesc", 2, item.DescVal);
-    if (item.ValorOutras > zero) g.TagValor("vOutro", 2, item.ValorOutras);
+    ItemComercial(g, item, gtin, false);
     g.TagInteiro("indTot", consumidor ? 1 : 0);
     g.Fecha("prod");
 }

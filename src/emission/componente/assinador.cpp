@@ -171,25 +171,22 @@ std::optional<Assinado> Assinar(Caminho caminho, std::string_view xml, std::stri
     return PorLibxml2(xml, elemento, certificado, cache, qr);
 }
 
-}  // namespace
-
-std::optional<ResultadoAssinaturaXml> AssinarXmlPor(Caminho caminho, std::string_view xml,
-                                                    std::string_view elemento,
-                                                    const CertificadoA1& certificado,
-                                                    CacheCertificados& cache) {
-    ResultadoAssinaturaXml r;
+// Runs one signing through `preencher`, which fills the answer and says
+// false when this road cannot take the document (the caller tries the
+// other). Nothing but a code leaves the component, whatever went wrong.
+template <class Resultado, class Preencher>
+std::optional<Resultado> Responder(Preencher&& preencher) {
+    Resultado r;
     try {
-        std::optional<Assinado> a = Assinar(caminho, xml, elemento, certificado, cache, nullptr);
-        if (!a) return std::nullopt;
-        r.xml = std::move(a->xml);
+        if (!preencher(r)) return std::nullopt;
         r.codigo = kAssinadoComSucesso;
         r.mensagem = MensagemDoCodigo(r.codigo);
     } catch (const FalhaComponente& e) {
+        r = {};
         r.codigo = e.CodigoDaFalha();
         r.mensagem = e.what();
         r.detalhe = e.Detalhe();
     } catch (const std::exception& e) {
-        // Nothing but a code leaves the component, whatever went wrong.
         r = {};
         r.codigo = kFalhaAssinatura;
         r.mensagem = MensagemDoCodigo(r.codigo);
@@ -198,33 +195,33 @@ std::optional<ResultadoAssinaturaXml> AssinarXmlPor(Caminho caminho, std::string
     return r;
 }
 
+}  // namespace
+
+std::optional<ResultadoAssinaturaXml> AssinarXmlPor(Caminho caminho, std::string_view xml,
+                                                    std::string_view elemento,
+                                                    const CertificadoA1& certificado,
+                                                    CacheCertificados& cache) {
+    return Responder<ResultadoAssinaturaXml>([&](ResultadoAssinaturaXml& r) {
+        std::optional<Assinado> a = Assinar(caminho, xml, elemento, certificado, cache, nullptr);
+        if (!a) return false;
+        r.xml = std::move(a->xml);
+        return true;
+    });
+}
+
 std::optional<ResultadoAssinaturaQrCode> AssinarXmlQrCodePor(Caminho caminho, std::string_view xml,
                                                              const CertificadoA1& certificado,
                                                              const ParametrosQrCode& qr,
                                                              CacheCertificados& cache) {
-    ResultadoAssinaturaQrCode r;
-    try {
+    return Responder<ResultadoAssinaturaQrCode>([&](ResultadoAssinaturaQrCode& r) {
         ValidarParametrosQrCode(qr);
         std::optional<Assinado> a = Assinar(caminho, xml, "infNFe", certificado, cache, &qr);
-        if (!a) return std::nullopt;
+        if (!a) return false;
         r.qrCode = std::move(a->qrCode);
         r.digestValue = std::move(a->digestValue);
         r.xml = std::move(a->xml);
-        r.codigo = kAssinadoComSucesso;
-        r.mensagem = MensagemDoCodigo(r.codigo);
-    } catch (const FalhaComponente& e) {
-        r = {};
-        r.codigo = e.CodigoDaFalha();
-        r.mensagem = e.what();
-        r.detalhe = e.Detalhe();
-    } catch (const std::exception& e) {
-        // Nothing but a code leaves the component, whatever went wrong.
-        r = {};
-        r.codigo = kFalhaAssinatura;
-        r.mensagem = MensagemDoCodigo(r.codigo);
-        r.detalhe = std::string("erro inesperado: ") + e.what();
-    }
-    return r;
+        return true;
+    });
 }
 
 }  // namespace zel::componente

@@ -194,16 +194,25 @@ class XmlRapido::Leitor {
     bool Pseudoatributo(std::string_view nome, std::string_view& valor) {
         if (!Vem(nome)) return false;
         pos_ += nome.size();
+        char aspa = 0;
+        if (!AbrirValor(aspa)) return false;
+        const std::size_t fim = in_.find(aspa, pos_);
+        if (fim == std::string_view::npos) return false;
+        valor = in_.substr(pos_, fim - pos_);
+        pos_ = fim + 1;
+        return true;
+    }
+
+    // After a name: blanks, "=", blanks and the opening quote, which is
+    // passed and returned.
+    bool AbrirValor(char& aspa) {
         PularEspacos();
         if (Fim() || Atual() != '=') return false;
         ++pos_;
         PularEspacos();
         if (Fim() || (Atual() != '"' && Atual() != '\'')) return false;
-        const char aspa = Atual();
-        const std::size_t fim = in_.find(aspa, pos_ + 1);
-        if (fim == std::string_view::npos) return false;
-        valor = in_.substr(pos_ + 1, fim - pos_ - 1);
-        pos_ = fim + 1;
+        aspa = Atual();
+        ++pos_;
         return true;
     }
 
@@ -372,13 +381,8 @@ class XmlRapido::Leitor {
     bool Atributo(std::int32_t elemento, std::uint32_t primeiro) {
         std::string_view nome;
         if (!Nome(nome)) return false;
-        PularEspacos();
-        if (Fim() || Atual() != '=') return false;
-        ++pos_;
-        PularEspacos();
-        if (Fim() || (Atual() != '"' && Atual() != '\'')) return false;
-        const char aspa = Atual();
-        ++pos_;
+        char aspa = 0;
+        if (!AbrirValor(aspa)) return false;
         const std::size_t fim = in_.find(aspa, pos_);
         if (fim == std::string_view::npos) return false;
         std::string_view valor = in_.substr(pos_, fim - pos_);

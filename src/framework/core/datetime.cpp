@@ -151,20 +151,25 @@ std::string TDateTime::FormatIsoDate() const {
     return buf;
 }
 
-std::string TDateTime::FormatIsoDateTime() const {
-    const Parts p = Decode();
+namespace {
+
+// "yyyy-mm-dd<separador>hh:nn:ss", the date and time forms of the database
+// and of XML without a zone.
+std::string DataEHora(const TDateTime::Parts& p, char separador) {
     char buf[48];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", p.year, p.month, p.day, p.hour,
-                  p.minute, p.second);
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d%c%02d:%02d:%02d", p.year, p.month, p.day,
+                  separador, p.hour, p.minute, p.second);
     return buf;
 }
 
+}  // namespace
+
+std::string TDateTime::FormatIsoDateTime() const {
+    return DataEHora(Decode(), ' ');
+}
+
 std::string TDateTime::FormatXsdSemFuso() const {
-    const Parts p = Decode();
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", p.year, p.month, p.day, p.hour,
-                  p.minute, p.second);
-    return buf;
+    return DataEHora(Decode(), 'T');
 }
 
 std::string TDateTime::FormatXsdLocal() const {

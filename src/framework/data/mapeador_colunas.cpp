@@ -1,5 +1,8 @@
 #include "framework/data/mapeador_colunas.h"
 
+#include <charconv>
+#include <cstdint>
+
 #include "framework/core/errors.h"
 #include "framework/settings/config_sistema_zel.h"
 #include "framework/util/embaralhar.h"
@@ -7,12 +10,25 @@
 namespace zel {
 namespace {
 
+// An integer column's text as the server writes it (digits, a leading
+// "-"), read at once; anything else takes the general reading.
+std::optional<std::int64_t> InteiroSimples(const DataSet& dados, std::size_t indice,
+                                           const std::string& texto) {
+    const TipoCampo tipo = dados.Colunas()[indice].Tipo;
+    if (tipo != TipoCampo::Integer && tipo != TipoCampo::LargeInt) return std::nullopt;
+    std::int64_t v = 0;
+    const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), v);
+    if (erro != std::errc() || fim != texto.data() + texto.size() || texto.empty())
+        return std::nullopt;
+    return v;
+}
+
 // Reads by position only: the mapper found the positions once.
 PropertyValue ValorDaCelula(const Property& p, const DataSet& dados, std::size_t numeroLinha,
-                            std::size_t indice) {
+                            const DataSet::Celulas& celulas, std::size_t indice) {
     const ColunaMapeada& c = *p.coluna;
-    const Linha linha = dados.LinhaNa(numeroLinha);
-    const auto& celula = dados.CelulasDaLinha(numeroLinha)[indice];
+    const Linha linha(dados, numeroLinha);
+    const auto& celula = celulas[indice];
     switch (c.leitura) {
         case LeituraColuna::Conversor:
             return c.converter(celula);
@@ -35,7 +51,11 @@ PropertyValue ValorDaCelula(const Property& p, const DataSet& dados, std::size_t
     }
     switch (p.valueType) {
         case ValueType::Int:
-            return celula ? linha.Valor(indice).AsInteger() : 0;
+            if (!celula) return 0;
+            if (const auto v = InteiroSimples(dados, indice, *celula);
+                v && *v >= INT32_MIN && *v <= INT32_MAX)
+                return static_cast<int>(*v);
+            return linha.Valor(indice).AsInteger();
         case ValueType::Int64:
             return celula ? linha.Valor(indice).AsInt64() : std::int64_t{0};
         case ValueType::Double:
@@ -83,9 +103,11 @@ MapeadorDeLinhas::MapeadorDeLinhas(const PropertyList& propriedades, std::string
 }
 
 void MapeadorDeLinhas::Ler(TBaseClass& entidade, std::size_t linha) const {
+    const DataSet::Celulas& celulas = dados_.CelulasDaLinha(linha);
     for (const Campo& c : *campos_) {
         try {
-            c.propriedade->set(entidade, ValorDaCelula(*c.propriedade, dados_, linha, c.indice));
+            c.propriedade->set(entidade,
+                               ValorDaCelula(*c.propriedade, dados_, linha, celulas, c.indice));
         } catch (const Exception& e) {
             throw Exception("Coluna \"" + c.propriedade->coluna->nome + "\" (propriedade \"" +
                             c.propriedade->name + "\" de " + entidade.ClassName() + "): " +
