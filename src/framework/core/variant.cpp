@@ -23,11 +23,35 @@ Sobrecarga(F...) -> Sobrecarga<F...>;
 }
 
 // "yyyy-mm-dd[ hh:nn:ss[.f]]" as the database returns dates.
+// The digits of t[i, i + n), or -1 when one of them is not a digit.
+int Digitos(const std::string& t, std::size_t i, std::size_t n) {
+    int v = 0;
+    for (std::size_t k = i; k < i + n; ++k) {
+        if (t[k] < '0' || t[k] > '9') return -1;
+        v = v * 10 + (t[k] - '0');
+    }
+    return v;
+}
+
 bool LerDataSql(const std::string& t, TDateTime& out) {
-    int y, mo, d, h = 0, mi = 0, s = 0;
-    char sep;
-    const int n =
-        std::sscanf(t.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d", &y, &mo, &d, &sep, &h, &mi, &s);
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    int n = 0;
+    // The server's own forms, "yyyy-mm-dd" and "yyyy-mm-dd hh:nn:ss[.f...]",
+    // read by position; any other text as it always was.
+    const bool data = t.size() >= 10 && t[4] == '-' && t[7] == '-' &&
+                      (y = Digitos(t, 0, 4)) >= 0 && (mo = Digitos(t, 5, 2)) >= 0 &&
+                      (d = Digitos(t, 8, 2)) >= 0;
+    if (data && t.size() == 10) {
+        n = 3;
+    } else if (data && t.size() >= 19 && t[10] == ' ' && t[13] == ':' && t[16] == ':' &&
+               (t.size() == 19 || t[19] == '.') && (h = Digitos(t, 11, 2)) >= 0 &&
+               (mi = Digitos(t, 14, 2)) >= 0 && (s = Digitos(t, 17, 2)) >= 0) {
+        n = 7;
+    } else {
+        char sep;
+        h = mi = s = 0;
+        n = std::sscanf(t.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d", &y, &mo, &d, &sep, &h, &mi, &s);
+    }
     if (n != 3 && n != 7) return false;
     if (y == 0 && mo == 0 && d == 0) {  // MySQL's zero date
         out = TDateTime();

@@ -24,6 +24,26 @@ TEST(Variant, ConvertsBetweenKinds) {
     EXPECT_EQ(Variant().AsString(), "");
 }
 
+// The server's date forms are read by position; the other forms the
+// reading always took still give what they gave.
+TEST(Variant, DatasEmCadaFormaAceita) {
+    const struct {
+        const char* texto;
+        TDateTime esperado;
+    } casos[] = {
+        {"2015-12-08", TDateTime::Encode(2015, 12, 8)},
+        {"2015-12-08 10:30:59", TDateTime::Encode(2015, 12, 8, 10, 30, 59)},
+        {"2015-12-08 10:30:59.999999", TDateTime::Encode(2015, 12, 8, 10, 30, 59, 999)},
+        {"0000-00-00", TDateTime()},
+        {"2015-12-08T10:30:59", TDateTime::Encode(2015, 12, 8, 10, 30, 59)},
+        {"2015-12-08 10:30:59x", TDateTime::Encode(2015, 12, 8, 10, 30, 59)},
+        {"2015-1-8", TDateTime::Encode(2015, 1, 8)},
+    };
+    for (const auto& c : casos) EXPECT_EQ(Variant(c.texto).AsDateTime(), c.esperado) << c.texto;
+    for (const char* ruim : {"2015-12-08 10:30", "2015/12/08", "2015-12-0a"})
+        EXPECT_THROW((void)Variant(ruim).AsDateTime(), Exception) << ruim;
+}
+
 TEST(Variant, FailedConversionsNameTheValue) {
     try {
         (void)Variant("abc").AsInteger();
