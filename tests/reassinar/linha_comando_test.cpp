@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <stdexcept>
 #include <sstream>
+#include <stdexcept>
 
 #include "emission/componente/certificados_teste.h"
 #include "emission/componente/nfe_util_componente.h"
@@ -12,60 +12,10 @@
 #include "framework/db/arquivo_conexao_teste.h"
 #include "framework/settings/config_sistema_zel.h"
 #include "notas_teste.h"
+#include "support/passos_roteirizados.h"
 
 namespace zel {
 namespace {
-
-// Steps that write back the way the emission layer does (status "E",
-// refusal cleared), or fail generation for the ids asked.
-class FabricaEscrita : public IFabricaPassosNota {
-  public:
-    FabricaEscrita(const teste::BancoDeTeste& banco, std::string assinado)
-        : banco_(banco), assinado_(std::move(assinado)) {}
-    std::vector<int> falhaGeracao, falhaCarga;
-
-    std::optional<std::string> ProblemaCertificado(int) override { return std::nullopt; }
-    std::unique_ptr<IPassosNota> Criar(int) override { return std::make_unique<Passos>(*this); }
-
-  private:
-    class Passos : public IPassosNota {
-      public:
-        explicit Passos(FabricaEscrita& f) : f_(f) {}
-        TNotaCarregada Carregar(const TCandidato& c) override {
-            atual_ = c.NotaFiscalId;
-            TNotaCarregada r;
-            r.Estado = TNotaCarregada::Situacao::Carregada;
-            r.ChaveAnterior = r.Chave = c.Chave;
-            return r;
-        }
-        TXmlGerado Gerar() override {
-            if (std::count(f_.falhaGeracao.begin(), f_.falhaGeracao.end(), atual_))
-                return {"", {"Produto sem NCM"}};
-            if (std::count(f_.falhaCarga.begin(), f_.falhaCarga.end(), atual_))
-                throw std::runtime_error("produto 77 do item 2 não encontrado");
-            return {teste::NfceDezItens(), {}};
-        }
-        std::function<TXmlAssinado()> Assinatura(const std::string&) override {
-            return [a = f_.assinado_] { return TXmlAssinado{true, a, "d", ""}; };
-        }
-        std::vector<TGravacaoNota> Gravar(const std::vector<TNotaPronta>& notas) override {
-            for (const auto& n : notas) {
-                const std::string onde = " where nota_fiscal_id = " +
-                                         std::to_string(n.NotaFiscalId) + " and filial_id = 2";
-                f_.banco_.Executar("update nota_fiscal set status_nfe = 'E'" + onde);
-                f_.banco_.Executar(
-                    "update nota_fiscal_status_envio set cod_retorno_sefaz = 0" + onde);
-            }
-            return std::vector<TGravacaoNota>(notas.size(), TGravacaoNota::Gravada);
-        }
-
-      private:
-        FabricaEscrita& f_;
-        int atual_ = 0;
-    };
-    const teste::BancoDeTeste& banco_;
-    std::string assinado_;
-};
 
 class LinhaComando : public ::testing::Test {
   protected:
@@ -81,11 +31,26 @@ class LinhaComando : public ::testing::Test {
         teste::InserirNota(banco_, {.id = 1, .emissao = "2026-03-01 08:00:00"});
         teste::InserirNota(banco_, {.id = 2, .emissao = "2026-03-15 12:00:00"});
         teste::InserirNota(banco_, {.id = 3, .emissao = "2026-04-15 12:00:00"});
+        // Steps that write back the way the emission layer does (status
+        // "E", refusal cleared).
+        fabrica_ = std::make_shared<teste::FabricaRoteirizada>();
+        auto& roteiro = fabrica_->roteiro;
+        roteiro.novaChave = false;
+        roteiro.gerado = teste::NfceDezItens();
         const auto& certs = teste::CertificadosDeTeste::Obter();
-        fabrica_ = std::make_shared<FabricaEscrita>(
-            banco_, CriarNFeUtilComponente()
-                        ->AssinarXML(teste::NfceDezItens(), "infNFe", certs.A1(certs.pfxModerno))
-                        .xml);
+        roteiro.assinado =
+            CriarNFeUtilComponente()
+                ->AssinarXML(teste::NfceDezItens(), "infNFe", certs.A1(certs.pfxModerno))
+                .xml;
+        roteiro.aoGravar = [this](const std::vector<TNotaPronta>& notas) {
+            for (const auto& n : notas) {
+                const std::string onde =
+                    " where nota_fiscal_id = " + std::to_string(n.NotaFiscalId) +
+                    " and filial_id = 2";
+                banco_.Executar("update nota_fiscal set status_nfe = 'E'" + onde);
+                banco_.Executar("update nota_fiscal_status_envio set cod_retorno_sefaz = 0" + onde);
+            }
+        };
     }
     void TearDown() override {
         DefinirDmGerente(nullptr);
@@ -107,7 +72,7 @@ class LinhaComando : public ::testing::Test {
 
     teste::BancoDeTeste banco_;
     teste::PastaDaAplicacao app_;
-    std::shared_ptr<FabricaEscrita> fabrica_;
+    std::shared_ptr<teste::FabricaRoteirizada> fabrica_;
     std::ostringstream saida_, erros_;
 };
 
@@ -144,14 +109,14 @@ TEST_F(LinhaComando, ListsThenResignsAllThenFindsNothing) {
 }
 
 TEST_F(LinhaComando, OnlyTheKeysGivenAndFailuresExitOne) {
-    fabrica_->falhaGeracao = {2};
+    fabrica_->roteiro.falhas = {{2, teste::RoteiroPassos::Falha::Geracao}};
     EXPECT_EQ(Rodar(Marco({"--chave", teste::ChaveTeste(2), "--chave", teste::ChaveTeste(3)})),
               kSaidaNaoReassinadas);
-    EXPECT_EQ(saida_.str(), teste::ChaveTeste(3) +
-                                "\tnão listada\tnão é candidata na filial e período\n" +
-                                teste::ChaveTeste(2) +
-                                "\tnão reassinada\tProduto sem NCM\nReassinadas: 0; não "
-                                "reassinadas: 2\n");
+    EXPECT_EQ(saida_.str(),
+              teste::ChaveTeste(3) + "\tnão listada\tnão é candidata na filial e período\n" +
+                  teste::ChaveTeste(2) +
+                  "\tnão reassinada\tCFOP não informado; NCM inválido\nReassinadas: 0; não "
+                  "reassinadas: 2\n");
     // Document 1 was not asked for; document 2 failed: both still listed.
     EXPECT_EQ(Rodar(Marco({"--listar"})), kSaidaOk);
     EXPECT_NE(saida_.str().find("2 documento(s)"), std::string::npos);
@@ -171,12 +136,12 @@ TEST_F(LinhaComando, StartUpFailureAndMissingServicesAreReported) {
 // every candidate has exactly one line.
 TEST_F(LinhaComando, ABadDocumentIsItsOwnLineAndTheRunGoesOn) {
     teste::InserirNota(banco_, {.id = 4, .emissao = "2026-03-20 12:00:00"});
-    fabrica_->falhaCarga = {2};
+    fabrica_->roteiro.falhas = {{2, teste::RoteiroPassos::Falha::CargaLanca}};
     EXPECT_EQ(Rodar(Marco()), kSaidaNaoReassinadas) << erros_.str();
-    EXPECT_EQ(saida_.str(),
-              teste::ChaveTeste(1) + "\treassinada\t\n" + teste::ChaveTeste(2) +
-                  "\tnão reassinada\tproduto 77 do item 2 não encontrado\n" +
-                  teste::ChaveTeste(4) + "\treassinada\t\nReassinadas: 2; não reassinadas: 1\n");
+    EXPECT_EQ(saida_.str(), teste::ChaveTeste(1) + "\treassinada\t\n" + teste::ChaveTeste(2) +
+                                "\tnão reassinada\tproduto 77 não encontrado\n" +
+                                teste::ChaveTeste(4) +
+                                "\treassinada\t\nReassinadas: 2; não reassinadas: 1\n");
 }
 
 // A report that cannot be written (a full disk, a closed pipe) is a failure.
@@ -184,9 +149,8 @@ TEST_F(LinhaComando, AnOutputThatCannotBeWrittenExitsOne) {
     std::ofstream cheio("/dev/full");
     ASSERT_TRUE(cheio.is_open());
     const auto rodar = [&](std::vector<std::string> args) {
-        return ExecutarLinhaComando(args, cheio, erros_, [&](const TAmbienteReassinatura&) {
-            return fabrica_;
-        });
+        return ExecutarLinhaComando(args, cheio, erros_,
+                                    [&](const TAmbienteReassinatura&) { return fabrica_; });
     };
     EXPECT_EQ(rodar(Marco({"--listar"})), kSaidaNaoReassinadas);
     cheio.clear();
