@@ -48,9 +48,9 @@
 #include "reassinar/reassinador.h"
 #include "reassinar/relogio_reassinatura.h"
 #include "reassinar/validador_xsd.h"
+#include "support/banco_de_teste.h"
 #include "support/passos_encaminhados.h"
-#include "support/temp_dir.h"
-#include "support/test_database.h"
+#include "support/pasta_temporaria.h"
 
 namespace zel {
 namespace {

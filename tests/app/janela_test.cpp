@@ -26,9 +26,9 @@
 #include "framework/db/arquivo_conexao_teste.h"
 #include "framework/settings/config_sistema_zel.h"
 #include "reassinar/notas_teste.h"
-#include "support/fake_clock.h"
+#include "support/interacao_roteirizada.h"
 #include "support/passos_roteirizados.h"
-#include "support/scripted_interaction.h"
+#include "support/relogio_de_teste.h"
 
 namespace zel {
 

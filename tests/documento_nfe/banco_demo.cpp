@@ -15,14 +15,14 @@
 
 namespace zel::teste {
 
-void BancoDemo::SetUpTestSuite() {
+void BancoDemoTest::SetUpTestSuite() {
     RegistrarEntidadesFiscal();
     RegistrarEntidadesNFeXml();
     banco_ = std::make_unique<BancoDeTeste>();
     banco_->CarregarDemo();
 }
 
-void BancoDemo::SetUp() {
+void BancoDemoTest::SetUp() {
     amb_.app.EscreverPara(*banco_);
     std::ofstream(amb_.app.Caminho() / "sistema_zel.ini")
         << "[FilialMatriz]\r\nusa_fislogica=1\r\nCodLogica=1\r\n"
@@ -30,7 +30,7 @@ void BancoDemo::SetUp() {
     ASSERT_TRUE(dmGerente().Conectar());
 }
 
-std::shared_ptr<INotaFiscalVendaConsumidor> BancoDemo::CarregarVenda(int notaFiscalId,
+std::shared_ptr<INotaFiscalVendaConsumidor> BancoDemoTest::CarregarVenda(int notaFiscalId,
                                                                      int filialId) {
     auto nota = TNotaFiscalExDao::Carregar(notaFiscalId, filialId);
     auto venda = std::dynamic_pointer_cast<INotaFiscalVendaConsumidor>(nota);
@@ -42,7 +42,7 @@ std::shared_ptr<INotaFiscalVendaConsumidor> BancoDemo::CarregarVenda(int notaFis
     return venda;
 }
 
-std::shared_ptr<INotaFiscalVendaConsumidor> BancoDemo::CarregarVenda(int notaFiscalId, int filialId,
+std::shared_ptr<INotaFiscalVendaConsumidor> BancoDemoTest::CarregarVenda(int notaFiscalId, int filialId,
                                                                      CargaDocumento& carga) {
     auto venda = std::dynamic_pointer_cast<INotaFiscalVendaConsumidor>(
         TNotaFiscalExDao::Carregar(notaFiscalId, filialId, carga));

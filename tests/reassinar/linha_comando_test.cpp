@@ -17,7 +17,7 @@
 namespace zel {
 namespace {
 
-class LinhaComando : public ::testing::Test {
+class LinhaComandoTest : public ::testing::Test {
   protected:
     void SetUp() override {
         app_.EscreverPara(banco_, banco_.Servidor().senha);
@@ -76,7 +76,7 @@ class LinhaComando : public ::testing::Test {
     std::ostringstream saida_, erros_;
 };
 
-TEST_F(LinhaComando, UsageAndFilterErrorsExitTwo) {
+TEST_F(LinhaComandoTest, UsageAndFilterErrorsExitTwo) {
     const std::pair<std::vector<std::string>, const char*> casos[] = {
         {{"--filial", "2", "--de", "31/02/2026", "--ate", "01/03/2026"}, "data inválida em --de"},
         {{"--filial", "2;drop", "--de", "01/03/2026", "--ate", "01/03/2026"}, "filial inválida"},
@@ -95,7 +95,7 @@ TEST_F(LinhaComando, UsageAndFilterErrorsExitTwo) {
     EXPECT_NE(saida_.str().find("uso: reassinar-nfce"), std::string::npos);
 }
 
-TEST_F(LinhaComando, ListsThenResignsAllThenFindsNothing) {
+TEST_F(LinhaComandoTest, ListsThenResignsAllThenFindsNothing) {
     EXPECT_EQ(Rodar(Marco({"--listar"})), kSaidaOk);
     EXPECT_EQ(saida_.str(), teste::ChaveTeste(1) + "\t1001\t01/03/2026\t10/03/2026\tR\n" +
                                 teste::ChaveTeste(2) + "\t1002\t15/03/2026\t10/03/2026\tR\n" +
@@ -108,7 +108,7 @@ TEST_F(LinhaComando, ListsThenResignsAllThenFindsNothing) {
     EXPECT_EQ(banco_.Escalar("select status_nfe from nota_fiscal where nota_fiscal_id = 3"), "R");
 }
 
-TEST_F(LinhaComando, OnlyTheKeysGivenAndFailuresExitOne) {
+TEST_F(LinhaComandoTest, OnlyTheKeysGivenAndFailuresExitOne) {
     fabrica_->roteiro.falhas = {{2, teste::RoteiroPassos::Falha::Geracao}};
     EXPECT_EQ(Rodar(Marco({"--chave", teste::ChaveTeste(2), "--chave", teste::ChaveTeste(3)})),
               kSaidaNaoReassinadas);
@@ -122,7 +122,7 @@ TEST_F(LinhaComando, OnlyTheKeysGivenAndFailuresExitOne) {
     EXPECT_NE(saida_.str().find("2 documento(s)"), std::string::npos);
 }
 
-TEST_F(LinhaComando, StartUpFailureAndMissingServicesAreReported) {
+TEST_F(LinhaComandoTest, StartUpFailureAndMissingServicesAreReported) {
     EXPECT_EQ(Rodar(Marco(), false), kSaidaNaoReassinadas);
     EXPECT_NE(erros_.str().find("A reassinatura não está disponível"), std::string::npos);
     banco_.Executar("delete from filial_config_nfce");
@@ -134,7 +134,7 @@ TEST_F(LinhaComando, StartUpFailureAndMissingServicesAreReported) {
 
 // A document whose data is bad is that document's line, the run goes on;
 // every candidate has exactly one line.
-TEST_F(LinhaComando, ABadDocumentIsItsOwnLineAndTheRunGoesOn) {
+TEST_F(LinhaComandoTest, ABadDocumentIsItsOwnLineAndTheRunGoesOn) {
     teste::InserirNota(banco_, {.id = 4, .emissao = "2026-03-20 12:00:00"});
     fabrica_->roteiro.falhas = {{2, teste::RoteiroPassos::Falha::CargaLanca}};
     EXPECT_EQ(Rodar(Marco()), kSaidaNaoReassinadas) << erros_.str();
@@ -145,7 +145,7 @@ TEST_F(LinhaComando, ABadDocumentIsItsOwnLineAndTheRunGoesOn) {
 }
 
 // A report that cannot be written (a full disk, a closed pipe) is a failure.
-TEST_F(LinhaComando, AnOutputThatCannotBeWrittenExitsOne) {
+TEST_F(LinhaComandoTest, AnOutputThatCannotBeWrittenExitsOne) {
     std::ofstream cheio("/dev/full");
     ASSERT_TRUE(cheio.is_open());
     const auto rodar = [&](std::vector<std::string> args) {

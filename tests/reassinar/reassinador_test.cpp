@@ -11,9 +11,9 @@
 #include "emission/componente/nfe_util_componente.h"
 #include "framework/db/erro_banco.h"
 #include "reassinar/validador_xsd.h"
+#include "support/interacao_roteirizada.h"
 #include "support/passos_roteirizados.h"
-#include "support/scripted_interaction.h"
-#include "support/temp_dir.h"
+#include "support/pasta_temporaria.h"
 
 namespace zel {
 namespace {
@@ -28,7 +28,7 @@ class Acompanhamento : public IAcompanhamentoReassinatura {
     int pararEm = 0;
 };
 
-class Reassinador : public ::testing::Test {
+class ReassinadorTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         const auto& certs = teste::CertificadosDeTeste::Obter();
@@ -88,12 +88,12 @@ class Reassinador : public ::testing::Test {
     teste::InteracaoDeTeste interacao_;
     teste::PastaTemporaria pasta_;
 };
-std::string Reassinador::assinado_;
+std::string ReassinadorTest::assinado_;
 
 using F = teste::RoteiroPassos::Falha;
 using D = TResultadoNota::Desfecho;
 
-TEST_F(Reassinador, OnlyMarkedRowsInListOrderWrittenOnceThenCommitted) {
+TEST_F(ReassinadorTest, OnlyMarkedRowsInListOrderWrittenOnceThenCommitted) {
     const auto resumo = Rodar(Linhas({{5, "N"}, {3, "S"}, {9, "S"}}), true, 1);
     EXPECT_EQ(fabrica_.filiaisCriadas, std::vector<int>{7});
     EXPECT_EQ(roteiro_.chamadas,
@@ -113,7 +113,7 @@ TEST_F(Reassinador, OnlyMarkedRowsInListOrderWrittenOnceThenCommitted) {
 // Whatever is wrong with one document's data is that document's failure:
 // it is reported with its reason, nothing of it is written, and the run goes
 // on with the next one, on one or two signing threads.
-TEST_F(Reassinador, EachDocumentsOwnFaultIsReportedAndTheRunGoesOn) {
+TEST_F(ReassinadorTest, EachDocumentsOwnFaultIsReportedAndTheRunGoesOn) {
     const std::vector<std::pair<F, std::string>> casos = {
         {F::SemChave, "nova chave de acesso não obtida: Falha no componente"},
         {F::Geracao, "CFOP não informado; NCM inválido"},
@@ -160,7 +160,7 @@ TEST_F(Reassinador, EachDocumentsOwnFaultIsReportedAndTheRunGoesOn) {
 
 // What is not one document's fault ends the run at that document: the
 // earlier ones are written, the later ones are named "não processada".
-TEST_F(Reassinador, ADatabaseOrWriteErrorEndsTheRunAndNamesWhatWasNotTried) {
+TEST_F(ReassinadorTest, ADatabaseOrWriteErrorEndsTheRunAndNamesWhatWasNotTried) {
     struct Caso {
         F falha;
         TLimitesGravacao limites;
@@ -201,7 +201,7 @@ TEST_F(Reassinador, ADatabaseOrWriteErrorEndsTheRunAndNamesWhatWasNotTried) {
 // A failed group is written again as groups of one by the same write; the
 // tables without transactions get groups of one from the start; a group
 // keeps under the byte limit.
-TEST_F(Reassinador, GroupsFollowTheLimitsAndAFailedGroupIsWrittenAgainOneByOne) {
+TEST_F(ReassinadorTest, GroupsFollowTheLimitsAndAFailedGroupIsWrittenAgainOneByOne) {
     roteiro_.falhas = {{2, F::Geracao}};
     roteiro_.limites = {TReassinador::kBloco, 1U << 20, true};
     const int n = static_cast<int>(TReassinador::kBloco) + 2;
@@ -229,7 +229,7 @@ TEST_F(Reassinador, GroupsFollowTheLimitsAndAFailedGroupIsWrittenAgainOneByOne) 
     EXPECT_TRUE(resumo.TodasReassinadas());
 }
 
-TEST_F(Reassinador, ARefusedStartOrCertificateProcessesNothingAndNamesEveryCandidate) {
+TEST_F(ReassinadorTest, ARefusedStartOrCertificateProcessesNothingAndNamesEveryCandidate) {
     roteiro_.recusaInicio = "A filial 7 já está sendo reassinada por outra execução";
     auto resumo = Rodar(Linhas({{1, "S"}, {2, "S"}}), false);
     EXPECT_TRUE(resumo.Interrompida);
@@ -254,7 +254,7 @@ TEST_F(Reassinador, ARefusedStartOrCertificateProcessesNothingAndNamesEveryCandi
 
 // A stop request (a signal) ends the run after the document at hand: the
 // held writes go out, the rest is "não processada".
-TEST_F(Reassinador, AStopRequestWritesWhatIsHeldAndNamesTheRest) {
+TEST_F(ReassinadorTest, AStopRequestWritesWhatIsHeldAndNamesTheRest) {
     acompanhamento_.pararEm = 3;
     const auto resumo = Rodar(Sequencia(6), false);
     EXPECT_TRUE(resumo.Interrompida);
@@ -265,7 +265,7 @@ TEST_F(Reassinador, AStopRequestWritesWhatIsHeldAndNamesTheRest) {
 }
 
 // The run log: one JSON line per run with every document, read back.
-TEST_F(Reassinador, TheRunLogHasOneLinePerRunWithEveryDocument) {
+TEST_F(ReassinadorTest, TheRunLogHasOneLinePerRunWithEveryDocument) {
     roteiro_.falhas = {{2, F::Geracao}};
     roteiro_.avisos = {"pasta \"C:\\NFCe\" não encontrada"};
     Rodar(Sequencia(3), false);
@@ -290,7 +290,7 @@ TEST_F(Reassinador, TheRunLogHasOneLinePerRunWithEveryDocument) {
 // Sending after re-signing: each document is sent right after its write
 // committed, and what the authority answered is that document's, in the
 // summary, its text and the run log.
-TEST_F(Reassinador, EachCommittedDocumentIsSentAndItsAnswerReported) {
+TEST_F(ReassinadorTest, EachCommittedDocumentIsSentAndItsAnswerReported) {
     using E = TEnvioNota::Desfecho;
     roteiro_.falhas = {{3, F::Geracao}};
     roteiro_.envios = {
@@ -369,7 +369,7 @@ TEST_F(Reassinador, EachCommittedDocumentIsSentAndItsAnswerReported) {
 // A document that got no answer, or whose answer could not be stored, stops
 // the sending: the later documents are still written, not sent, and stay
 // for the suite's service. So does a stop request.
-TEST_F(Reassinador, AFailedSendSuspendsTheSendingOfTheRest) {
+TEST_F(ReassinadorTest, AFailedSendSuspendsTheSendingOfTheRest) {
     using E = TEnvioNota::Desfecho;
     struct Caso {
         const char* nome;
@@ -428,7 +428,7 @@ TEST_F(Reassinador, AFailedSendSuspendsTheSendingOfTheRest) {
 
 // Steps that cannot reach the authority stop a run that sends before the
 // branch is taken; a run that does not send never asks.
-TEST_F(Reassinador, ARunThatCannotSendStopsBeforeAnyDocument) {
+TEST_F(ReassinadorTest, ARunThatCannotSendStopsBeforeAnyDocument) {
     roteiro_.problemaEnvio = "Envio à SEFAZ pedido, mas a transmissão está desligada";
     auto resumo = Rodar(Sequencia(2), false, 2, true);
     EXPECT_TRUE(resumo.Interrompida);

@@ -5,7 +5,7 @@
 
 #include "entidades_teste.h"
 #include "framework/entity/typed_list.h"
-#include "support/temp_dir.h"
+#include "support/pasta_temporaria.h"
 
 namespace zel::teste {
 namespace {

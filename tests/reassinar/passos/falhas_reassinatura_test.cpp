@@ -37,10 +37,10 @@ class FabricaRoteirizadaReal : public TFabricaPassosNotaBanco {
     teste::RoteiroPassos roteiro;
 };
 
-class FalhasReassinatura : public teste::DemoReassinatura {
+class FalhasReassinaturaTest : public teste::DemoReassinaturaTest {
   protected:
     void SetUp() override {
-        DemoReassinatura::SetUp();
+        DemoReassinaturaTest::SetUp();
         linhas_ = Candidatas(3);
         ASSERT_GE(linhas_.size(), 3u) << "store 3 of the demo needs three candidates";
     }
@@ -86,7 +86,7 @@ struct FalhaDePasso {
     bool continuaListada = true;
 };
 
-class FalhaDePassoTest : public FalhasReassinatura,
+class FalhaDePassoTest : public FalhasReassinaturaTest,
                          public ::testing::WithParamInterface<FalhaDePasso> {};
 
 TEST_P(FalhaDePassoTest, TheDocumentStaysRefusedAndTheRunGoesOn) {
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // With the QR code a refusal of the component is that document's failure
 // too: it stays listed and the run goes on.
-TEST_F(FalhasReassinatura, ARefusedQrCodeSignatureIsThatDocumentsFailure) {
+TEST_F(FalhasReassinaturaTest, ARefusedQrCodeSignatureIsThatDocumentsFailure) {
     FabricaRoteirizadaReal fabrica(Id(1));
     const std::string antes = Estado(1);
     const auto resumo = Reassinar(fabrica);
@@ -190,7 +190,7 @@ struct FalhaDeGravacao {
 // not (MyISAM): every document ends either re-signed or listed with its
 // refusal intact.
 class FalhaDeGravacaoTest
-    : public FalhasReassinatura,
+    : public FalhasReassinaturaTest,
       public ::testing::WithParamInterface<std::tuple<FalhaDeGravacao, const char*>> {};
 
 TEST_P(FalhaDeGravacaoTest, TheRunEndsThereWithTheDocumentStillListed) {
@@ -254,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
 // leaves every row of the group as it was; a document that changed since it
 // was loaded is answered "alterada", nothing of it written, and the others
 // are written.
-TEST_F(FalhasReassinatura, AGroupIsWrittenWholeOrNotAtAll) {
+TEST_F(FalhasReassinaturaTest, AGroupIsWrittenWholeOrNotAtAll) {
     const std::string xml = "<NFe>Farmácia São João — ação</NFe>";
     auto pronta = [&](std::size_t i, std::string x) {
         return TNotaPronta{Id(i),        linhas_[i].Chave, linhas_[i].Chave,
@@ -290,7 +290,7 @@ TEST_F(FalhasReassinatura, AGroupIsWrittenWholeOrNotAtAll) {
 
 // One run per branch: while another session holds the branch, a run says
 // who and touches nothing.
-TEST_F(FalhasReassinatura, ASecondRunOverTheSameBranchSaysWhoHoldsItAndStops) {
+TEST_F(FalhasReassinaturaTest, ASecondRunOverTheSameBranchSaysWhoHoldsItAndStops) {
     Conexao outra;
     outra.Conectar(dmGerente().DBLocal().Dados());
     outra.Abrir("select get_lock('reassinar_nfce_filial_3', 0) as ok");
@@ -313,7 +313,7 @@ TEST_F(FalhasReassinatura, ASecondRunOverTheSameBranchSaysWhoHoldsItAndStops) {
 
 // The run's session killed before a group is written: it is made again once
 // and the group written.
-TEST_F(FalhasReassinatura, ASessionLostBeforeAGroupIsMadeAgainOnce) {
+TEST_F(FalhasReassinaturaTest, ASessionLostBeforeAGroupIsMadeAgainOnce) {
     FabricaRoteirizadaReal fabrica;
     bool derrubada = false;
     fabrica.roteiro.aoGravar = [&derrubada](const std::vector<TNotaPronta>&) {
@@ -330,7 +330,7 @@ TEST_F(FalhasReassinatura, ASessionLostBeforeAGroupIsMadeAgainOnce) {
 
 // A server whose packet limit is below a group of documents: groups are
 // sized under it and every document is written.
-TEST_F(FalhasReassinatura, GroupsStayUnderTheServersPacketLimit) {
+TEST_F(FalhasReassinaturaTest, GroupsStayUnderTheServersPacketLimit) {
     banco_->Executar("set global max_allowed_packet = 16384");
     struct Volta {
         teste::BancoDeTeste& b;
