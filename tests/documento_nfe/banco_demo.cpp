@@ -31,7 +31,7 @@ void BancoDemoTest::SetUp() {
 }
 
 std::shared_ptr<INotaFiscalVendaConsumidor> BancoDemoTest::CarregarVenda(int notaFiscalId,
-                                                                     int filialId) {
+                                                                         int filialId) {
     auto nota = TNotaFiscalExDao::Carregar(notaFiscalId, filialId);
     auto venda = std::dynamic_pointer_cast<INotaFiscalVendaConsumidor>(nota);
     EXPECT_TRUE(venda) << "nota " << notaFiscalId << " da filial " << filialId;
@@ -42,8 +42,9 @@ std::shared_ptr<INotaFiscalVendaConsumidor> BancoDemoTest::CarregarVenda(int not
     return venda;
 }
 
-std::shared_ptr<INotaFiscalVendaConsumidor> BancoDemoTest::CarregarVenda(int notaFiscalId, int filialId,
-                                                                     CargaDocumento& carga) {
+std::shared_ptr<INotaFiscalVendaConsumidor> BancoDemoTest::CarregarVenda(int notaFiscalId,
+                                                                         int filialId,
+                                                                         CargaDocumento& carga) {
     auto venda = std::dynamic_pointer_cast<INotaFiscalVendaConsumidor>(
         TNotaFiscalExDao::Carregar(notaFiscalId, filialId, carga));
     EXPECT_TRUE(venda) << "nota " << notaFiscalId << " da filial " << filialId;

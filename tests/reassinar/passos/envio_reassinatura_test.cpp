@@ -100,7 +100,7 @@ const CenarioEnvio kCenarios[] = {
 };
 
 class EnvioPorCenarioTest : public EnvioReassinaturaTest,
-                        public ::testing::WithParamInterface<CenarioEnvio> {};
+                            public ::testing::WithParamInterface<CenarioEnvio> {};
 
 TEST_P(EnvioPorCenarioTest, EachAnswerIsStoredAsTheReturnUpdateWritesIt) {
     const CenarioEnvio& c = GetParam();
