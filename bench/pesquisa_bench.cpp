@@ -12,7 +12,7 @@
 
 #include "framework/db/conexao.h"
 #include "reassinar/lista_candidatos.h"
-#include "support/test_database.h"
+#include "support/banco_de_teste.h"
 
 namespace {
 

@@ -48,8 +48,9 @@
 #include "reassinar/reassinador.h"
 #include "reassinar/relogio_reassinatura.h"
 #include "reassinar/validador_xsd.h"
-#include "support/temp_dir.h"
-#include "support/test_database.h"
+#include "support/banco_de_teste.h"
+#include "support/passos_encaminhados.h"
+#include "support/pasta_temporaria.h"
 
 namespace zel {
 namespace {
@@ -81,8 +82,9 @@ void Clonar(const teste::BancoDeTeste& b, const std::string& tabela, int modelo,
 }
 
 // The real steps, timed one by one (what is left of the run's time is the
-// schema check, the digest and the loop).
-class PassosCronometrados : public IPassosNota {
+// schema check, the digest and the loop); the steps it does not time pass
+// through untouched.
+class PassosCronometrados : public teste::PassosEncaminhados {
   public:
     static inline double segundos[5] = {};
     // CPU of the thread that ran the step (the wall time above also holds
@@ -111,42 +113,35 @@ class PassosCronometrados : public IPassosNota {
     }
 
   public:
-    explicit PassosCronometrados(std::unique_ptr<IPassosNota> real) : real_(std::move(real)) {}
-    std::optional<std::string> Iniciar() override { return real_->Iniciar(); }
-    void Terminar() override { real_->Terminar(); }
-    TLimitesGravacao Limites() override { return real_->Limites(); }
+    using PassosEncaminhados::PassosEncaminhados;
     void Antecipar(const std::vector<int>& ids) override {
         Medir(0, [&] {
-            real_->Antecipar(ids);
+            PassosEncaminhados::Antecipar(ids);
             return 0;
         });
     }
     TNotaCarregada Carregar(const TCandidato& c) override {
-        return Medir(0, [&] { return real_->Carregar(c); });
+        return Medir(0, [&] { return PassosEncaminhados::Carregar(c); });
     }
     TXmlGerado Gerar() override {
-        return Medir(1, [&] { return real_->Gerar(); });
+        return Medir(1, [&] { return PassosEncaminhados::Gerar(); });
     }
     // Timed where it runs: on the run's signing threads, alongside the others.
     std::function<TXmlAssinado()> Assinatura(const std::string& xml) override {
-        return [tarefa = real_->Assinatura(xml)] { return Medir(2, tarefa); };
+        return [tarefa = PassosEncaminhados::Assinatura(xml)] { return Medir(2, tarefa); };
     }
     std::vector<TGravacaoNota> Gravar(const std::vector<TNotaPronta>& notas) override {
-        auto r = Medir(3, [&] { return real_->Gravar(notas); });
+        auto r = Medir(3, [&] { return PassosEncaminhados::Gravar(notas); });
         if (!primeiraGravacao) primeiraGravacao = std::chrono::steady_clock::now();
         return r;
     }
     static inline std::optional<std::chrono::steady_clock::time_point> primeiraGravacao;
     void Gravada(const TNotaPronta& n) override {
         Medir(4, [&] {
-            real_->Gravada(n);
+            PassosEncaminhados::Gravada(n);
             return 0;
         });
     }
-    std::vector<std::string> Avisos() override { return real_->Avisos(); }
-
-  private:
-    std::unique_ptr<IPassosNota> real_;
 };
 
 class FabricaCronometrada : public TFabricaPassosNotaBanco {

@@ -26,89 +26,11 @@
 #include "framework/db/arquivo_conexao_teste.h"
 #include "framework/settings/config_sistema_zel.h"
 #include "reassinar/notas_teste.h"
-#include "support/fake_clock.h"
-#include "support/scripted_interaction.h"
+#include "support/interacao_roteirizada.h"
+#include "support/passos_roteirizados.h"
+#include "support/relogio_de_teste.h"
 
 namespace zel {
-
-// Document steps for the window's tests: they record which documents the
-// run asked for and write back the way the emission layer does (status "E",
-// refusal cleared), so the search afterwards shows the effect.
-class FabricaDeTeste : public IFabricaPassosNota {
-  public:
-    explicit FabricaDeTeste(const teste::BancoDeTeste& banco) : banco_(banco) {}
-    std::optional<std::string> problema;
-    bool falharGravacao = false;
-    std::vector<int> carregadas;
-    // Sent documents, after their write ("enviada 3 depois de gravada 3").
-    std::vector<std::string> eventos;
-    std::string assinado;
-    // What the operator saw while each document was handled.
-    std::vector<std::string> progresso;
-    QWidget* janela = nullptr;
-
-    std::optional<std::string> ProblemaCertificado(int) override { return problema; }
-    std::unique_ptr<IPassosNota> Criar(int) override { return std::make_unique<Passos>(*this); }
-
-  private:
-    class Passos : public IPassosNota {
-      public:
-        explicit Passos(FabricaDeTeste& f) : f_(f) {}
-        TNotaCarregada Carregar(const TCandidato& c) override {
-            const int id = c.NotaFiscalId;
-            f_.carregadas.push_back(id);
-            auto* p = TFProgresso::Instancia();
-            f_.progresso.push_back(
-                !p ? "sem progresso"
-                   : p->Label1->text().toStdString() + "|" + p->lblDocumento->text().toStdString() +
-                         (p->Bloqueado() ? "|bloqueado" : "") +
-                         (f_.janela && !f_.janela->isEnabled() ? "|janela desabilitada" : ""));
-            TNotaCarregada r;
-            r.Estado = TNotaCarregada::Situacao::Carregada;
-            r.ChaveAnterior = r.Chave = c.Chave;
-            return r;
-        }
-        TXmlGerado Gerar() override { return {teste::NfceDezItens(), {}}; }
-        std::function<TXmlAssinado()> Assinatura(const std::string&) override {
-            return [a = f_.assinado] { return TXmlAssinado{true, a, "d", ""}; };
-        }
-        std::vector<TGravacaoNota> Gravar(const std::vector<TNotaPronta>& notas) override {
-            if (f_.falharGravacao) throw std::runtime_error("Falha de gravação");
-            for (const auto& n : notas) {
-                const std::string onde = " where nota_fiscal_id = " +
-                                         std::to_string(n.NotaFiscalId) + " and filial_id = 2";
-                f_.banco_.Executar("update nota_fiscal set status_nfe = 'E'" + onde);
-                f_.banco_.Executar(
-                    "update nota_fiscal_status_envio set cod_retorno_sefaz = 0" + onde);
-            }
-            return std::vector<TGravacaoNota>(notas.size(), TGravacaoNota::Gravada);
-        }
-        void Gravada(const TNotaPronta& n) override {
-            f_.eventos.push_back("gravada " + std::to_string(n.NotaFiscalId));
-        }
-        std::optional<std::string> ProblemaEnvio() override { return std::nullopt; }
-        // Document 1 is refused again, the others authorised, as the return
-        // update leaves them.
-        TEnvioNota Enviar(const TNotaPronta& n) override {
-            f_.eventos.push_back("enviada " + std::to_string(n.NotaFiscalId));
-            const std::string onde =
-                " where nota_fiscal_id = " + std::to_string(n.NotaFiscalId) + " and filial_id = 2";
-            if (n.NotaFiscalId == 1) {
-                f_.banco_.Executar("update nota_fiscal set status_nfe = 'R'" + onde);
-                f_.banco_.Executar("update nota_fiscal_status_envio set cod_retorno_sefaz = 539" +
-                                   onde);
-                return {TEnvioNota::Desfecho::Rejeitada, 539, "Rejeição: Duplicidade de NF-e", ""};
-            }
-            f_.banco_.Executar("update nota_fiscal set status_nfe = 'P'" + onde);
-            return {TEnvioNota::Desfecho::Autorizada, 100, "Autorizado o uso da NF-e",
-                    "135260000000" + std::to_string(100 + n.NotaFiscalId)};
-        }
-
-      private:
-        FabricaDeTeste& f_;
-    };
-    const teste::BancoDeTeste& banco_;
-};
 
 namespace {
 using teste::InserirNota;
@@ -132,12 +54,53 @@ void JanelaTest::initTestCase() {
     interacao_ = std::make_shared<teste::InteracaoRoteirizada>();
     DefinirInteracao(interacao_);
     DefinirDmGerente(nullptr);
-    fabrica_ = std::make_shared<FabricaDeTeste>(*banco_);
+    // Steps that write back the way the emission layer does (status "E",
+    // refusal cleared; then "P", or "R" again for document 1, as the
+    // authority-return update leaves them), so the search afterwards shows
+    // the effect, and note what the operator saw while each document was
+    // handled.
+    fabrica_ = std::make_shared<teste::FabricaRoteirizada>();
+    auto& roteiro = fabrica_->roteiro;
+    roteiro.novaChave = false;
+    roteiro.gerado = teste::NfceDezItens();
     const auto& certs = teste::CertificadosDeTeste::Obter();
-    fabrica_->assinado =
-        CriarNFeUtilComponente()
-            ->AssinarXML(teste::NfceDezItens(), "infNFe", certs.A1(certs.pfxModerno))
-            .xml;
+    roteiro.assinado = CriarNFeUtilComponente()
+                           ->AssinarXML(teste::NfceDezItens(), "infNFe", certs.A1(certs.pfxModerno))
+                           .xml;
+    roteiro.aoCarregar = [this](const TCandidato&) {
+        auto* p = TFProgresso::Instancia();
+        progresso_.push_back(
+            !p ? "sem progresso"
+               : p->Label1->text().toStdString() + "|" + p->lblDocumento->text().toStdString() +
+                     (p->Bloqueado() ? "|bloqueado" : "") +
+                     (janela_ && !janela_->isEnabled() ? "|janela desabilitada" : ""));
+    };
+    const auto onde = [](int id) {
+        return " where nota_fiscal_id = " + std::to_string(id) + " and filial_id = 2";
+    };
+    roteiro.aoGravar = [this, onde](const std::vector<TNotaPronta>& notas) {
+        if (falharGravacao_) throw std::runtime_error("Falha de gravação");
+        for (const auto& n : notas) {
+            banco_->Executar("update nota_fiscal set status_nfe = 'E'" + onde(n.NotaFiscalId));
+            banco_->Executar("update nota_fiscal_status_envio set cod_retorno_sefaz = 0" +
+                             onde(n.NotaFiscalId));
+        }
+    };
+    roteiro.problemaEnvio = std::nullopt;
+    using E = TEnvioNota::Desfecho;
+    roteiro.envios = {{1, {E::Rejeitada, 539, "Rejeição: Duplicidade de NF-e", ""}}};
+    for (int id : {2, 3})
+        roteiro.envios[id] = {E::Autorizada, 100, "Autorizado o uso da NF-e",
+                              "135260000000" + std::to_string(100 + id)};
+    roteiro.aoEnviar = [this, onde](const TNotaPronta& n, const TEnvioNota& r) {
+        if (r.Resultado == E::Rejeitada) {
+            banco_->Executar("update nota_fiscal set status_nfe = 'R'" + onde(n.NotaFiscalId));
+            banco_->Executar("update nota_fiscal_status_envio set cod_retorno_sefaz = " +
+                             std::to_string(r.Codigo) + onde(n.NotaFiscalId));
+        } else {
+            banco_->Executar("update nota_fiscal set status_nfe = 'P'" + onde(n.NotaFiscalId));
+        }
+    };
     ambiente_ = IniciarReassinatura([this](const TAmbienteReassinatura& a) {
         // The emission layer is built on the installation's settings.
         if (!a.FilialNFCe || !a.Caixa || a.Caixa->GetFilialId() != 2)
@@ -163,12 +126,10 @@ void JanelaTest::init() {
     InserirNota(*banco_, {.id = 50, .filial = 3});
     interacao_->registros.clear();
     fabrica_->problema.reset();
-    fabrica_->falharGravacao = false;
-    fabrica_->carregadas.clear();
-    fabrica_->eventos.clear();
-    fabrica_->progresso.clear();
+    fabrica_->roteiro.chamadas.clear();
+    falharGravacao_ = false;
+    progresso_.clear();
     janela_ = std::make_unique<TFReassinarXML>(ambiente_);
-    fabrica_->janela = janela_.get();
     janela_->show();
     QVERIFY(QTest::qWaitForWindowExposed(janela_.get()));
 }
@@ -183,6 +144,14 @@ void JanelaTest::Pesquisar(int filial, const char* de, const char* ate) {
     janela_->dtInicio->DefinirTexto(de);
     janela_->dtFim->DefinirTexto(ate);
     QTest::mouseClick(janela_->btnPesquisar, Qt::LeftButton);
+}
+
+std::vector<std::string> JanelaTest::Eventos() const {
+    std::vector<std::string> r;
+    for (const auto& c : fabrica_->roteiro.chamadas)
+        if (c.rfind("gravada ", 0) == 0 || c.rfind("enviar ", 0) == 0)
+            r.push_back(c.substr(0, c.find(' ', c.find(' ') + 1)));
+    return r;
 }
 
 std::string JanelaTest::UltimaMensagem(const char* titulo) const {
@@ -327,7 +296,7 @@ void JanelaTest::KeysMarkAndCountAndProgressCloses() {
     QVERIFY(!TFProgresso::Instancia());
     QTest::mouseClick(janela_->btnExportarSomenteMarcados, Qt::LeftButton);
     QCOMPARE(UltimaMensagem("Alerta"), std::string("Não existem notas marcadas."));
-    QVERIFY(fabrica_->carregadas.empty());
+    QVERIFY(fabrica_->roteiro.Carregadas().empty());
 }
 
 void JanelaTest::MarkingErrorStillClosesTheProgress() {
@@ -377,11 +346,11 @@ void JanelaTest::ResignMarkedOnlyThenSearchesAgain() {
     janela_->Grid->setCurrentIndex(janela_->Modelo().index(2, 1));
     QTest::keyClick(janela_->Grid, Qt::Key_F5);
     QTest::mouseClick(janela_->btnExportarSomenteMarcados, Qt::LeftButton);
-    QCOMPARE(fabrica_->carregadas, std::vector<int>{3});
+    QCOMPARE(fabrica_->roteiro.Carregadas(), std::vector<int>{3});
     QCOMPARE(UltimaMensagem("Reassinar NFC-e"),
              std::string("Reassinadas: 1\r\nNão reassinadas: 0"));
     // The box is off by default: nothing is sent.
-    QCOMPARE(fabrica_->eventos, std::vector<std::string>{"gravada 3"});
+    QCOMPARE(Eventos(), std::vector<std::string>{"gravada 3"});
     QVERIFY(!TFProgresso::Instancia());
     QVERIFY(janela_->isEnabled());
     // Searched again: the re-signed document left the list.
@@ -390,8 +359,8 @@ void JanelaTest::ResignMarkedOnlyThenSearchesAgain() {
     QCOMPARE(janela_->QtdeMarcados(), 0);
 
     QTest::mouseClick(janela_->btnExportarTodos, Qt::LeftButton);
-    QCOMPARE(fabrica_->carregadas, (std::vector<int>{3, 1, 2}));
-    QCOMPARE(fabrica_->progresso.back(),
+    QCOMPARE(fabrica_->roteiro.Carregadas(), (std::vector<int>{3, 1, 2}));
+    QCOMPARE(progresso_.back(),
              std::string("Em processamento... Reassinando NFC-e|Documento 2 de 2|bloqueado|janela "
                          "desabilitada"));
     QCOMPARE(janela_->QtdeRegistros(), 0);
@@ -406,19 +375,19 @@ void JanelaTest::CertificateRefusalWarnsAndProcessesNothing() {
     QTest::mouseClick(janela_->btnExportarTodos, Qt::LeftButton);
     QCOMPARE(interacao_->registros.size(), std::size_t(1));
     QCOMPARE(UltimaMensagem("Alerta"), *fabrica_->problema);
-    QVERIFY(fabrica_->carregadas.empty());
+    QVERIFY(fabrica_->roteiro.Carregadas().empty());
     QVERIFY(!TFProgresso::Instancia());
     QCOMPARE(janela_->QtdeRegistros(), 3);
 }
 
 void JanelaTest::RunErrorEndsTheRunAndClosesTheProgress() {
-    fabrica_->falharGravacao = true;
+    falharGravacao_ = true;
     Pesquisar(2, "01/03/2026", "31/03/2026");
     QTest::mouseClick(janela_->btnExportarTodos, Qt::LeftButton);
     // Writes are held: the later documents were loaded, but the run ends at
     // the first one, whose write failed, and names the others as not
     // processed.
-    QCOMPARE(fabrica_->carregadas, (std::vector<int>{1, 2, 3}));
+    QCOMPARE(fabrica_->roteiro.Carregadas(), (std::vector<int>{1, 2, 3}));
     QCOMPARE(janela_->UltimoResumo().Notas.size(), std::size_t(3));
     QCOMPARE(janela_->UltimoResumo().Contar(TResultadoNota::Desfecho::NaoProcessada), 2);
     const std::string texto = UltimaMensagem("Erro");
@@ -485,8 +454,8 @@ void JanelaTest::SendBoxSendsEachWrittenDocumentAndListsTheRefusedAgain() {
     QTest::mouseClick(janela_->chkEnviarSefaz, Qt::LeftButton);
     QVERIFY(janela_->chkEnviarSefaz->isChecked());
     QTest::mouseClick(janela_->btnExportarTodos, Qt::LeftButton);
-    QCOMPARE(fabrica_->eventos, (std::vector<std::string>{"gravada 1", "enviada 1", "gravada 2",
-                                                          "enviada 2", "gravada 3", "enviada 3"}));
+    QCOMPARE(Eventos(), (std::vector<std::string>{"gravada 1", "enviar 1", "gravada 2", "enviar 2",
+                                                  "gravada 3", "enviar 3"}));
     const std::string texto = UltimaMensagem("Reassinar NFC-e");
     for (const std::string& parte :
          {std::string("Reassinadas: 3\r\nNão reassinadas: 0\r\nAutorizadas pela SEFAZ: 2\r\n"

@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "reassinar/inicio_reassinatura.h"
 
@@ -12,10 +14,10 @@ class BancoDeTeste;
 class PastaDaAplicacao;
 class InteracaoRoteirizada;
 class RelogioDeTeste;
+class FabricaRoteirizada;
 }  // namespace teste
 
 class TFReassinarXML;
-class FabricaDeTeste;
 
 class JanelaTest : public QObject {
     Q_OBJECT
@@ -49,12 +51,17 @@ class JanelaTest : public QObject {
   private:
     void Pesquisar(int filial, const char* de, const char* ate);
     std::string UltimaMensagem(const char* titulo) const;
+    // The writes and sends of the steps, in order ("gravada 3", "enviar 3").
+    std::vector<std::string> Eventos() const;
 
     std::unique_ptr<teste::BancoDeTeste> banco_;
     std::unique_ptr<teste::PastaDaAplicacao> app_;
     std::unique_ptr<teste::RelogioDeTeste> relogio_;
     std::shared_ptr<teste::InteracaoRoteirizada> interacao_;
-    std::shared_ptr<FabricaDeTeste> fabrica_;
+    std::shared_ptr<teste::FabricaRoteirizada> fabrica_;
+    bool falharGravacao_ = false;
+    // What the operator saw while each document was loaded.
+    std::vector<std::string> progresso_;
     std::unique_ptr<TFReassinarXML> janela_;
     TAmbienteReassinatura ambiente_;
 };

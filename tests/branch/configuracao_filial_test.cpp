@@ -18,15 +18,15 @@ std::string Cifrar(const std::string& texto) {
     return Embaralhar("E", texto, TConfigSistemaZEL::ChaveEmbaralhar());
 }
 
-class ConfiguracaoFilial : public teste::BancoRegisters {
+class ConfiguracaoFilialTest : public teste::BancoRegistersTest {
   protected:
     static void SetUpTestSuite() {
-        BancoRegisters::SetUpTestSuite();
+        BancoRegistersTest::SetUpTestSuite();
         RegistrarEntidadesFilial();
     }
 };
 
-TEST_F(ConfiguracaoFilial, NfceSettingsOfABranch) {
+TEST_F(ConfiguracaoFilialTest, NfceSettingsOfABranch) {
     Sql("delete from filial_config_nfce;"
         "insert into filial_config_nfce (filial_id, uf_perm_danfe_por_msg_eletr,"
         " opcoes_impressao_danfe, visualizar_danfe, valor_maximo_nfce_sem_id_cons,"
@@ -64,7 +64,7 @@ TEST_F(ConfiguracaoFilial, NfceSettingsOfABranch) {
     EXPECT_EQ(n->ToXML().find("Contingência"), std::string::npos);
 }
 
-TEST_F(ConfiguracaoFilial, NfceColumnRules) {
+TEST_F(ConfiguracaoFilialTest, NfceColumnRules) {
     struct Caso {
         const char* caminho;
         const char* validacao;
@@ -96,7 +96,7 @@ TEST_F(ConfiguracaoFilial, NfceColumnRules) {
     }
 }
 
-TEST_F(ConfiguracaoFilial, RowsCountOnlyWhenApagadoIsExactlyN) {
+TEST_F(ConfiguracaoFilialTest, RowsCountOnlyWhenApagadoIsExactlyN) {
     struct Caso {
         const char* apagado;
         bool nfce, cert, caixa;
@@ -123,7 +123,7 @@ TEST_F(ConfiguracaoFilial, RowsCountOnlyWhenApagadoIsExactlyN) {
     EXPECT_EQ(TFilialCertDao::Carregar(404), nullptr);
 }
 
-TEST_F(ConfiguracaoFilial, NewNfceSettingsHaveTheSuitesDefaults) {
+TEST_F(ConfiguracaoFilialTest, NewNfceSettingsHaveTheSuitesDefaults) {
     auto n = Cast<IFilialNFCe>(TFactory::CreateEntity("FilialNFCe"));
     EXPECT_EQ(n->GetOpcoesImpressaoDanfe(), 1);
     EXPECT_TRUE(n->GetVisualizarDanfe());
@@ -134,7 +134,7 @@ TEST_F(ConfiguracaoFilial, NewNfceSettingsHaveTheSuitesDefaults) {
     EXPECT_EQ(n->GetValidacaoVendaBalcao(), 0);
 }
 
-TEST_F(ConfiguracaoFilial, CertificateKeepsItsPasswordScrambledUntilTheComponentText) {
+TEST_F(ConfiguracaoFilialTest, CertificateKeepsItsPasswordScrambledUntilTheComponentText) {
     const std::string cifrada = Cifrar("Senha do A1 'ç' \\");
     Sql("delete from filial_cert; insert into filial_cert values (6, 'TUlJQ0FERVRF', '" + cifrada +
         "', '2027-03-31', 'Certificado São João.pfx', '2026-03-31 10:11:12', null,"
@@ -162,7 +162,7 @@ TEST_F(ConfiguracaoFilial, CertificateKeepsItsPasswordScrambledUntilTheComponent
     EXPECT_EQ(nulo->GetCertPw(), "");
 }
 
-TEST_F(ConfiguracaoFilial, CashRegisterWithItsSatAndTheFactory) {
+TEST_F(ConfiguracaoFilialTest, CashRegisterWithItsSatAndTheFactory) {
     Sql("delete from caixa; delete from sat;"
         "insert into sat (sat_id, numero_serie, descricao, apagado) values"
         " (1, '900004019', 'SAT balcão', 'N'), (2, '900004020', 'Apagado', 'S');"

@@ -22,16 +22,16 @@
 namespace zel {
 namespace {
 
-class Demo : public teste::BancoRegisters {
+class DemoTest : public teste::BancoRegistersTest {
   protected:
     static void SetUpTestSuite() {
-        BancoRegisters::SetUpTestSuite();
+        BancoRegistersTest::SetUpTestSuite();
         RegistrarEntidadesFilial();
         banco_->CarregarDemo();
     }
 };
 
-TEST_F(Demo, BranchesLoadWithTheirCitiesAndSettings) {
+TEST_F(DemoTest, BranchesLoadWithTheirCitiesAndSettings) {
     struct Caso {
         int filial;
         const char* uf;
@@ -62,7 +62,7 @@ TEST_F(Demo, BranchesLoadWithTheirCitiesAndSettings) {
     EXPECT_EQ(TDateTimeUTC::FusoHorario(TFilialDao::Carregar(4)->GetUf(), dezembro2015), "-03:00");
 }
 
-TEST_F(Demo, StoresHaveNfceSettingsCashRegistersSeriesAndOperations) {
+TEST_F(DemoTest, StoresHaveNfceSettingsCashRegistersSeriesAndOperations) {
     for (int loja : {3, 4}) {
         auto nfce = TFilialNFCeDao::Carregar(loja);
         ASSERT_TRUE(nfce) << loja;

@@ -11,10 +11,10 @@
 namespace zel {
 namespace {
 
-class EmpresaDao : public teste::BancoRegisters {
+class EmpresaDaoTest : public teste::BancoRegistersTest {
   protected:
     static void SetUpTestSuite() {
-        BancoRegisters::SetUpTestSuite();
+        BancoRegistersTest::SetUpTestSuite();
         RegistrarEntidadesFilial();
         Sql("insert into cidade (cidade_id, nome_cidade, cod_cidade_ibge, uf) values"
             " (1, 'São Paulo', '3550308', 'SP'), (2, 'Paranaguá', '4118204', 'PR');"
@@ -24,12 +24,12 @@ class EmpresaDao : public teste::BancoRegisters {
             " (2, 'comunix'), (3, 'Outra')");
     }
     void SetUp() override {
-        BancoRegisters::SetUp();
+        BancoRegistersTest::SetUp();
         Sql("delete from empresa");
     }
 };
 
-TEST_F(EmpresaDao, LoadsACompanyWithItsCityAndAgreement) {
+TEST_F(EmpresaDaoTest, LoadsACompanyWithItsCityAndAgreement) {
     Sql("insert into empresa (empresa_id, nome, razao, cidade, estado, cgc, telef, cidade_id,"
         " desc_empr, multa, jurosdia, vias, operadoras_id, diautil, crediario, baixa_fechamento,"
         " pedesenha, impdadoscliente, cartao, tipo_limite_mes, status, msg_cupom) values"
@@ -62,7 +62,7 @@ TEST_F(EmpresaDao, LoadsACompanyWithItsCityAndAgreement) {
     EXPECT_EQ(e->GetEstado(), "SP");
 }
 
-TEST_F(EmpresaDao, AgreementKindCityRepairAndMissingRows) {
+TEST_F(EmpresaDaoTest, AgreementKindCityRepairAndMissingRows) {
     struct Caso {
         const char* operadora;
         TTipoConvenio esperado;
@@ -100,7 +100,7 @@ TEST_F(EmpresaDao, AgreementKindCityRepairAndMissingRows) {
     EXPECT_EQ(e->GetEmpresa_Id(), 20);
 }
 
-TEST_F(EmpresaDao, ANewCompanyIsTheCashSale) {
+TEST_F(EmpresaDaoTest, ANewCompanyIsTheCashSale) {
     auto e = Cast<IEmpresa>(TFactory::CreateEntity("Empresa"));
     EXPECT_EQ(e->GetEmpresa_Id(), 0);
     EXPECT_EQ(e->GetNome(), "VENDA À VISTA");

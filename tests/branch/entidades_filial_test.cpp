@@ -16,14 +16,14 @@
 namespace zel {
 namespace {
 
-class EntidadesFilial : public ::testing::Test {
+class EntidadesFilialTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { RegistrarEntidadesFilial(); }
 };
 
 // Every entity is created by its name and survives its own XML form with
 // texts that XML must escape.
-TEST_F(EntidadesFilial, EveryEntityRoundTripsItsXmlForm) {
+TEST_F(EntidadesFilialTest, EveryEntityRoundTripsItsXmlForm) {
     for (const char* nome : {"Filial", "Empresa", "FilialNFCe", "FilialCert", "Caixa", "SAT",
                              "ConfigEmissaoDigitalNFCe", "ConfigEmissaoDigitalComponente",
                              "FilialConfigNFe", "CFOP", "CidadeIBGE", "DistritoIBGE", "NFeUtilUFWS",
@@ -50,7 +50,7 @@ TEST_F(EntidadesFilial, EveryEntityRoundTripsItsXmlForm) {
 }
 
 // Passwords never appear in the XML form; a clone keeps them.
-TEST_F(EntidadesFilial, SecretsAreMaskedInTheXmlFormAndKeptByClone) {
+TEST_F(EntidadesFilialTest, SecretsAreMaskedInTheXmlFormAndKeptByClone) {
     auto cert = Cast<IFilialCert>(TFactory::CreateEntity("FilialCert"));
     cert->SetCertPw("A1B2C3D4E5");
     auto nfce = Cast<IFilialNFCe>(TFactory::CreateEntity("FilialNFCe"));

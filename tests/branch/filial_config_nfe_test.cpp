@@ -11,14 +11,14 @@
 namespace zel {
 namespace {
 
-class FilialConfigNFe : public teste::BancoRegisters {
+class FilialConfigNFeTest : public teste::BancoRegistersTest {
   protected:
     static void SetUpTestSuite() {
-        BancoRegisters::SetUpTestSuite();
+        BancoRegistersTest::SetUpTestSuite();
         RegistrarEntidadesFilial();
     }
     void SetUp() override {
-        BancoRegisters::SetUp();
+        BancoRegistersTest::SetUp();
         Sql("delete from filial_config_nfe; delete from filial; delete from filial_config_fiscais");
     }
     static std::string Coluna(const std::string& coluna, int filial) {
@@ -27,7 +27,7 @@ class FilialConfigNFe : public teste::BancoRegisters {
     }
 };
 
-TEST_F(FilialConfigNFe, ARowIsReadAsStored) {
+TEST_F(FilialConfigNFeTest, ARowIsReadAsStored) {
     Sql("insert into filial_config_nfe values (3, 2, 77, '3.10', 2, 'S', 'N', 'S', 'N', 45,"
         " 'Frase São João', 'S', 1, 15, 'S', 's', 'S', 'S', 'N', null, 'N')");
     auto c = TFilialConfigNFeDao::Carregar(3, false);
@@ -51,7 +51,7 @@ TEST_F(FilialConfigNFe, ARowIsReadAsStored) {
     EXPECT_EQ(Valor("select count(*) from filial_config_nfe"), "1");  // nothing written
 }
 
-TEST_F(FilialConfigNFe, VersionAndCodesReadAndWrittenBack) {
+TEST_F(FilialConfigNFeTest, VersionAndCodesReadAndWrittenBack) {
     struct Caso {
         const char* versao;
         const char* danfe;
@@ -80,7 +80,7 @@ TEST_F(FilialConfigNFe, VersionAndCodesReadAndWrittenBack) {
     }
 }
 
-TEST_F(FilialConfigNFe, WithoutARowItIsBuiltFromTheOlderColumnsAndInserted) {
+TEST_F(FilialConfigNFeTest, WithoutARowItIsBuiltFromTheOlderColumnsAndInserted) {
     Sql("insert into filial (filial_id, nfe_tp_amb, versao_nfe, tipo_danfe, aguardar_ret_nfe,"
         " imprimir_pmc_danfe, tempo_aguardar_ret_nfe, frase_nfe, imp_danfe_alfabetica,"
         " nfe_amb_conting) values (3, 1, '3', 2, 'S', 'N', 20, 'Obrigado, volte sempre!', 'S',"
@@ -120,7 +120,7 @@ TEST_F(FilialConfigNFe, WithoutARowItIsBuiltFromTheOlderColumnsAndInserted) {
     EXPECT_FALSE(d->GetContingenciaScan());
 }
 
-TEST_F(FilialConfigNFe, ABranchWithNoRowsAnywhereGetsZerosAndTheFixedValues) {
+TEST_F(FilialConfigNFeTest, ABranchWithNoRowsAnywhereGetsZerosAndTheFixedValues) {
     auto c = TFilialConfigNFeDao::Carregar(9, true);
     ASSERT_TRUE(c);
     EXPECT_EQ(c->GetFilialId(), 9);
@@ -132,7 +132,7 @@ TEST_F(FilialConfigNFe, ABranchWithNoRowsAnywhereGetsZerosAndTheFixedValues) {
     EXPECT_EQ(Coluna("enviar_nfe_modo_sincrono", 9), "S");
 }
 
-TEST_F(FilialConfigNFe, UnlessToldOtherwiseTheLocalBranchIsBuilt) {
+TEST_F(FilialConfigNFeTest, UnlessToldOtherwiseTheLocalBranchIsBuilt) {
     // CodLogica of the local settings is branch 2.
     Sql("insert into filial (filial_id, frase_nfe) values (2, 'Filial local'),"
         " (5, 'Outra filial')");
@@ -143,7 +143,7 @@ TEST_F(FilialConfigNFe, UnlessToldOtherwiseTheLocalBranchIsBuilt) {
     EXPECT_EQ(TFilialConfigNFeHelper::VersaoNFeFilialLogica(), TVersaoNFe::vn200);
 }
 
-TEST_F(FilialConfigNFe, ADeletedRowIsRebuiltAndItsRowUpdated) {
+TEST_F(FilialConfigNFeTest, ADeletedRowIsRebuiltAndItsRowUpdated) {
     Sql("insert into filial (filial_id, frase_nfe, versao_nfe) values (3, 'Nova', '3');"
         "insert into filial_config_nfe (filial_id, frase_nfe, apagado) values (3, 'Velha', 'S')");
     auto c = TFilialConfigNFeDao::Carregar(3, true);
@@ -153,7 +153,7 @@ TEST_F(FilialConfigNFe, ADeletedRowIsRebuiltAndItsRowUpdated) {
     EXPECT_EQ(Coluna("apagado", 3), "N");
 }
 
-TEST_F(FilialConfigNFe, SavingFailsQuietly) {
+TEST_F(FilialConfigNFeTest, SavingFailsQuietly) {
     auto c = TFilialConfigNFeHelper::CriarDasColunasAntigas(3);
     c->SetFraseNFe(std::string(300, 'x'));  // longer than the column: the server refuses it
     const bool gravou = TFilialConfigNFeDao::Gravar(*c);
@@ -165,7 +165,7 @@ TEST_F(FilialConfigNFe, SavingFailsQuietly) {
     EXPECT_FALSE(TFilialConfigNFeDao::Gravar(*c));
 }
 
-TEST_F(FilialConfigNFe, WebServiceChoiceFromTheBranchConfiguration) {
+TEST_F(FilialConfigNFeTest, WebServiceChoiceFromTheBranchConfiguration) {
     Sql("delete from nfe_util_uf_ws; insert into nfe_util_uf_ws (uf, ws_emissao_nfce,"
         " ws_contingencia_svc, ws_contingencia_scan) values ('PR', 'PR', 'SVC-RS', 'SCAN')");
     Sql("insert into filial_config_nfe (filial_id, versao_nfe, contingencia_svc, apagado)"

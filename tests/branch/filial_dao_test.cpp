@@ -10,10 +10,10 @@
 namespace zel {
 namespace {
 
-class FilialDao : public teste::BancoRegisters {
+class FilialDaoTest : public teste::BancoRegistersTest {
   protected:
     static void SetUpTestSuite() {
-        BancoRegisters::SetUpTestSuite();
+        BancoRegistersTest::SetUpTestSuite();
         RegistrarEntidadesFilial();
         Sql("insert into cidade (cidade_id, nome_cidade, cod_cidade_ibge, uf) values"
             " (1, 'São Paulo', '3550308', 'SP'), (2, 'Curitiba', '4106902', 'PR'),"
@@ -22,7 +22,7 @@ class FilialDao : public teste::BancoRegisters {
             " (41, '4118204', 'Paranagua', 'Paranagua'), (41, '4106902', 'Curitiba', 'Curitiba')");
     }
     void SetUp() override {
-        BancoRegisters::SetUp();
+        BancoRegistersTest::SetUp();
         Sql("delete from filial");
     }
     // A branch row with the given columns (names and SQL values).
@@ -32,7 +32,7 @@ class FilialDao : public teste::BancoRegisters {
     }
 };
 
-TEST_F(FilialDao, LoadsEveryColumn) {
+TEST_F(FilialDaoTest, LoadsEveryColumn) {
     Filial(3,
            "vender_lotes_recentes, nome, ender, numero, bairro, cidade, uf, cep, cgc, inscr,"
            " telefone, cidade_id, nfe_tp_amb, versao_nfe, nfe_amb_conting, cod_regime_tribut,"
@@ -87,7 +87,7 @@ TEST_F(FilialDao, LoadsEveryColumn) {
     EXPECT_EQ(TMapTypesFiliais::RegimeTribToCRT(f->GetRegimeTrib()), 3);
 }
 
-TEST_F(FilialDao, NullColumnsMissingAndDeletedRows) {
+TEST_F(FilialDaoTest, NullColumnsMissingAndDeletedRows) {
     Filial(4, "", "");
     Filial(5, "apagado", "'S'");
     Filial(6, "apagado, escritorio", "'x', 'S'");
@@ -111,7 +111,7 @@ TEST_F(FilialDao, NullColumnsMissingAndDeletedRows) {
     EXPECT_TRUE(escritorio->IsMatrizOuEscritorio());
 }
 
-TEST_F(FilialDao, CodesOfTheEnumerations) {
+TEST_F(FilialDaoTest, CodesOfTheEnumerations) {
     struct Caso {
         const char* regime;
         TRegimeTrib esperado;
@@ -159,7 +159,7 @@ TEST_F(FilialDao, CodesOfTheEnumerations) {
               TCriterioEscrituracaoCumulativo::cecRegimeCompetenciaConsolidada);
 }
 
-TEST_F(FilialDao, ABranchWithoutCityIdFindsItsCityByNameAndRepairsItsRow) {
+TEST_F(FilialDaoTest, ABranchWithoutCityIdFindsItsCityByNameAndRepairsItsRow) {
     Filial(7, "cidade, uf, cidade_id", "'Paranaguá', 'PR', 0");
     Filial(8, "cidade, uf, cidade_id", "'Cidade Inexistente', 'PR', 0");
     Filial(9, "cidade, uf, cidade_id", "'Paranaguá\" or \"1\"=\"1', 'PR', 0");

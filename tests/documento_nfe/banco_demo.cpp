@@ -15,14 +15,14 @@
 
 namespace zel::teste {
 
-void BancoDemo::SetUpTestSuite() {
+void BancoDemoTest::SetUpTestSuite() {
     RegistrarEntidadesFiscal();
     RegistrarEntidadesNFeXml();
     banco_ = std::make_unique<BancoDeTeste>();
     banco_->CarregarDemo();
 }
 
-void BancoDemo::SetUp() {
+void BancoDemoTest::SetUp() {
     amb_.app.EscreverPara(*banco_);
     std::ofstream(amb_.app.Caminho() / "sistema_zel.ini")
         << "[FilialMatriz]\r\nusa_fislogica=1\r\nCodLogica=1\r\n"
@@ -30,8 +30,8 @@ void BancoDemo::SetUp() {
     ASSERT_TRUE(dmGerente().Conectar());
 }
 
-std::shared_ptr<INotaFiscalVendaConsumidor> BancoDemo::CarregarVenda(int notaFiscalId,
-                                                                     int filialId) {
+std::shared_ptr<INotaFiscalVendaConsumidor> BancoDemoTest::CarregarVenda(int notaFiscalId,
+                                                                         int filialId) {
     auto nota = TNotaFiscalExDao::Carregar(notaFiscalId, filialId);
     auto venda = std::dynamic_pointer_cast<INotaFiscalVendaConsumidor>(nota);
     EXPECT_TRUE(venda) << "nota " << notaFiscalId << " da filial " << filialId;
@@ -42,8 +42,9 @@ std::shared_ptr<INotaFiscalVendaConsumidor> BancoDemo::CarregarVenda(int notaFis
     return venda;
 }
 
-std::shared_ptr<INotaFiscalVendaConsumidor> BancoDemo::CarregarVenda(int notaFiscalId, int filialId,
-                                                                     CargaDocumento& carga) {
+std::shared_ptr<INotaFiscalVendaConsumidor> BancoDemoTest::CarregarVenda(int notaFiscalId,
+                                                                         int filialId,
+                                                                         CargaDocumento& carga) {
     auto venda = std::dynamic_pointer_cast<INotaFiscalVendaConsumidor>(
         TNotaFiscalExDao::Carregar(notaFiscalId, filialId, carga));
     EXPECT_TRUE(venda) << "nota " << notaFiscalId << " da filial " << filialId;

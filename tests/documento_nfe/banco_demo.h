@@ -11,7 +11,7 @@
 
 #include "fiscal/nota_fiscal_venda_consumidor_intf.h"
 #include "framework/data/ambiente_dados.h"
-#include "support/test_database.h"
+#include "support/banco_de_teste.h"
 
 namespace zel {
 class CargaDocumento;
@@ -19,7 +19,7 @@ class CargaDocumento;
 
 namespace zel::teste {
 
-class BancoDemo : public ::testing::Test {
+class BancoDemoTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite();
     static void TearDownTestSuite() { banco_.reset(); }

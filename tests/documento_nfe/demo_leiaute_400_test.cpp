@@ -21,8 +21,8 @@
 #include "nfce_xml/leiaute_gera_nfe.h"
 #include "nfce_xml/qrcode_nfce_helper.h"
 #include "nfce_xml/servicos_gera_nfe_padrao.h"
-#include "support/process.h"
-#include "support/temp_dir.h"
+#include "support/comando.h"
+#include "support/pasta_temporaria.h"
 
 namespace zel {
 namespace {
@@ -42,7 +42,7 @@ std::string Shell(const std::string& comando) {
     return r.saida;
 }
 
-class DemoLeiaute400Test : public teste::BancoDemo {
+class DemoLeiaute400Test : public teste::BancoDemoTest {
   protected:
     std::string Arq(const std::string& nome) const { return "'" + (pasta.Caminho() / nome).string() + "'"; }
     void Escrever(const std::string& nome, const std::string& texto) const {

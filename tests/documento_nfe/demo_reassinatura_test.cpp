@@ -40,7 +40,7 @@ std::string Nome(int nota, int filial) {
     return "nota " + std::to_string(nota) + " da filial " + std::to_string(filial);
 }
 
-class DemoReassinaturaTest : public teste::BancoDemo {};
+class DemoReassinaturaTest : public teste::BancoDemoTest {};
 
 TEST_F(DemoReassinaturaTest, EveryCandidateGeneratesValidXmlSignedPlainAndWithQrCode) {
     std::set<std::pair<int, int>> candidatas;

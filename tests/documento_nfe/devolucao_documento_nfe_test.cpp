@@ -16,7 +16,7 @@
 namespace zel {
 namespace {
 
-class DevolverDocumentoNFeTest : public teste::BancoDemo {};
+class DevolverDocumentoNFeTest : public teste::BancoDemoTest {};
 
 TEST_F(DevolverDocumentoNFeTest, NewKeyAndZeroedSimplesNacionalIcmsReachTheDocument) {
     // 105 is a Simples Nacional sale; its CSOSN 102 line carries ICMS values

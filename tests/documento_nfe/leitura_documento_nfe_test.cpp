@@ -37,7 +37,7 @@ void Conferir(const std::vector<Campo>& campos) {
     for (const auto& c : campos) EXPECT_EQ(c.obtido, c.esperado) << c.nome;
 }
 
-class LerDocumentoNFeTest : public teste::BancoDemo {};
+class LerDocumentoNFeTest : public teste::BancoDemoTest {};
 
 TEST_F(LerDocumentoNFeTest, HeaderTakesTheStoredOverridesAndTheBranchFallbacks) {
     auto venda = CarregarVenda(101, 3);

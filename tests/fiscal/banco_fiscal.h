@@ -10,11 +10,11 @@
 
 #include "fiscal/registrar_fiscal.h"
 #include "framework/data/ambiente_dados.h"
-#include "support/test_database.h"
+#include "support/banco_de_teste.h"
 
 namespace zel::teste {
 
-class BancoFiscal : public ::testing::Test {
+class BancoFiscalTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         RegistrarEntidadesFiscal();
@@ -31,6 +31,6 @@ class BancoFiscal : public ::testing::Test {
     static std::unique_ptr<BancoDeTeste> banco_;
     AmbienteDados amb_;
 };
-inline std::unique_ptr<BancoDeTeste> BancoFiscal::banco_;
+inline std::unique_ptr<BancoDeTeste> BancoFiscalTest::banco_;
 
 }  // namespace zel::teste

@@ -7,16 +7,16 @@
 namespace zel {
 namespace {
 
-class ClienteDao : public teste::BancoFiscal {
+class ClienteDaoTest : public teste::BancoFiscalTest {
   protected:
     static void SetUpTestSuite() {
-        BancoFiscal::SetUpTestSuite();
+        BancoFiscalTest::SetUpTestSuite();
         Sql("insert into cidade (cidade_id, nome_cidade, cod_cidade_ibge, uf, apagado) values"
             " (1, 'São Paulo', '3550308', 'SP', 'N'), (2, 'Belo Horizonte', '3106200', 'MG', 'N');"
             "insert into cidades (uf, cod_mun, nome_mun) values (35, '3550308', 'São Paulo')");
     }
     void SetUp() override {
-        BancoFiscal::SetUp();
+        BancoFiscalTest::SetUp();
         Sql("delete from clientes");
     }
     static void Inserir(int id, const std::string& colunas, const std::string& valores) {
@@ -25,7 +25,7 @@ class ClienteDao : public teste::BancoFiscal {
     }
 };
 
-TEST_F(ClienteDao, ColunasEPadroes) {
+TEST_F(ClienteDaoTest, ColunasEPadroes) {
     Inserir(7,
             "nome, fis_jur, cpf, cgc, inscr, id_estrangeiro, endereco, numero1, complemento,"
             " bairro, cidade, cep, uf, cidade_id, telefone1, email, tipo_cliente, status,"
@@ -55,7 +55,7 @@ TEST_F(ClienteDao, ColunasEPadroes) {
     EXPECT_EQ(c->GetUf(), "MG");
 }
 
-TEST_F(ClienteDao, LetrasComoTabela) {
+TEST_F(ClienteDaoTest, LetrasComoTabela) {
     struct Caso {
         const char* fisJur;
         TTipoPessoa pessoa;
@@ -89,7 +89,7 @@ TEST_F(ClienteDao, LetrasComoTabela) {
     }
 }
 
-TEST_F(ClienteDao, CidadeResolvidaECorrigidaNaLinha) {
+TEST_F(ClienteDaoTest, CidadeResolvidaECorrigidaNaLinha) {
     TConfigSistemaZEL::SetLojasLeram("2");
     Inserir(8, "nome, cidade, uf, cidade_id", "'Ana', 'Sao Paulo', 'SP', 0");
     auto c = TClienteDao::Carregar(8, false);
@@ -105,7 +105,7 @@ TEST_F(ClienteDao, CidadeResolvidaECorrigidaNaLinha) {
     EXPECT_EQ(banco_->Escalar("select cidade_id from clientes where clientes_id = 9"), "0");
 }
 
-TEST_F(ClienteDao, SemLinhaOuApagado) {
+TEST_F(ClienteDaoTest, SemLinhaOuApagado) {
     Inserir(5, "nome, apagado", "'Apagado', 'S'");
     EXPECT_EQ(TClienteDao::Carregar(5, false), nullptr);
     EXPECT_EQ(TClienteDao::Carregar(404, false), nullptr);

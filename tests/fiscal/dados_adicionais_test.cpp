@@ -24,10 +24,10 @@ namespace {
 // field. Series 12: the ST totals and the summary by totaliser. Series 13:
 // no fields. Branch 2 fixes an operation with a remark for customer returns
 // and one with a blank remark for supplier returns.
-class DadosAdicionais : public teste::BancoFiscal {
+class DadosAdicionaisTest : public teste::BancoFiscalTest {
   protected:
     static void SetUpTestSuite() {
-        BancoFiscal::SetUpTestSuite();
+        BancoFiscalTest::SetUpTestSuite();
         Sql("insert into camposnf (series_id, campo, constante, local, linha, coluna, apagado)"
             " values (10, 'constante', 'Linha B', 'Rodapé', 2, 1, 'N'),"
             " (10, 'constante', 'Linha A', 'Rodapé', 1, 5, 'N'),"
@@ -106,7 +106,7 @@ std::shared_ptr<INotaFiscalEx> Montar(const Caso& c) {
     return nota;
 }
 
-TEST_F(DadosAdicionais, TextoLinhaALinhaPorSerieTipoEContingencia) {
+TEST_F(DadosAdicionaisTest, TextoLinhaALinhaPorSerieTipoEContingencia) {
     using enum TTipoNota;
     const std::string md5Venda = "MD5: 8E79F143DE4E6F0E17E14138F97203F7\r\n";
     const std::string contingencia =
@@ -178,7 +178,7 @@ TEST_F(DadosAdicionais, TextoLinhaALinhaPorSerieTipoEContingencia) {
 
 // The limit of an electronic series counts characters: 5000 accented
 // letters (10000 bytes) pass, one more is refused.
-TEST_F(DadosAdicionais, LimiteDeCincoMilCaracteresNaoBytes) {
+TEST_F(DadosAdicionaisTest, LimiteDeCincoMilCaracteresNaoBytes) {
     const std::string limite = "Dados adicionais não pode conter mais que 5000 caracteres.";
     for (int n : {5000, 5001}) {
         auto nota = Cast<INotaFiscalEx>(TFactory::CreateEntity("NotaFiscalVenda"));

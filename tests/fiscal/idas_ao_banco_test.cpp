@@ -21,10 +21,10 @@ long long Perguntas(Conexao& c) {
     return std::stoll(d->AsString("Value"));
 }
 
-class IdasAoBanco : public teste::BancoFiscal {
+class IdasAoBancoTest : public teste::BancoFiscalTest {
   protected:
     static void SetUpTestSuite() {
-        BancoFiscal::SetUpTestSuite();
+        BancoFiscalTest::SetUpTestSuite();
         Sql("insert into filial (filial_id, nome, cgc, uf) values (2, 'Loja', '11222333000181',"
             " 'SP');"
             "insert into cfop (cfop_id, codigo, apagado) values (1, '5.102', 'N'),"
@@ -90,7 +90,7 @@ class IdasAoBanco : public teste::BancoFiscal {
     }
 };
 
-TEST_F(IdasAoBanco, VinteItensDeTresProdutosCustamOMesmoQueUm) {
+TEST_F(IdasAoBancoTest, VinteItensDeTresProdutosCustamOMesmoQueUm) {
     CriarNota(1, 1);
     CriarNota(20, 20);
     CriarNota(40, 40);
@@ -112,7 +112,7 @@ TEST_F(IdasAoBanco, VinteItensDeTresProdutosCustamOMesmoQueUm) {
 
 // A run passes one CargaDocumento to every load: from the second document on,
 // the branch, its series, the CFOPs and the payment means are not read again.
-TEST_F(IdasAoBanco, UmaCargaPorExecucaoNaoReleOsCadastros) {
+TEST_F(IdasAoBancoTest, UmaCargaPorExecucaoNaoReleOsCadastros) {
     CriarNota(60, 20);
     CriarNota(61, 20);
     const long long sozinha = ContarCarga(61);
@@ -131,7 +131,7 @@ TEST_F(IdasAoBanco, UmaCargaPorExecucaoNaoReleOsCadastros) {
 // Reading a block ahead costs the same few statements whatever the number of
 // documents, and a document of the block then loads without any: only the
 // registers of the run's first document are still read on first use.
-TEST_F(IdasAoBanco, UmBlocoAntecipadoCarregaSemIrAoBanco) {
+TEST_F(IdasAoBancoTest, UmBlocoAntecipadoCarregaSemIrAoBanco) {
     CriarNota(70, 20);
     CriarNota(71, 20);
     CriarNota(72, 5);

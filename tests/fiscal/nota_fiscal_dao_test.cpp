@@ -17,10 +17,10 @@ constexpr const char* kChave = "35161211222333000181650010000001239123456780";
 // A store branch with a consumer sale: three items (one deleted), lots,
 // payments with a card, a delivery place, an identified customer and the
 // XML stored for it.
-class NotaFiscalDao : public teste::BancoFiscal {
+class NotaFiscalDaoTest : public teste::BancoFiscalTest {
   protected:
     static void SetUpTestSuite() {
-        BancoFiscal::SetUpTestSuite();
+        BancoFiscalTest::SetUpTestSuite();
         Sql("insert into cidade (cidade_id, nome_cidade, cod_cidade_ibge, uf, apagado) values"
             " (1, 'São Paulo', '3550308', 'SP', 'N');"
             "insert into filial (filial_id, nome, psi_nomest, cgc, uf, cidade, cidade_id) values"
@@ -105,7 +105,7 @@ class NotaFiscalDao : public teste::BancoFiscal {
     }
 };
 
-TEST_F(NotaFiscalDao, CabecalhoColunaAColuna) {
+TEST_F(NotaFiscalDaoTest, CabecalhoColunaAColuna) {
     auto n = CarregarVenda(100);
     ASSERT_TRUE(n);
     EXPECT_EQ(n->GetTipoNota(), TTipoNota::tnVendaConsumidor);
@@ -169,7 +169,7 @@ TEST_F(NotaFiscalDao, CabecalhoColunaAColuna) {
     EXPECT_EQ(n->GetCliente()->GetNome(), "José da Silva");
 }
 
-TEST_F(NotaFiscalDao, ItensComProdutoLotesEFallbacks) {
+TEST_F(NotaFiscalDaoTest, ItensComProdutoLotesEFallbacks) {
     auto n = CarregarVenda(100);
     ASSERT_TRUE(n);
     ASSERT_EQ(n->GetItens()->GetCount(), 2);  // the deleted item is left out
@@ -220,7 +220,7 @@ TEST_F(NotaFiscalDao, ItensComProdutoLotesEFallbacks) {
     EXPECT_EQ(n->GetTotalNota(), Currency::Parse("5.02"));
 }
 
-TEST_F(NotaFiscalDao, PagamentosCartaoLocalEIdentificacao) {
+TEST_F(NotaFiscalDaoTest, PagamentosCartaoLocalEIdentificacao) {
     auto n = CarregarVenda(100);
     ASSERT_TRUE(n);
     ASSERT_EQ(n->GetPagamentos()->GetCount(), 3);  // the deleted line is left out
@@ -257,7 +257,7 @@ TEST_F(NotaFiscalDao, PagamentosCartaoLocalEIdentificacao) {
     EXPECT_EQ(id->GetCNPJ(), "");
 }
 
-TEST_F(NotaFiscalDao, VendaInteiraIdaEVoltaPelaFormaXml) {
+TEST_F(NotaFiscalDaoTest, VendaInteiraIdaEVoltaPelaFormaXml) {
     auto n = CarregarVenda(100);
     ASSERT_TRUE(n);
     const std::string xml = n->ToXML();
@@ -288,7 +288,7 @@ TEST_F(NotaFiscalDao, VendaInteiraIdaEVoltaPelaFormaXml) {
     EXPECT_EQ(copia->GetChave(), n->GetChave());
 }
 
-TEST_F(NotaFiscalDao, NotaInexistenteENulos) {
+TEST_F(NotaFiscalDaoTest, NotaInexistenteENulos) {
     EXPECT_EQ(TNotaFiscalExDao::Carregar(404, 2), nullptr);
     EXPECT_EQ(TNotaFiscalExDao::Carregar(100, 3), nullptr);
     Sql("insert into nota_fiscal (nota_fiscal_id, filial_id, data_emissao, hora_saida, tipo_nota,"
@@ -315,7 +315,7 @@ TEST_F(NotaFiscalDao, NotaInexistenteENulos) {
     EXPECT_EQ(e->GetTipoPagto(), 2);
 }
 
-TEST_F(NotaFiscalDao, TipoSemClasseNoSistemaFalha) {
+TEST_F(NotaFiscalDaoTest, TipoSemClasseNoSistemaFalha) {
     Sql("insert into nota_fiscal (nota_fiscal_id, filial_id, tipo_nota) values (103, 2, 'T')");
     EXPECT_THROW(TNotaFiscalExDao::Carregar(103, 2), EUnregistredEntity);
 }

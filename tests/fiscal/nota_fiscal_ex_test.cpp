@@ -15,10 +15,10 @@
 namespace zel {
 namespace {
 
-class ContingenciaNaConstrucao : public teste::BancoFiscal {
+class ContingenciaNaConstrucaoTest : public teste::BancoFiscalTest {
   protected:
     static void SetUpTestSuite() {
-        BancoFiscal::SetUpTestSuite();
+        BancoFiscalTest::SetUpTestSuite();
         Sql("insert into filial (filial_id, nome, cgc, uf, nfe_amb_conting) values"
             " (2, 'Loja', '11222333000181', 'SP', 'N'), (3, 'Outra', '11222333000181', 'SP',"
             " 'S')");
@@ -41,7 +41,7 @@ class ContingenciaNaConstrucao : public teste::BancoFiscal {
 
 const TDateTime kAberto = TDateTime::Encode(2026, 12, 2, 8, 0, 0);
 
-TEST_F(ContingenciaNaConstrucao, OpenPeriodOnlyWhenScanOrSvcIsSet) {
+TEST_F(ContingenciaNaConstrucaoTest, OpenPeriodOnlyWhenScanOrSvcIsSet) {
     // Two open periods (the newest wins) and a newer one already closed.
     const std::string tres =
         "(2, '2026-12-01 09:30:00', 'N'), (2, '2026-12-02 08:00:00', 'N'),"
@@ -84,7 +84,7 @@ TEST_F(ContingenciaNaConstrucao, OpenPeriodOnlyWhenScanOrSvcIsSet) {
 
 // Without a row of its own, the local branch's configuration is built from
 // the older columns of filial (nfe_amb_conting is the SCAN switch).
-TEST_F(ContingenciaNaConstrucao, ConfigurationOfTheLocalBranchFromTheOlderColumns) {
+TEST_F(ContingenciaNaConstrucaoTest, ConfigurationOfTheLocalBranchFromTheOlderColumns) {
     Periodos("(3, '2026-12-02 08:00:00', 'N')");
     struct Caso {
         int filialLocal;
@@ -102,7 +102,7 @@ TEST_F(ContingenciaNaConstrucao, ConfigurationOfTheLocalBranchFromTheOlderColumn
 
 // A loaded document is issued already: both fields come from its row, and
 // the load does not ask for the open period.
-TEST_F(ContingenciaNaConstrucao, LoadedDocumentKeepsItsRowAndAsksNothing) {
+TEST_F(ContingenciaNaConstrucaoTest, LoadedDocumentKeepsItsRowAndAsksNothing) {
     Configuracao("S", "N");
     Periodos("(2, '2026-12-02 08:00:00', 'N')");
     Sql("insert into nota_fiscal (nota_fiscal_id, filial_id, tipo_nota, data_hora_contingencia,"

@@ -8,6 +8,7 @@
 #include "fiscal/nota_fiscal_item_ex.h"
 #include "fiscal/registrar_fiscal.h"
 #include "fiscal/servicos_abrasf_intf.h"
+#include "support/propriedade_esperada.h"
 
 namespace zel {
 namespace {
@@ -23,11 +24,11 @@ std::shared_ptr<INotaFiscalItemEx> NovoItem() {
 
 TEST(TNotaFiscalItemEx, ServicoABRASFIsAnInterfacePropertyBetweenTheIssqnValues) {
     const PropertyList& props = TNotaFiscalItemEx::StaticProperties();
+    const teste::PropriedadeEsperada esperada[] = {
+        {"ServicoABRASF", PropertyKind::Interface, "IServicosAbrasf", false}};
+    teste::ConferirPropriedades(props, esperada);
     const Property* p = FindProperty(props, "ServicoABRASF");
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->Kind(), PropertyKind::Interface);
-    EXPECT_EQ(p->typeName, "IServicosAbrasf");
-    EXPECT_FALSE(p->IsReadOnly());
     EXPECT_EQ(p - FindProperty(props, "ValorISSQN"), 1);
     EXPECT_EQ(FindProperty(props, "IndExigibilidadeISSQN") - p, 1);
 }

@@ -7,10 +7,10 @@
 namespace zel {
 namespace {
 
-class PagamentosDao : public teste::BancoFiscal {
+class PagamentosDaoTest : public teste::BancoFiscalTest {
   protected:
     static void SetUpTestSuite() {
-        BancoFiscal::SetUpTestSuite();
+        BancoFiscalTest::SetUpTestSuite();
         Sql("insert into tipospgto_nfe values (1, '01', 'Dinheiro'), (3, '03', 'Cartão de"
             " Crédito'), (9, null, null);"
             "insert into nota_fiscal_pgtos_cartao (filial_id, nota_fiscal_id,"
@@ -22,7 +22,7 @@ class PagamentosDao : public teste::BancoFiscal {
     }
 };
 
-TEST_F(PagamentosDao, TipoDePagamento) {
+TEST_F(PagamentosDaoTest, TipoDePagamento) {
     auto t = TTiposPgtoNFeDao::Carregar(3);
     ASSERT_TRUE(t);
     EXPECT_EQ(t->GetTiposPgtoNFeId(), 3);
@@ -35,7 +35,7 @@ TEST_F(PagamentosDao, TipoDePagamento) {
     EXPECT_EQ(TTiposPgtoNFeDao::Carregar(404), nullptr);
 }
 
-TEST_F(PagamentosDao, CartaoComCredenciadora) {
+TEST_F(PagamentosDaoTest, CartaoComCredenciadora) {
     auto c = TNotaFiscalPgtosCartaoExDao::Carregar(2, 100, 3);
     ASSERT_TRUE(c);
     EXPECT_EQ(c->GetFilialId(), 2);

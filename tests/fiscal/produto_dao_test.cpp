@@ -8,10 +8,10 @@
 namespace zel {
 namespace {
 
-class ProdutoDao : public teste::BancoFiscal {
+class ProdutoDaoTest : public teste::BancoFiscalTest {
   protected:
     static void SetUpTestSuite() {
-        BancoFiscal::SetUpTestSuite();
+        BancoFiscalTest::SetUpTestSuite();
         Sql("insert into principio_ativo values (5, 'Dipirona monoidratada');"
             "insert into cest values (1, '1300100', 'N'), (2, '1300200', 'S');"
             "insert into totalfisc values (1, 'T18', 18.0000, 'T', '000');"
@@ -36,7 +36,7 @@ class ProdutoDao : public teste::BancoFiscal {
     }
 };
 
-TEST_F(ProdutoDao, CadaColunaChegaASuaPropriedade) {
+TEST_F(ProdutoDaoTest, CadaColunaChegaASuaPropriedade) {
     auto p = TProdutoDao::Carregar(10);
     ASSERT_TRUE(p);
     EXPECT_EQ(p->GetProduto_Id(), 10);
@@ -79,7 +79,7 @@ TEST_F(ProdutoDao, CadaColunaChegaASuaPropriedade) {
     EXPECT_EQ(Cast<IProdutoBarras>(p->GetBarrasList()->Get(1))->GetBarras(), "7890000000031");
 }
 
-TEST_F(ProdutoDao, NulosDaoOsPadroesEApagadoNaoCarrega) {
+TEST_F(ProdutoDaoTest, NulosDaoOsPadroesEApagadoNaoCarrega) {
     auto p = TProdutoDao::Carregar(11);
     ASSERT_TRUE(p);
     EXPECT_EQ(p->GetDescricao(), "");

@@ -30,10 +30,10 @@ Currency C(const char* texto) {
 // Branches 2 (normal regime) and 5 (Simples) frame their products in ST;
 // 6 and 7 do not. This installation's branch (2) fixes an operation for
 // transfers only.
-class RecalcularImpostos : public teste::BancoFiscal {
+class RecalcularImpostosTest : public teste::BancoFiscalTest {
   protected:
     static void SetUpTestSuite() {
-        BancoFiscal::SetUpTestSuite();
+        BancoFiscalTest::SetUpTestSuite();
         Sql("insert into filial (filial_id, nome, uf) values (2, 'A', 'SP'), (5, 'B', 'SP'),"
             " (6, 'C', 'SP'), (7, 'D', 'SP');"
             "insert into filial_config_fiscais (filial_id, produtos_enquadrados_st, apagado)"
@@ -52,7 +52,7 @@ class RecalcularImpostos : public teste::BancoFiscal {
             "insert into operacoes_fiscais_fixas values (2, 3, 1, 'N')");
     }
     void SetUp() override {
-        BancoFiscal::SetUp();
+        BancoFiscalTest::SetUp();
         chamadas_ = 0;
         ultimaEntrada_ = {};
         ultimaST_.reset();
@@ -136,11 +136,11 @@ class RecalcularImpostos : public teste::BancoFiscal {
     static TEntradaTrib ultimaEntrada_;
     static std::optional<TConfiguracaoST> ultimaST_;
 };
-int RecalcularImpostos::chamadas_ = 0;
-TEntradaTrib RecalcularImpostos::ultimaEntrada_;
-std::optional<TConfiguracaoST> RecalcularImpostos::ultimaST_;
+int RecalcularImpostosTest::chamadas_ = 0;
+TEntradaTrib RecalcularImpostosTest::ultimaEntrada_;
+std::optional<TConfiguracaoST> RecalcularImpostosTest::ultimaST_;
 
-TEST_F(RecalcularImpostos, SituacaoCfopIcmsESTPorRegimeEEnquadramento) {
+TEST_F(RecalcularImpostosTest, SituacaoCfopIcmsESTPorRegimeEEnquadramento) {
     struct Caso {
         const char* nome;
         Linha linha;
@@ -296,7 +296,7 @@ TEST_F(RecalcularImpostos, SituacaoCfopIcmsESTPorRegimeEEnquadramento) {
     }
 }
 
-TEST_F(RecalcularImpostos, STRetidoNoPrecoERecalculoPartindoDoPrecoGuardado) {
+TEST_F(RecalcularImpostosTest, STRetidoNoPrecoERecalculoPartindoDoPrecoGuardado) {
     auto i = Nova({.calcSt = true, .quant = 3, .unit = "2.005"});
     i->SetValorTotal(C("6.0150"));
     i->RecalcularImpostos();
@@ -314,7 +314,7 @@ TEST_F(RecalcularImpostos, STRetidoNoPrecoERecalculoPartindoDoPrecoGuardado) {
     EXPECT_EQ(i->GetValorUnit(), C("2.25"));
 }
 
-TEST_F(RecalcularImpostos, ConfiguracaoSTDoEstadoDoDestinatarioChegaAoMotor) {
+TEST_F(RecalcularImpostosTest, ConfiguracaoSTDoEstadoDoDestinatarioChegaAoMotor) {
     Nova({.uf = "MG"})->RecalcularImpostos();
     ASSERT_TRUE(ultimaST_);
     EXPECT_EQ(ultimaST_->PercIva, C("41.23"));
@@ -322,7 +322,7 @@ TEST_F(RecalcularImpostos, ConfiguracaoSTDoEstadoDoDestinatarioChegaAoMotor) {
     EXPECT_FALSE(ultimaST_);
 }
 
-TEST_F(RecalcularImpostos, SemSerieSemMotorOuComOperacaoFixa) {
+TEST_F(RecalcularImpostosTest, SemSerieSemMotorOuComOperacaoFixa) {
     auto semSerie = Nova({.comSerie = false});
     semSerie->RecalcularImpostos();
     EXPECT_EQ(semSerie->GetCst(), "000");
@@ -339,7 +339,7 @@ TEST_F(RecalcularImpostos, SemSerieSemMotorOuComOperacaoFixa) {
     EXPECT_EQ(chamadas_, 0);
 }
 
-TEST_F(RecalcularImpostos, DocumentoRecalculaCadaItem) {
+TEST_F(RecalcularImpostosTest, DocumentoRecalculaCadaItem) {
     auto i = Nova({});
     auto j = std::make_shared<TNotaFiscalItemEx>();
     j->SetProduto(TProduto::CreateWithValues({{"Produto_Id", 20}, {"SitTr", "040"}}));

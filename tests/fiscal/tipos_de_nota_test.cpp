@@ -15,10 +15,10 @@
 namespace zel {
 namespace {
 
-class TiposDeNota : public teste::BancoFiscal {
+class TiposDeNotaTest : public teste::BancoFiscalTest {
   protected:
     static void SetUpTestSuite() {
-        BancoFiscal::SetUpTestSuite();
+        BancoFiscalTest::SetUpTestSuite();
         Sql("insert into cidade (cidade_id, nome_cidade, cod_cidade_ibge, uf, apagado) values"
             " (1, 'São Paulo', '3550308', 'SP', 'N');"
             "insert into cidades (uf, cod_mun, nome_mun) values (35, '3550308', 'São Paulo');"
@@ -38,7 +38,7 @@ class TiposDeNota : public teste::BancoFiscal {
     }
 };
 
-TEST_F(TiposDeNota, ConstrutoresEFabrica) {
+TEST_F(TiposDeNotaTest, ConstrutoresEFabrica) {
     auto venda = Cast<INotaFiscalVenda>(TFactory::CreateEntity("NotaFiscalVenda"));
     ASSERT_TRUE(venda);
     EXPECT_EQ(venda->GetTipoNota(), TTipoNota::tnVenda);
@@ -58,7 +58,7 @@ TEST_F(TiposDeNota, ConstrutoresEFabrica) {
         EXPECT_THROW(TFactory::CreateEntity(nome), EUnregistredEntity) << nome;
 }
 
-TEST_F(TiposDeNota, DestinatarioDaVendaPeloCliente) {
+TEST_F(TiposDeNotaTest, DestinatarioDaVendaPeloCliente) {
     struct Caso {
         const char* nome;
         const char* pessoa;
@@ -113,7 +113,7 @@ TEST_F(TiposDeNota, DestinatarioDaVendaPeloCliente) {
     EXPECT_FALSE(venda->GetCodMunIBGEDest());
 }
 
-TEST_F(TiposDeNota, ConferenciaDoDestinatarioResolveOMunicipio) {
+TEST_F(TiposDeNotaTest, ConferenciaDoDestinatarioResolveOMunicipio) {
     auto venda = Cast<INotaFiscalVenda>(TFactory::CreateEntity("NotaFiscalVenda"));
     auto filial = std::make_shared<TFilial>();
     filial->SetFilialId(2);
@@ -135,7 +135,7 @@ TEST_F(TiposDeNota, ConferenciaDoDestinatarioResolveOMunicipio) {
     EXPECT_EQ(venda->GetCodMunIBGEDest()->GetCodCidadeIbge(), "3550308");
 }
 
-TEST_F(TiposDeNota, CarregadorEscolhePeloTipoGuardado) {
+TEST_F(TiposDeNotaTest, CarregadorEscolhePeloTipoGuardado) {
     auto venda = Cast<INotaFiscalVenda>(TNotaFiscalExDao::Carregar(200, 2));
     ASSERT_TRUE(venda);
     EXPECT_EQ(venda->GetTipoNota(), TTipoNota::tnVenda);

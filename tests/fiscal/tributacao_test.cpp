@@ -21,10 +21,10 @@
 namespace zel {
 namespace {
 
-class Tributacao : public teste::BancoFiscal {
+class TributacaoTest : public teste::BancoFiscalTest {
   protected:
     static void SetUpTestSuite() {
-        BancoFiscal::SetUpTestSuite();
+        BancoFiscalTest::SetUpTestSuite();
         Sql("insert into substituicao_tributaria (produto_id, grupo_id, uf, lista, perc_icms,"
             " perc_icms_subs, perc_iva, perc_reducao, perc_reducao_st, apagado) values"
             " (10, null, 'SP', null, 18, 17, 38.24, 0, 0, 'N'),"
@@ -41,7 +41,7 @@ class Tributacao : public teste::BancoFiscal {
     }
 };
 
-TEST_F(Tributacao, ConfiguracaoSTPorProdutoDepoisPorGrupo) {
+TEST_F(TributacaoTest, ConfiguracaoSTPorProdutoDepoisPorGrupo) {
     using enum TListaMedicamento;
     struct Caso {
         const char* nome;
@@ -73,7 +73,7 @@ TEST_F(Tributacao, ConfiguracaoSTPorProdutoDepoisPorGrupo) {
     EXPECT_EQ(g->PercReducaoSt, Currency::Parse("5"));
 }
 
-TEST_F(Tributacao, EnquadramentoPedeFilialEEstado) {
+TEST_F(TributacaoTest, EnquadramentoPedeFilialEEstado) {
     EXPECT_TRUE(TTributacaoEx::EnquadradoST(2));
     EXPECT_FALSE(TTributacaoEx::EnquadradoST(3));  // the state says N
     EXPECT_FALSE(TTributacaoEx::EnquadradoST(4));  // the branch's setting is deleted
@@ -106,7 +106,7 @@ std::vector<std::string> MensagensDeZero(const char* uf) {
     return r;
 }
 
-TEST_F(Tributacao, MensagensDeValorZeroDizemAOrigemDaConfiguracao) {
+TEST_F(TributacaoTest, MensagensDeValorZeroDizemAOrigemDaConfiguracao) {
     const std::vector<std::string> textos = {
         "O valor da base de cálculo do ICMS não pode ser 0 (zero).",
         "A alíquota do ICMS não pode ser 0 (zero).",

@@ -16,7 +16,7 @@
 #include "framework/db/arquivo_conexao_teste.h"
 #include "registers/cfop.h"
 #include "registers/cidade_ibge.h"
-#include "support/temp_dir.h"
+#include "support/pasta_temporaria.h"
 
 namespace zel {
 namespace {
@@ -157,7 +157,7 @@ TEST(NotaFiscalItemEx, LeiturasCaemNoProduto) {
     EXPECT_THROW(sem.GetDescricao(), Exception);
 }
 
-class CaminhoArquivoXml : public ::testing::Test {
+class CaminhoArquivoXmlTest : public ::testing::Test {
   protected:
     void SetUp() override {
         std::ofstream(app_.Caminho() / "sistema_zel.ini")
@@ -167,7 +167,7 @@ class CaminhoArquivoXml : public ::testing::Test {
     teste::PastaTemporaria raiz_;
 };
 
-TEST_F(CaminhoArquivoXml, MapeiaAPastaDoWindowsECriaAPasta) {
+TEST_F(CaminhoArquivoXmlTest, MapeiaAPastaDoWindowsECriaAPasta) {
     const std::string chave = "35161211222333000181650010000001239123456780";
     const std::string caminho =
         TNotaFiscalVendaConsumidorHelper::CaminhoArquivoXml(chave, "C:\\NFCe");
@@ -176,7 +176,7 @@ TEST_F(CaminhoArquivoXml, MapeiaAPastaDoWindowsECriaAPasta) {
     EXPECT_EQ(TNotaFiscalVendaConsumidorHelper::CaminhoArquivoXml(chave, "C:\\NFCe\\"), caminho);
 }
 
-TEST_F(CaminhoArquivoXml, TextoDoBancoNaoSaiDaPasta) {
+TEST_F(CaminhoArquivoXmlTest, TextoDoBancoNaoSaiDaPasta) {
     // A file outside the root that a careless path would delete.
     const fs::path alvo = raiz_.Caminho() / "x-nfce.xml";
     std::ofstream(alvo) << "não apagar";

@@ -21,10 +21,10 @@ namespace {
 
 using nfce_xml::TNotaFiscalVendaConsumidorHelper;
 
-class BancoNFeXml : public teste::BancoRegisters {
+class BancoNFeXmlTest : public teste::BancoRegistersTest {
   protected:
     static void SetUpTestSuite() {
-        BancoRegisters::SetUpTestSuite();
+        BancoRegistersTest::SetUpTestSuite();
         RegistrarEntidadesNFeXml();
         Sql("insert into filial_config_nfce (filial_id, ident_csc, csc, ident_csc_homolog,"
             " csc_homolog, apagado) values"
@@ -43,7 +43,7 @@ class BancoNFeXml : public teste::BancoRegisters {
     }
 };
 
-TEST_F(BancoNFeXml, ParCscPorAmbiente) {
+TEST_F(BancoNFeXmlTest, ParCscPorAmbiente) {
     struct {
         std::uint8_t ambiente;
         int ident;
@@ -88,7 +88,7 @@ TEST_F(BancoNFeXml, ParCscPorAmbiente) {
     EXPECT_EQ(novo->GetCSC(), "");
 }
 
-TEST_F(BancoNFeXml, UrlDoQRCodePorEstadoEAmbiente) {
+TEST_F(BancoNFeXmlTest, UrlDoQRCodePorEstadoEAmbiente) {
     struct {
         const char* uf;
         int ambiente;
@@ -110,7 +110,7 @@ TEST_F(BancoNFeXml, UrlDoQRCodePorEstadoEAmbiente) {
     }
 }
 
-TEST_F(BancoNFeXml, UrlChavePorEstadoEAmbiente) {
+TEST_F(BancoNFeXmlTest, UrlChavePorEstadoEAmbiente) {
     struct {
         const char* uf;
         int ambiente;
@@ -149,10 +149,10 @@ TEST(VersaoQRCode, PorDiaDeEmissao) {
 // A failing generation (bad origin digit) with the real services: the
 // numbering source that gives the number back, and the regeneration flag
 // that keeps every source untouched.
-class DevolucaoDeNumero : public teste::BancoRegisters {
+class DevolucaoDeNumeroTest : public teste::BancoRegistersTest {
   protected:
     static void SetUpTestSuite() {
-        BancoRegisters::SetUpTestSuite();
+        BancoRegistersTest::SetUpTestSuite();
         RegistrarEntidadesNFeXml();
     }
     void Preparar(const char* scan, int numNotaHomolog, int numSerie, int conting) {
@@ -186,7 +186,7 @@ class DevolucaoDeNumero : public teste::BancoRegisters {
     }
 };
 
-TEST_F(DevolucaoDeNumero, FontesDeNumeracaoConformeConfiguracao) {
+TEST_F(DevolucaoDeNumeroTest, FontesDeNumeracaoConformeConfiguracao) {
     struct Caso {
         const char* nome;
         const char* scan;
@@ -219,7 +219,7 @@ TEST_F(DevolucaoDeNumero, FontesDeNumeracaoConformeConfiguracao) {
     }
 }
 
-TEST_F(DevolucaoDeNumero, GeracaoComServicosReaisEChaveDoComponente) {
+TEST_F(DevolucaoDeNumeroTest, GeracaoComServicosReaisEChaveDoComponente) {
     Sql("delete from filial_config_nfe");
     auto doc = teste::NfceSimples();
     doc.Chave.clear();
@@ -244,10 +244,10 @@ namespace {
 
 // Emission data of the model-55 kinds: layout, environment, emission type
 // by contingency mode and the open contingency period.
-class DadosNFeModelo55 : public teste::BancoRegisters {
+class DadosNFeModelo55Test : public teste::BancoRegistersTest {
   protected:
     static void SetUpTestSuite() {
-        BancoRegisters::SetUpTestSuite();
+        BancoRegistersTest::SetUpTestSuite();
         RegistrarEntidadesNFeXml();
         Sql("insert into filial (filial_id, uf) values (2, 'SP'), (6, 'PR');"
             "insert into nfe_util_uf_ws (uf, ws_emissao_nfe, ws_contingencia_svc, apagado) values"
@@ -258,7 +258,7 @@ class DadosNFeModelo55 : public teste::BancoRegisters {
     }
 };
 
-TEST_F(DadosNFeModelo55, PorConfiguracaoDaFilialLocal) {
+TEST_F(DadosNFeModelo55Test, PorConfiguracaoDaFilialLocal) {
     struct Caso {
         const char* nome;
         const char* versao;
@@ -299,7 +299,7 @@ TEST_F(DadosNFeModelo55, PorConfiguracaoDaFilialLocal) {
 // The branch's accountant in the authorised-download group of a model-55
 // document: read only when the configuration asks for him, named by CNPJ
 // when valid, else by CPF, and left out when he has neither.
-TEST_F(DadosNFeModelo55, ContadorDaFilialNoAutXML) {
+TEST_F(DadosNFeModelo55Test, ContadorDaFilialNoAutXML) {
     struct Caso {
         const char* nome;
         const char* identContador;

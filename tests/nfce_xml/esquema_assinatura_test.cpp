@@ -11,7 +11,7 @@
 #include "documentos_teste.h"
 #include "emission/componente/nfe_util_componente.h"
 #include "nfce_xml/gera_nfe.h"
-#include "support/temp_dir.h"
+#include "support/pasta_temporaria.h"
 
 namespace zel {
 namespace {
@@ -124,14 +124,14 @@ std::vector<Documento> Documentos() {
     return v;
 }
 
-class EsquemaEAssinatura : public ::testing::Test {
+class EsquemaEAssinaturaTest : public ::testing::Test {
   protected:
     void SetUp() override { servicos->pastaDebug = pasta.Caminho() / "nfe_debug"; }
     teste::PastaTemporaria pasta;
     std::shared_ptr<teste::ServicosDeTeste> servicos = std::make_shared<teste::ServicosDeTeste>();
 };
 
-TEST_F(EsquemaEAssinatura, DocumentosValidosEAssinaturasVerificadas) {
+TEST_F(EsquemaEAssinaturaTest, DocumentosValidosEAssinaturasVerificadas) {
     const auto& certs = teste::CertificadosDeTeste::Obter();
     const CertificadoA1 certificado = certs.A1(certs.pfxModerno);
     auto componente = CriarNFeUtilComponente();
@@ -162,7 +162,7 @@ TEST_F(EsquemaEAssinatura, DocumentosValidosEAssinaturasVerificadas) {
 
 // A model-55 sale with referenced documents (a key, a paper note, a
 // fiscal-printer coupon), signed plainly, against the 3.10 schema.
-TEST_F(EsquemaEAssinatura, VendaModelo55ComReferenciasValidaNoLeiaute310) {
+TEST_F(EsquemaEAssinaturaTest, VendaModelo55ComReferenciasValidaNoLeiaute310) {
     const auto& certs = teste::CertificadosDeTeste::Obter();
     const CertificadoA1 certificado = certs.A1(certs.pfxModerno);
     auto componente = CriarNFeUtilComponente();
@@ -186,7 +186,7 @@ namespace {
 
 // The same documents in layout 4.00, signed with the QR codes 2.00 and 3.00,
 // against the 4.00 schema and xmlsec1.
-TEST_F(EsquemaEAssinatura, DocumentosDoLeiaute400ValidosEAssinaturasVerificadas) {
+TEST_F(EsquemaEAssinaturaTest, DocumentosDoLeiaute400ValidosEAssinaturasVerificadas) {
     const auto& certs = teste::CertificadosDeTeste::Obter();
     const CertificadoA1 certificado = certs.A1(certs.pfxModerno);
     auto componente = CriarNFeUtilComponente();

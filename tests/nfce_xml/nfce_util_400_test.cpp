@@ -11,15 +11,15 @@
 #include "../emission/componente/certificados_teste.h"
 #include "documentos_teste.h"
 #include "nfce_xml/gera_nfe.h"
-#include "support/process.h"
-#include "support/temp_dir.h"
+#include "support/comando.h"
+#include "support/pasta_temporaria.h"
 
 namespace zel {
 namespace {
 
 const std::string kUtil = ZEL_NFCE_UTIL;
 
-class NfceUtil400 : public ::testing::Test {
+class NfceUtil400Test : public ::testing::Test {
   protected:
     void SetUp() override {
         servicos->pastaDebug = pasta / "nfe_debug";
@@ -55,7 +55,7 @@ class NfceUtil400 : public ::testing::Test {
     std::shared_ptr<teste::ServicosDeTeste> servicos = std::make_shared<teste::ServicosDeTeste>();
 };
 
-TEST_F(NfceUtil400, VerificarAceitaEDepoisRecusaQualquerMudancaDoQrCode) {
+TEST_F(NfceUtil400Test, VerificarAceitaEDepoisRecusaQualquerMudancaDoQrCode) {
     Escrever("gerado.xml", Gerado());
     const std::string url = "https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode";
     for (const std::string versao : {"200", "300"}) {

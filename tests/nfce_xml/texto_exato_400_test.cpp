@@ -9,7 +9,7 @@
 
 #include "documentos_teste.h"
 #include "nfce_xml/gera_nfe.h"
-#include "support/temp_dir.h"
+#include "support/pasta_temporaria.h"
 
 namespace zel {
 namespace {
@@ -24,7 +24,7 @@ Currency C(const char* t) {
     return Currency::Parse(t);
 }
 
-class TextoExato400 : public ::testing::Test {
+class TextoExato400Test : public ::testing::Test {
   protected:
     void SetUp() override {
         servicos_->pastaDebug = pasta_.Caminho() / "nfe_debug";
@@ -37,7 +37,7 @@ class TextoExato400 : public ::testing::Test {
 
 // One medicine in two lots, with its registration and maximum price, paid by
 // credit card and cash with change; the technical person configured.
-TEST_F(TextoExato400, LotesEPagamentoComCartao) {
+TEST_F(TextoExato400Test, LotesEPagamentoComCartao) {
     const std::vector<std::string> esperado = {
         "<?xml version=\"1.0\" encoding=\"utf-8\" ?>",
         "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">",
@@ -231,7 +231,7 @@ TEST_F(TextoExato400, LotesEPagamentoComCartao) {
 // An identified consumer (CPF) with a delivery place, in production; its one
 // lot has no registration in the product register, so the medicine group
 // says it is exempt and why. Cash and card pay the total exactly: no change.
-TEST_F(TextoExato400, ConsumidorComLocalDeEntrega) {
+TEST_F(TextoExato400Test, ConsumidorComLocalDeEntrega) {
     const std::vector<std::string> esperado = {
         "<?xml version=\"1.0\" encoding=\"utf-8\" ?>",
         "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">",

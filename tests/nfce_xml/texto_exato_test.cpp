@@ -7,7 +7,7 @@
 
 #include "documentos_teste.h"
 #include "nfce_xml/gera_nfe.h"
-#include "support/temp_dir.h"
+#include "support/pasta_temporaria.h"
 
 namespace zel {
 namespace {
@@ -150,7 +150,7 @@ void Acrescentar(std::vector<std::string>& a, const std::vector<std::string>& b)
     a.insert(a.end(), b.begin(), b.end());
 }
 
-class TextoExato : public ::testing::Test {
+class TextoExatoTest : public ::testing::Test {
   protected:
     void SetUp() override {
         servicos_->pastaDebug = pasta_.Caminho() / "nfe_debug";
@@ -161,7 +161,7 @@ class TextoExato : public ::testing::Test {
     TGeraNFe gerador_;
 };
 
-TEST_F(TextoExato, NfceSimples) {
+TEST_F(TextoExatoTest, NfceSimples) {
     std::vector<std::string> l = {
         "<?xml version=\"1.0\" encoding=\"utf-8\" ?>",
         "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">",
@@ -180,7 +180,7 @@ TEST_F(TextoExato, NfceSimples) {
     EXPECT_EQ(gerador_.GetXML(), Juntar(l));
 }
 
-TEST_F(TextoExato, ConsumidorIdentificadoComEntregaEDoisPagamentos) {
+TEST_F(TextoExatoTest, ConsumidorIdentificadoComEntregaEDoisPagamentos) {
     std::vector<std::string> l = {
         "<?xml version=\"1.0\" encoding=\"utf-8\" ?>",
         "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">",
@@ -244,7 +244,7 @@ TEST_F(TextoExato, ConsumidorIdentificadoComEntregaEDoisPagamentos) {
 
 // A model-55 sale to a company in another state, referring to an NF-e by
 // key, a paper note and a fiscal-printer coupon, with one instalment.
-TEST_F(TextoExato, VendaModelo55ComNotasReferenciadas) {
+TEST_F(TextoExatoTest, VendaModelo55ComNotasReferenciadas) {
     std::vector<std::string> l = {
         "<?xml version=\"1.0\" encoding=\"utf-8\" ?>",
         "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">",

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <stdexcept>
 #include <sstream>
+#include <stdexcept>
 
 #include "emission/componente/certificados_teste.h"
 #include "emission/componente/nfe_util_componente.h"
@@ -12,62 +12,12 @@
 #include "framework/db/arquivo_conexao_teste.h"
 #include "framework/settings/config_sistema_zel.h"
 #include "notas_teste.h"
+#include "support/passos_roteirizados.h"
 
 namespace zel {
 namespace {
 
-// Steps that write back the way the emission layer does (status "E",
-// refusal cleared), or fail generation for the ids asked.
-class FabricaEscrita : public IFabricaPassosNota {
-  public:
-    FabricaEscrita(const teste::BancoDeTeste& banco, std::string assinado)
-        : banco_(banco), assinado_(std::move(assinado)) {}
-    std::vector<int> falhaGeracao, falhaCarga;
-
-    std::optional<std::string> ProblemaCertificado(int) override { return std::nullopt; }
-    std::unique_ptr<IPassosNota> Criar(int) override { return std::make_unique<Passos>(*this); }
-
-  private:
-    class Passos : public IPassosNota {
-      public:
-        explicit Passos(FabricaEscrita& f) : f_(f) {}
-        TNotaCarregada Carregar(const TCandidato& c) override {
-            atual_ = c.NotaFiscalId;
-            TNotaCarregada r;
-            r.Estado = TNotaCarregada::Situacao::Carregada;
-            r.ChaveAnterior = r.Chave = c.Chave;
-            return r;
-        }
-        TXmlGerado Gerar() override {
-            if (std::count(f_.falhaGeracao.begin(), f_.falhaGeracao.end(), atual_))
-                return {"", {"Produto sem NCM"}};
-            if (std::count(f_.falhaCarga.begin(), f_.falhaCarga.end(), atual_))
-                throw std::runtime_error("produto 77 do item 2 não encontrado");
-            return {teste::NfceDezItens(), {}};
-        }
-        std::function<TXmlAssinado()> Assinatura(const std::string&) override {
-            return [a = f_.assinado_] { return TXmlAssinado{true, a, "d", ""}; };
-        }
-        std::vector<TGravacaoNota> Gravar(const std::vector<TNotaPronta>& notas) override {
-            for (const auto& n : notas) {
-                const std::string onde = " where nota_fiscal_id = " +
-                                         std::to_string(n.NotaFiscalId) + " and filial_id = 2";
-                f_.banco_.Executar("update nota_fiscal set status_nfe = 'E'" + onde);
-                f_.banco_.Executar(
-                    "update nota_fiscal_status_envio set cod_retorno_sefaz = 0" + onde);
-            }
-            return std::vector<TGravacaoNota>(notas.size(), TGravacaoNota::Gravada);
-        }
-
-      private:
-        FabricaEscrita& f_;
-        int atual_ = 0;
-    };
-    const teste::BancoDeTeste& banco_;
-    std::string assinado_;
-};
-
-class LinhaComando : public ::testing::Test {
+class LinhaComandoTest : public ::testing::Test {
   protected:
     void SetUp() override {
         app_.EscreverPara(banco_, banco_.Servidor().senha);
@@ -81,11 +31,26 @@ class LinhaComando : public ::testing::Test {
         teste::InserirNota(banco_, {.id = 1, .emissao = "2026-03-01 08:00:00"});
         teste::InserirNota(banco_, {.id = 2, .emissao = "2026-03-15 12:00:00"});
         teste::InserirNota(banco_, {.id = 3, .emissao = "2026-04-15 12:00:00"});
+        // Steps that write back the way the emission layer does (status
+        // "E", refusal cleared).
+        fabrica_ = std::make_shared<teste::FabricaRoteirizada>();
+        auto& roteiro = fabrica_->roteiro;
+        roteiro.novaChave = false;
+        roteiro.gerado = teste::NfceDezItens();
         const auto& certs = teste::CertificadosDeTeste::Obter();
-        fabrica_ = std::make_shared<FabricaEscrita>(
-            banco_, CriarNFeUtilComponente()
-                        ->AssinarXML(teste::NfceDezItens(), "infNFe", certs.A1(certs.pfxModerno))
-                        .xml);
+        roteiro.assinado =
+            CriarNFeUtilComponente()
+                ->AssinarXML(teste::NfceDezItens(), "infNFe", certs.A1(certs.pfxModerno))
+                .xml;
+        roteiro.aoGravar = [this](const std::vector<TNotaPronta>& notas) {
+            for (const auto& n : notas) {
+                const std::string onde =
+                    " where nota_fiscal_id = " + std::to_string(n.NotaFiscalId) +
+                    " and filial_id = 2";
+                banco_.Executar("update nota_fiscal set status_nfe = 'E'" + onde);
+                banco_.Executar("update nota_fiscal_status_envio set cod_retorno_sefaz = 0" + onde);
+            }
+        };
     }
     void TearDown() override {
         DefinirDmGerente(nullptr);
@@ -107,11 +72,11 @@ class LinhaComando : public ::testing::Test {
 
     teste::BancoDeTeste banco_;
     teste::PastaDaAplicacao app_;
-    std::shared_ptr<FabricaEscrita> fabrica_;
+    std::shared_ptr<teste::FabricaRoteirizada> fabrica_;
     std::ostringstream saida_, erros_;
 };
 
-TEST_F(LinhaComando, UsageAndFilterErrorsExitTwo) {
+TEST_F(LinhaComandoTest, UsageAndFilterErrorsExitTwo) {
     const std::pair<std::vector<std::string>, const char*> casos[] = {
         {{"--filial", "2", "--de", "31/02/2026", "--ate", "01/03/2026"}, "data inválida em --de"},
         {{"--filial", "2;drop", "--de", "01/03/2026", "--ate", "01/03/2026"}, "filial inválida"},
@@ -130,7 +95,7 @@ TEST_F(LinhaComando, UsageAndFilterErrorsExitTwo) {
     EXPECT_NE(saida_.str().find("uso: reassinar-nfce"), std::string::npos);
 }
 
-TEST_F(LinhaComando, ListsThenResignsAllThenFindsNothing) {
+TEST_F(LinhaComandoTest, ListsThenResignsAllThenFindsNothing) {
     EXPECT_EQ(Rodar(Marco({"--listar"})), kSaidaOk);
     EXPECT_EQ(saida_.str(), teste::ChaveTeste(1) + "\t1001\t01/03/2026\t10/03/2026\tR\n" +
                                 teste::ChaveTeste(2) + "\t1002\t15/03/2026\t10/03/2026\tR\n" +
@@ -143,21 +108,21 @@ TEST_F(LinhaComando, ListsThenResignsAllThenFindsNothing) {
     EXPECT_EQ(banco_.Escalar("select status_nfe from nota_fiscal where nota_fiscal_id = 3"), "R");
 }
 
-TEST_F(LinhaComando, OnlyTheKeysGivenAndFailuresExitOne) {
-    fabrica_->falhaGeracao = {2};
+TEST_F(LinhaComandoTest, OnlyTheKeysGivenAndFailuresExitOne) {
+    fabrica_->roteiro.falhas = {{2, teste::RoteiroPassos::Falha::Geracao}};
     EXPECT_EQ(Rodar(Marco({"--chave", teste::ChaveTeste(2), "--chave", teste::ChaveTeste(3)})),
               kSaidaNaoReassinadas);
-    EXPECT_EQ(saida_.str(), teste::ChaveTeste(3) +
-                                "\tnão listada\tnão é candidata na filial e período\n" +
-                                teste::ChaveTeste(2) +
-                                "\tnão reassinada\tProduto sem NCM\nReassinadas: 0; não "
-                                "reassinadas: 2\n");
+    EXPECT_EQ(saida_.str(),
+              teste::ChaveTeste(3) + "\tnão listada\tnão é candidata na filial e período\n" +
+                  teste::ChaveTeste(2) +
+                  "\tnão reassinada\tCFOP não informado; NCM inválido\nReassinadas: 0; não "
+                  "reassinadas: 2\n");
     // Document 1 was not asked for; document 2 failed: both still listed.
     EXPECT_EQ(Rodar(Marco({"--listar"})), kSaidaOk);
     EXPECT_NE(saida_.str().find("2 documento(s)"), std::string::npos);
 }
 
-TEST_F(LinhaComando, StartUpFailureAndMissingServicesAreReported) {
+TEST_F(LinhaComandoTest, StartUpFailureAndMissingServicesAreReported) {
     EXPECT_EQ(Rodar(Marco(), false), kSaidaNaoReassinadas);
     EXPECT_NE(erros_.str().find("A reassinatura não está disponível"), std::string::npos);
     banco_.Executar("delete from filial_config_nfce");
@@ -169,24 +134,23 @@ TEST_F(LinhaComando, StartUpFailureAndMissingServicesAreReported) {
 
 // A document whose data is bad is that document's line, the run goes on;
 // every candidate has exactly one line.
-TEST_F(LinhaComando, ABadDocumentIsItsOwnLineAndTheRunGoesOn) {
+TEST_F(LinhaComandoTest, ABadDocumentIsItsOwnLineAndTheRunGoesOn) {
     teste::InserirNota(banco_, {.id = 4, .emissao = "2026-03-20 12:00:00"});
-    fabrica_->falhaCarga = {2};
+    fabrica_->roteiro.falhas = {{2, teste::RoteiroPassos::Falha::CargaLanca}};
     EXPECT_EQ(Rodar(Marco()), kSaidaNaoReassinadas) << erros_.str();
-    EXPECT_EQ(saida_.str(),
-              teste::ChaveTeste(1) + "\treassinada\t\n" + teste::ChaveTeste(2) +
-                  "\tnão reassinada\tproduto 77 do item 2 não encontrado\n" +
-                  teste::ChaveTeste(4) + "\treassinada\t\nReassinadas: 2; não reassinadas: 1\n");
+    EXPECT_EQ(saida_.str(), teste::ChaveTeste(1) + "\treassinada\t\n" + teste::ChaveTeste(2) +
+                                "\tnão reassinada\tproduto 77 não encontrado\n" +
+                                teste::ChaveTeste(4) +
+                                "\treassinada\t\nReassinadas: 2; não reassinadas: 1\n");
 }
 
 // A report that cannot be written (a full disk, a closed pipe) is a failure.
-TEST_F(LinhaComando, AnOutputThatCannotBeWrittenExitsOne) {
+TEST_F(LinhaComandoTest, AnOutputThatCannotBeWrittenExitsOne) {
     std::ofstream cheio("/dev/full");
     ASSERT_TRUE(cheio.is_open());
     const auto rodar = [&](std::vector<std::string> args) {
-        return ExecutarLinhaComando(args, cheio, erros_, [&](const TAmbienteReassinatura&) {
-            return fabrica_;
-        });
+        return ExecutarLinhaComando(args, cheio, erros_,
+                                    [&](const TAmbienteReassinatura&) { return fabrica_; });
     };
     EXPECT_EQ(rodar(Marco({"--listar"})), kSaidaNaoReassinadas);
     cheio.clear();

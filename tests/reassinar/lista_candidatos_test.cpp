@@ -17,7 +17,7 @@ using teste::InserirNota;
 using teste::NotaTeste;
 
 // Candidates of branch 2 in March 2026, and documents that must not qualify.
-class ListaCandidatos : public ::testing::Test {
+class ListaCandidatosTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         banco_ = std::make_unique<BancoDeTeste>();
@@ -66,9 +66,9 @@ class ListaCandidatos : public ::testing::Test {
     Conexao conexao_;
     std::unique_ptr<TListaCandidatos> lista_;
 };
-std::unique_ptr<BancoDeTeste> ListaCandidatos::banco_;
+std::unique_ptr<BancoDeTeste> ListaCandidatosTest::banco_;
 
-TEST_F(ListaCandidatos, ListsOnlyQualifyingDocumentsOrderedByIssueDate) {
+TEST_F(ListaCandidatosTest, ListsOnlyQualifyingDocumentsOrderedByIssueDate) {
     lista_->Pesquisar(Marco());
     EXPECT_EQ(lista_->Ordem(), "data_emissao");
     auto ids = Ids();
@@ -87,7 +87,7 @@ TEST_F(ListaCandidatos, ListsOnlyQualifyingDocumentsOrderedByIssueDate) {
     EXPECT_EQ(lista_->QtdeMarcados(), 0);
 }
 
-TEST_F(ListaCandidatos, ExitDateFilterAndSingleDayPeriod) {
+TEST_F(ListaCandidatosTest, ExitDateFilterAndSingleDayPeriod) {
     lista_->Pesquisar(Marco(true));
     auto ids = Ids();
     EXPECT_NE(std::find(ids.begin(), ids.end(), 4), ids.end());
@@ -102,7 +102,7 @@ TEST_F(ListaCandidatos, ExitDateFilterAndSingleDayPeriod) {
     EXPECT_EQ(lista_->QtdeRegistros(), 0);
 }
 
-TEST_F(ListaCandidatos, TitleClicksAlternateAscendingAndDescending) {
+TEST_F(ListaCandidatosTest, TitleClicksAlternateAscendingAndDescending) {
     lista_->Pesquisar(Marco());
     ASSERT_TRUE(lista_->ClicarTitulo("num_nota"));
     EXPECT_EQ(lista_->Ordem(), "num_nota");
@@ -122,7 +122,7 @@ TEST_F(ListaCandidatos, TitleClicksAlternateAscendingAndDescending) {
     EXPECT_EQ(Ids()[0], 2);
 }
 
-TEST_F(ListaCandidatos, MarkingKeepsTheCountAndSurvivesReordering) {
+TEST_F(ListaCandidatosTest, MarkingKeepsTheCountAndSurvivesReordering) {
     lista_->Pesquisar(Marco());
     lista_->AlternarMarca(0);
     lista_->AlternarMarca(2);
@@ -157,7 +157,7 @@ TEST_F(ListaCandidatos, MarkingKeepsTheCountAndSurvivesReordering) {
     EXPECT_EQ(lista_->QtdeMarcados(), 0);
 }
 
-TEST_F(ListaCandidatos, OrderAcceptsOnlyListingColumns) {
+TEST_F(ListaCandidatosTest, OrderAcceptsOnlyListingColumns) {
     TTabelaCandidatos tabela(conexao_);
     tabela.CriaTabelaTemporaria();
     for (const char* ruim :
@@ -166,7 +166,7 @@ TEST_F(ListaCandidatos, OrderAcceptsOnlyListingColumns) {
     EXPECT_NO_THROW(tabela.Abrir("data_saida_entrada desc"));
 }
 
-TEST_F(ListaCandidatos, TheTemporaryTableBelongsToItsConnection) {
+TEST_F(ListaCandidatosTest, TheTemporaryTableBelongsToItsConnection) {
     lista_->Pesquisar(Marco());
     const auto& s = banco_->Servidor();
     Conexao outra;
@@ -175,7 +175,7 @@ TEST_F(ListaCandidatos, TheTemporaryTableBelongsToItsConnection) {
 }
 
 // Rows the earlier search lost or choked on, each in a branch of its own.
-TEST_F(ListaCandidatos, EveryCandidateIsListedWhateverItsKey) {
+TEST_F(ListaCandidatosTest, EveryCandidateIsListedWhateverItsKey) {
     auto& b = *banco_;
     InserirNota(b, {.id = 40, .filial = 5, .emissao = "2026-05-02 08:00:00"});
     b.Executar("update nota_fiscal set chave = null where nota_fiscal_id = 40");
@@ -202,7 +202,7 @@ TEST_F(ListaCandidatos, EveryCandidateIsListedWhateverItsKey) {
     EXPECT_EQ(lista_->QtdeMarcados(), 2);
 }
 
-TEST_F(ListaCandidatos, TheLastRepresentableDayEndsAnOpenPeriod) {
+TEST_F(ListaCandidatosTest, TheLastRepresentableDayEndsAnOpenPeriod) {
     InserirNota(*banco_, {.id = 50, .filial = 6, .emissao = "2026-03-10 10:00:00"});
     InserirNota(
         *banco_,
@@ -221,7 +221,7 @@ TEST_F(ListaCandidatos, TheLastRepresentableDayEndsAnOpenPeriod) {
     }
 }
 
-TEST_F(ListaCandidatos, TheSearchTakesNoRowLocks) {
+TEST_F(ListaCandidatosTest, TheSearchTakesNoRowLocks) {
     // Another session of the suite holds a write lock on a candidate's row.
     const auto& s = banco_->Servidor();
     Conexao outra;

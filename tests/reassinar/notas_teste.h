@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "support/test_database.h"
+#include "support/banco_de_teste.h"
 
 namespace zel::teste {
 

@@ -5,11 +5,11 @@
 
 #include "emission/componente/certificados_teste.h"
 #include "emission/componente/nfe_util_componente.h"
-#include "framework/core/errors.h"
 #include "emission/retorno/retorno_nfe_helper.h"
+#include "framework/core/errors.h"
 #include "reassinar/validade_certificado.h"
 #include "reassinar/validador_xsd.h"
-#include "support/temp_dir.h"
+#include "support/pasta_temporaria.h"
 
 namespace zel {
 namespace {
@@ -35,7 +35,7 @@ TEST(ValidadeCertificado, TodayPassesYesterdayFailsZeroMeansMissing) {
               0u);
 }
 
-class ValidadorXsd : public ::testing::Test {
+class ValidadorXsdTest : public ::testing::Test {
   protected:
     static std::string Assinado() {
         const auto& certs = teste::CertificadosDeTeste::Obter();
@@ -46,7 +46,7 @@ class ValidadorXsd : public ::testing::Test {
     }
 };
 
-TEST_F(ValidadorXsd, AcceptsASignedDocumentAndNamesTheFaultOfABrokenOne) {
+TEST_F(ValidadorXsdTest, AcceptsASignedDocumentAndNamesTheFaultOfABrokenOne) {
     TValidadorXsd validador(TValidadorXsd::ArquivoPadrao());
     const std::string xml = Assinado();
     ASSERT_EQ(teste::XmllintErros(xml), "");
@@ -63,7 +63,7 @@ TEST_F(ValidadorXsd, AcceptsASignedDocumentAndNamesTheFaultOfABrokenOne) {
     EXPECT_EQ(truncado->rfind("XML mal formado", 0), 0u);
 }
 
-TEST_F(ValidadorXsd, MissingSchemaFileIsAnErrorNamingIt) {
+TEST_F(ValidadorXsdTest, MissingSchemaFileIsAnErrorNamingIt) {
     try {
         TValidadorXsd v("/nao/existe/nfe_v3.10.xsd");
         FAIL();
@@ -72,7 +72,7 @@ TEST_F(ValidadorXsd, MissingSchemaFileIsAnErrorNamingIt) {
     }
 }
 
-TEST_F(ValidadorXsd, DigestValueComesFromTheSignature) {
+TEST_F(ValidadorXsdTest, DigestValueComesFromTheSignature) {
     const std::string xml = Assinado();
     const auto ini = xml.find("<DigestValue>") + 13;
     const std::string esperado = xml.substr(ini, xml.find("</DigestValue>") - ini);

@@ -11,168 +11,12 @@
 #include "emission/componente/nfe_util_componente.h"
 #include "framework/db/erro_banco.h"
 #include "reassinar/validador_xsd.h"
-#include "support/scripted_interaction.h"
-#include "support/temp_dir.h"
+#include "support/interacao_roteirizada.h"
+#include "support/passos_roteirizados.h"
+#include "support/pasta_temporaria.h"
 
 namespace zel {
 namespace {
-
-// Steps that follow a script per document and record every call, so the
-// run's own rules (which rows, which writes, in which order, when it goes
-// on and when it stops) can be read back. The signature is real.
-class PassosRoteirizados : public IPassosNota {
-  public:
-    enum class Falha {
-        Nenhuma,
-        SemNota,
-        SemChave,     // the new key could not be had
-        Alterada,     // no longer a candidate at load
-        CargaLanca,   // the loaders raise (a product that no longer exists)
-        GeracaoLanca, // the reading for the generator raises
-        Geracao,      // the generator's error list
-        QrLanca,      // the QR-code data raises on this thread
-        Assinatura,   // the component refuses
-        TarefaLanca,  // the signing task raises
-        Schema,
-        BancoNaCarga, // the database fails while loading: the run ends
-        Gravacao,     // the write raises: the run ends
-        AlteradaNaGravacao,
-    };
-    PassosRoteirizados(std::vector<std::string>& registro) : chamadas(registro) {}
-    std::map<int, Falha> falhas;
-    std::vector<std::string>& chamadas;  // outlives the run that owns these steps
-    std::string assinado;
-    std::optional<std::string> recusaInicio;
-    TLimitesGravacao limites;
-    std::vector<std::string> avisos;
-    // Sending: the authority's answer per document (authorised by default),
-    // or a raise for the ids in `envioLanca`.
-    std::optional<std::string> problemaEnvio;
-    std::map<int, TEnvioNota> envios;
-    std::vector<int> envioLanca;
-
-    std::optional<std::string> Iniciar() override {
-        chamadas.push_back("iniciar");
-        return recusaInicio;
-    }
-    void Terminar() override { chamadas.push_back("terminar"); }
-    TLimitesGravacao Limites() override { return limites; }
-    TNotaCarregada Carregar(const TCandidato& c) override {
-        atual_ = c.NotaFiscalId;
-        chamadas.push_back("carregar " + std::to_string(atual_));
-        TNotaCarregada r;
-        r.ChaveAnterior = r.Chave = c.Chave;
-        r.DigestAnterior = "antes" + std::to_string(atual_);
-        r.Estado = TNotaCarregada::Situacao::Carregada;
-        switch (FalhaAtual()) {
-            case Falha::SemNota:
-                r.Estado = TNotaCarregada::Situacao::NaoEncontrada;
-                break;
-            case Falha::SemChave:
-                r.Estado = TNotaCarregada::Situacao::Falhou;
-                r.Motivo = "nova chave de acesso não obtida: Falha no componente";
-                break;
-            case Falha::Alterada:
-                r.Estado = TNotaCarregada::Situacao::Alterada;
-                break;
-            case Falha::CargaLanca:
-                throw std::runtime_error("produto 77 não encontrado");
-            case Falha::BancoNaCarga:
-                throw ErroBanco("Lost connection", 2013, "executar", "select");
-            default:
-                r.Chave = "nova" + std::to_string(atual_);
-        }
-        return r;
-    }
-    TXmlGerado Gerar() override {
-        chamadas.push_back("gerar " + std::to_string(atual_));
-        if (FalhaAtual() == Falha::Geracao) return {"", {"CFOP não informado", "NCM inválido"}};
-        if (FalhaAtual() == Falha::GeracaoLanca) throw std::out_of_range("item sem linha");
-        return {teste::NfceDezItens(), {}};
-    }
-    std::function<TXmlAssinado()> Assinatura(const std::string&) override {
-        chamadas.push_back("assinar " + std::to_string(atual_));
-        const Falha f = FalhaAtual();
-        if (f == Falha::QrLanca) throw std::length_error("chave de tamanho errado");
-        return [f, assinado = assinado, id = atual_]() -> TXmlAssinado {
-            if (f == Falha::TarefaLanca) throw std::runtime_error("QR Code recusado");
-            if (f == Falha::Assinatura) return {false, "", "", "Certificado inválido"};
-            if (f == Falha::Schema)
-                return {true, teste::Trocar(assinado, "<serie>1</serie>", ""), "d", ""};
-            return {true, assinado, "digest" + std::to_string(id), ""};
-        };
-    }
-    std::vector<TGravacaoNota> Gravar(const std::vector<TNotaPronta>& notas) override {
-        std::string ids;
-        for (const auto& n : notas)
-            ids += (ids.empty() ? "" : ",") + std::to_string(n.NotaFiscalId);
-        chamadas.push_back("grupo " + ids);
-        std::vector<TGravacaoNota> r;
-        for (const auto& n : notas) {
-            if (FalhaDe(n.NotaFiscalId) == Falha::Gravacao)
-                throw std::runtime_error("Duplicate entry");
-            r.push_back(FalhaDe(n.NotaFiscalId) == Falha::AlteradaNaGravacao
-                            ? TGravacaoNota::Alterada
-                            : TGravacaoNota::Gravada);
-        }
-        return r;
-    }
-    void Gravada(const TNotaPronta& n) override {
-        chamadas.push_back("gravada " + std::to_string(n.NotaFiscalId) + " " + n.ChaveAnterior +
-                           ">" + n.Chave + " " + n.Digest);
-    }
-    std::vector<std::string> Avisos() override { return std::exchange(avisos, {}); }
-    std::optional<std::string> ProblemaEnvio() override {
-        chamadas.push_back("problema envio");
-        return problemaEnvio;
-    }
-    TEnvioNota Enviar(const TNotaPronta& n) override {
-        chamadas.push_back("enviar " + std::to_string(n.NotaFiscalId) + " " + n.Chave);
-        if (std::count(envioLanca.begin(), envioLanca.end(), n.NotaFiscalId))
-            throw std::runtime_error("Lost connection (retorno)");
-        if (auto it = envios.find(n.NotaFiscalId); it != envios.end()) return it->second;
-        return {TEnvioNota::Desfecho::Autorizada, 100, "Autorizado o uso da NF-e",
-                "13526000000000" + std::to_string(n.NotaFiscalId)};
-    }
-
-  private:
-    Falha FalhaDe(int id) const {
-        auto it = falhas.find(id);
-        return it == falhas.end() ? Falha::Nenhuma : it->second;
-    }
-    Falha FalhaAtual() const { return FalhaDe(atual_); }
-    int atual_ = 0;
-};
-
-class Fabrica : public IFabricaPassosNota {
-  public:
-    std::optional<std::string> problema;
-    std::vector<int> filiaisCriadas;
-    std::vector<std::string> chamadas;
-    std::string assinado;
-    std::map<int, PassosRoteirizados::Falha> falhas;
-    std::optional<std::string> recusaInicio;
-    TLimitesGravacao limites;
-    std::vector<std::string> avisos;
-    std::optional<std::string> problemaEnvio;
-    std::map<int, TEnvioNota> envios;
-    std::vector<int> envioLanca;
-
-    std::optional<std::string> ProblemaCertificado(int) override { return problema; }
-    std::unique_ptr<IPassosNota> Criar(int filial) override {
-        filiaisCriadas.push_back(filial);
-        auto p = std::make_unique<PassosRoteirizados>(chamadas);
-        p->assinado = assinado;
-        p->falhas = falhas;
-        p->recusaInicio = recusaInicio;
-        p->limites = limites;
-        p->avisos = avisos;
-        p->problemaEnvio = problemaEnvio;
-        p->envios = envios;
-        p->envioLanca = envioLanca;
-        return p;
-    }
-};
 
 class Acompanhamento : public IAcompanhamentoReassinatura {
   public:
@@ -184,7 +28,7 @@ class Acompanhamento : public IAcompanhamentoReassinatura {
     int pararEm = 0;
 };
 
-class Reassinador : public ::testing::Test {
+class ReassinadorTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         const auto& certs = teste::CertificadosDeTeste::Obter();
@@ -192,7 +36,10 @@ class Reassinador : public ::testing::Test {
                         ->AssinarXML(teste::NfceDezItens(), "infNFe", certs.A1(certs.pfxModerno))
                         .xml;
     }
-    void SetUp() override { fabrica_.assinado = assinado_; }
+    void SetUp() override {
+        roteiro_.gerado = teste::NfceDezItens();
+        roteiro_.assinado = assinado_;
+    }
     void TearDown() override { TReassinador::PedirParada(false); }
 
     static std::vector<TCandidato> Linhas(std::initializer_list<std::pair<int, const char*>> l) {
@@ -229,26 +76,27 @@ class Reassinador : public ::testing::Test {
     }
     std::vector<std::string> Escritas() const {
         std::vector<std::string> r;
-        for (const auto& c : fabrica_.chamadas)
+        for (const auto& c : roteiro_.chamadas)
             if (c.rfind("grupo ", 0) == 0) r.push_back(c);
         return r;
     }
 
     static std::string assinado_;
-    Fabrica fabrica_;
+    teste::FabricaRoteirizada fabrica_;
+    teste::RoteiroPassos& roteiro_ = fabrica_.roteiro;
     Acompanhamento acompanhamento_;
     teste::InteracaoDeTeste interacao_;
     teste::PastaTemporaria pasta_;
 };
-std::string Reassinador::assinado_;
+std::string ReassinadorTest::assinado_;
 
-using F = PassosRoteirizados::Falha;
+using F = teste::RoteiroPassos::Falha;
 using D = TResultadoNota::Desfecho;
 
-TEST_F(Reassinador, OnlyMarkedRowsInListOrderWrittenOnceThenCommitted) {
+TEST_F(ReassinadorTest, OnlyMarkedRowsInListOrderWrittenOnceThenCommitted) {
     const auto resumo = Rodar(Linhas({{5, "N"}, {3, "S"}, {9, "S"}}), true, 1);
     EXPECT_EQ(fabrica_.filiaisCriadas, std::vector<int>{7});
-    EXPECT_EQ(fabrica_.chamadas,
+    EXPECT_EQ(roteiro_.chamadas,
               (std::vector<std::string>{"iniciar", "carregar 3", "gerar 3", "assinar 3",
                                         "carregar 9", "gerar 9", "assinar 9", "grupo 3",
                                         "gravada 3 chave3>nova3 digest3", "grupo 9",
@@ -265,7 +113,7 @@ TEST_F(Reassinador, OnlyMarkedRowsInListOrderWrittenOnceThenCommitted) {
 // Whatever is wrong with one document's data is that document's failure:
 // it is reported with its reason, nothing of it is written, and the run goes
 // on with the next one, on one or two signing threads.
-TEST_F(Reassinador, EachDocumentsOwnFaultIsReportedAndTheRunGoesOn) {
+TEST_F(ReassinadorTest, EachDocumentsOwnFaultIsReportedAndTheRunGoesOn) {
     const std::vector<std::pair<F, std::string>> casos = {
         {F::SemChave, "nova chave de acesso não obtida: Falha no componente"},
         {F::Geracao, "CFOP não informado; NCM inválido"},
@@ -280,11 +128,11 @@ TEST_F(Reassinador, EachDocumentsOwnFaultIsReportedAndTheRunGoesOn) {
     };
     for (unsigned threads : {1U, 2U}) {
         SCOPED_TRACE(threads);
-        fabrica_.chamadas.clear();
-        fabrica_.falhas.clear();
+        roteiro_.chamadas.clear();
+        roteiro_.falhas.clear();
         // Every other document fails, the last one is good.
         for (std::size_t i = 0; i < casos.size(); ++i)
-            fabrica_.falhas[static_cast<int>(2 * i + 1)] = casos[i].first;
+            roteiro_.falhas[static_cast<int>(2 * i + 1)] = casos[i].first;
         const int n = static_cast<int>(2 * casos.size() + 1);
         const auto resumo = Rodar(Sequencia(n), false, threads);
         EXPECT_FALSE(resumo.Interrompida);
@@ -297,13 +145,13 @@ TEST_F(Reassinador, EachDocumentsOwnFaultIsReportedAndTheRunGoesOn) {
             EXPECT_EQ(nota.Motivo.rfind(casos[i].second, 0), 0u) << nota.Motivo;
             EXPECT_EQ(nota.Chave, nota.ChaveAnterior);
             EXPECT_EQ(resumo.Notas[2 * i + 1].Resultado, D::Reassinada);
-            for (const auto& c : fabrica_.chamadas)
+            for (const auto& c : roteiro_.chamadas)
                 EXPECT_NE(c.rfind("gravada " + std::to_string(nota.NotaFiscalId) + " ", 0), 0u);
         }
         EXPECT_EQ(resumo.Notas.back().Resultado, D::Reassinada);
         EXPECT_EQ(resumo.Contar(D::Reassinada), static_cast<int>(casos.size()) + 1);
     }
-    fabrica_.falhas = {{1, F::SemNota}};
+    roteiro_.falhas = {{1, F::SemNota}};
     const auto resumo = Rodar(Sequencia(2), false);
     EXPECT_EQ(resumo.Notas[0].Resultado, D::NaoEncontrada);
     const std::string texto = resumo.Texto();
@@ -312,7 +160,7 @@ TEST_F(Reassinador, EachDocumentsOwnFaultIsReportedAndTheRunGoesOn) {
 
 // What is not one document's fault ends the run at that document: the
 // earlier ones are written, the later ones are named "não processada".
-TEST_F(Reassinador, ADatabaseOrWriteErrorEndsTheRunAndNamesWhatWasNotTried) {
+TEST_F(ReassinadorTest, ADatabaseOrWriteErrorEndsTheRunAndNamesWhatWasNotTried) {
     struct Caso {
         F falha;
         TLimitesGravacao limites;
@@ -325,9 +173,9 @@ TEST_F(Reassinador, ADatabaseOrWriteErrorEndsTheRunAndNamesWhatWasNotTried) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.motivo);
-        fabrica_.chamadas.clear();
-        fabrica_.falhas = {{3, c.falha}};
-        fabrica_.limites = c.limites;
+        roteiro_.chamadas.clear();
+        roteiro_.falhas = {{3, c.falha}};
+        roteiro_.limites = c.limites;
         const auto resumo = Rodar(Sequencia(6), false);
         EXPECT_TRUE(resumo.Interrompida);
         ASSERT_EQ(resumo.Notas.size(), 6u);
@@ -342,7 +190,7 @@ TEST_F(Reassinador, ADatabaseOrWriteErrorEndsTheRunAndNamesWhatWasNotTried) {
         }
         EXPECT_EQ(resumo.Contar(D::NaoProcessada), 3);
         EXPECT_NE(resumo.Texto().find("Não processadas: 3"), std::string::npos);
-        const auto& ch = fabrica_.chamadas;
+        const auto& ch = roteiro_.chamadas;
         EXPECT_EQ(std::count(ch.begin(), ch.end(), "gravada 1 chave1>nova1 digest1"), 1);
         EXPECT_EQ(std::count(ch.begin(), ch.end(), "gravada 2 chave2>nova2 digest2"), 1);
         for (const auto& e : ch) EXPECT_EQ(e.find("gravada 4"), std::string::npos);
@@ -353,9 +201,9 @@ TEST_F(Reassinador, ADatabaseOrWriteErrorEndsTheRunAndNamesWhatWasNotTried) {
 // A failed group is written again as groups of one by the same write; the
 // tables without transactions get groups of one from the start; a group
 // keeps under the byte limit.
-TEST_F(Reassinador, GroupsFollowTheLimitsAndAFailedGroupIsWrittenAgainOneByOne) {
-    fabrica_.falhas = {{2, F::Geracao}};
-    fabrica_.limites = {TReassinador::kBloco, 1U << 20, true};
+TEST_F(ReassinadorTest, GroupsFollowTheLimitsAndAFailedGroupIsWrittenAgainOneByOne) {
+    roteiro_.falhas = {{2, F::Geracao}};
+    roteiro_.limites = {TReassinador::kBloco, 1U << 20, true};
     const int n = static_cast<int>(TReassinador::kBloco) + 2;
     auto resumo = Rodar(Sequencia(n), false);
     auto grupos = Escritas();
@@ -367,30 +215,30 @@ TEST_F(Reassinador, GroupsFollowTheLimitsAndAFailedGroupIsWrittenAgainOneByOne) 
     EXPECT_EQ(grupos[1], segundo);
     EXPECT_EQ(resumo.Contar(D::Reassinada), n - 1);
 
-    fabrica_.chamadas.clear();
-    fabrica_.falhas.clear();
-    fabrica_.limites = {50, 1U << 20, false};
+    roteiro_.chamadas.clear();
+    roteiro_.falhas.clear();
+    roteiro_.limites = {50, 1U << 20, false};
     resumo = Rodar(Sequencia(3), false);
     EXPECT_EQ(Escritas(), (std::vector<std::string>{"grupo 1", "grupo 2", "grupo 3"}));
 
     // Two signed documents fill the byte limit.
-    fabrica_.chamadas.clear();
-    fabrica_.limites = {50, 2 * assinado_.size(), true};
+    roteiro_.chamadas.clear();
+    roteiro_.limites = {50, 2 * assinado_.size(), true};
     resumo = Rodar(Sequencia(5), false);
     EXPECT_EQ(Escritas(), (std::vector<std::string>{"grupo 1", "grupo 2,3", "grupo 4,5"}));
     EXPECT_TRUE(resumo.TodasReassinadas());
 }
 
-TEST_F(Reassinador, ARefusedStartOrCertificateProcessesNothingAndNamesEveryCandidate) {
-    fabrica_.recusaInicio = "A filial 7 já está sendo reassinada por outra execução";
+TEST_F(ReassinadorTest, ARefusedStartOrCertificateProcessesNothingAndNamesEveryCandidate) {
+    roteiro_.recusaInicio = "A filial 7 já está sendo reassinada por outra execução";
     auto resumo = Rodar(Linhas({{1, "S"}, {2, "S"}}), false);
     EXPECT_TRUE(resumo.Interrompida);
-    EXPECT_EQ(resumo.Erro, *fabrica_.recusaInicio);
+    EXPECT_EQ(resumo.Erro, *roteiro_.recusaInicio);
     EXPECT_EQ(resumo.Contar(D::NaoProcessada), 2);
-    EXPECT_EQ(fabrica_.chamadas, std::vector<std::string>{"iniciar"});
+    EXPECT_EQ(roteiro_.chamadas, std::vector<std::string>{"iniciar"});
 
-    fabrica_.recusaInicio.reset();
-    fabrica_.chamadas.clear();
+    roteiro_.recusaInicio.reset();
+    roteiro_.chamadas.clear();
     fabrica_.filiaisCriadas.clear();
     fabrica_.problema = "A data de validade do certificado digital informado está vencida.";
     resumo = Rodar(Linhas({{1, "S"}}), false);
@@ -406,7 +254,7 @@ TEST_F(Reassinador, ARefusedStartOrCertificateProcessesNothingAndNamesEveryCandi
 
 // A stop request (a signal) ends the run after the document at hand: the
 // held writes go out, the rest is "não processada".
-TEST_F(Reassinador, AStopRequestWritesWhatIsHeldAndNamesTheRest) {
+TEST_F(ReassinadorTest, AStopRequestWritesWhatIsHeldAndNamesTheRest) {
     acompanhamento_.pararEm = 3;
     const auto resumo = Rodar(Sequencia(6), false);
     EXPECT_TRUE(resumo.Interrompida);
@@ -417,9 +265,9 @@ TEST_F(Reassinador, AStopRequestWritesWhatIsHeldAndNamesTheRest) {
 }
 
 // The run log: one JSON line per run with every document, read back.
-TEST_F(Reassinador, TheRunLogHasOneLinePerRunWithEveryDocument) {
-    fabrica_.falhas = {{2, F::Geracao}};
-    fabrica_.avisos = {"pasta \"C:\\NFCe\" não encontrada"};
+TEST_F(ReassinadorTest, TheRunLogHasOneLinePerRunWithEveryDocument) {
+    roteiro_.falhas = {{2, F::Geracao}};
+    roteiro_.avisos = {"pasta \"C:\\NFCe\" não encontrada"};
     Rodar(Sequencia(3), false);
     Rodar(Sequencia(1), false);
     std::ifstream in(pasta_.Caminho() / "reassinar.log");
@@ -442,13 +290,13 @@ TEST_F(Reassinador, TheRunLogHasOneLinePerRunWithEveryDocument) {
 // Sending after re-signing: each document is sent right after its write
 // committed, and what the authority answered is that document's, in the
 // summary, its text and the run log.
-TEST_F(Reassinador, EachCommittedDocumentIsSentAndItsAnswerReported) {
+TEST_F(ReassinadorTest, EachCommittedDocumentIsSentAndItsAnswerReported) {
     using E = TEnvioNota::Desfecho;
-    fabrica_.falhas = {{3, F::Geracao}};
-    fabrica_.envios = {
+    roteiro_.falhas = {{3, F::Geracao}};
+    roteiro_.envios = {
         {2, {E::Rejeitada, 539, "Rejeição: Duplicidade de NF-e, com diferença na Chave", ""}}};
     const auto resumo = Rodar(Sequencia(4), false, 1, true);
-    EXPECT_EQ(fabrica_.chamadas, (std::vector<std::string>{"problema envio",
+    EXPECT_EQ(roteiro_.chamadas, (std::vector<std::string>{"problema envio",
                                                            "iniciar",
                                                            "carregar 1",
                                                            "gerar 1",
@@ -521,7 +369,7 @@ TEST_F(Reassinador, EachCommittedDocumentIsSentAndItsAnswerReported) {
 // A document that got no answer, or whose answer could not be stored, stops
 // the sending: the later documents are still written, not sent, and stay
 // for the suite's service. So does a stop request.
-TEST_F(Reassinador, AFailedSendSuspendsTheSendingOfTheRest) {
+TEST_F(ReassinadorTest, AFailedSendSuspendsTheSendingOfTheRest) {
     using E = TEnvioNota::Desfecho;
     struct Caso {
         const char* nome;
@@ -540,9 +388,9 @@ TEST_F(Reassinador, AFailedSendSuspendsTheSendingOfTheRest) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        fabrica_.chamadas.clear();
-        fabrica_.envios = c.envios;
-        fabrica_.envioLanca = c.lanca;
+        roteiro_.chamadas.clear();
+        roteiro_.envios = c.envios;
+        roteiro_.envioLanca = c.lanca;
         const auto resumo = Rodar(Sequencia(4), false, 2, true);
         EXPECT_TRUE(resumo.TodasReassinadas());
         ASSERT_EQ(resumo.Notas.size(), 4u);
@@ -555,7 +403,7 @@ TEST_F(Reassinador, AFailedSendSuspendsTheSendingOfTheRest) {
             EXPECT_EQ(resumo.Notas[i].Envio->Motivo,
                       "envio suspenso (falha no envio de nova2: " + std::string(c.descricao) + ")");
         }
-        const auto& ch = fabrica_.chamadas;
+        const auto& ch = roteiro_.chamadas;
         EXPECT_EQ(std::count_if(ch.begin(), ch.end(),
                                 [](const std::string& e) { return e.rfind("enviar ", 0) == 0; }),
                   2);
@@ -564,9 +412,9 @@ TEST_F(Reassinador, AFailedSendSuspendsTheSendingOfTheRest) {
     }
 
     // A stop request: what is held is written, and not sent.
-    fabrica_.chamadas.clear();
-    fabrica_.envios.clear();
-    fabrica_.envioLanca.clear();
+    roteiro_.chamadas.clear();
+    roteiro_.envios.clear();
+    roteiro_.envioLanca.clear();
     acompanhamento_.pararEm = 3;
     const auto resumo = Rodar(Sequencia(6), false, 2, true);
     EXPECT_EQ(Escritas(), (std::vector<std::string>{"grupo 1", "grupo 2,3"}));
@@ -575,25 +423,25 @@ TEST_F(Reassinador, AFailedSendSuspendsTheSendingOfTheRest) {
         EXPECT_EQ(resumo.Notas[i].Envio->Motivo,
                   "envio suspenso (reassinatura interrompida a pedido)");
     }
-    for (const auto& c : fabrica_.chamadas) EXPECT_NE(c.rfind("enviar ", 0), 0u) << c;
+    for (const auto& c : roteiro_.chamadas) EXPECT_NE(c.rfind("enviar ", 0), 0u) << c;
 }
 
 // Steps that cannot reach the authority stop a run that sends before the
 // branch is taken; a run that does not send never asks.
-TEST_F(Reassinador, ARunThatCannotSendStopsBeforeAnyDocument) {
-    fabrica_.problemaEnvio = "Envio à SEFAZ pedido, mas a transmissão está desligada";
+TEST_F(ReassinadorTest, ARunThatCannotSendStopsBeforeAnyDocument) {
+    roteiro_.problemaEnvio = "Envio à SEFAZ pedido, mas a transmissão está desligada";
     auto resumo = Rodar(Sequencia(2), false, 2, true);
     EXPECT_TRUE(resumo.Interrompida);
     EXPECT_FALSE(resumo.Enviou);
-    EXPECT_EQ(resumo.Erro, *fabrica_.problemaEnvio);
+    EXPECT_EQ(resumo.Erro, *roteiro_.problemaEnvio);
     EXPECT_EQ(resumo.Contar(D::NaoProcessada), 2);
-    EXPECT_EQ(fabrica_.chamadas, std::vector<std::string>{"problema envio"});
+    EXPECT_EQ(roteiro_.chamadas, std::vector<std::string>{"problema envio"});
 
-    fabrica_.chamadas.clear();
+    roteiro_.chamadas.clear();
     resumo = Rodar(Sequencia(1), false);
     EXPECT_TRUE(resumo.TodasReassinadas());
     EXPECT_FALSE(resumo.Notas[0].Envio.has_value());
-    EXPECT_EQ(std::count(fabrica_.chamadas.begin(), fabrica_.chamadas.end(), "problema envio"), 0);
+    EXPECT_EQ(std::count(roteiro_.chamadas.begin(), roteiro_.chamadas.end(), "problema envio"), 0);
     EXPECT_EQ(resumo.Texto(), "Reassinadas: 1\r\nNão reassinadas: 0");
 }
 

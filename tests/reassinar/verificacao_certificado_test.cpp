@@ -13,16 +13,16 @@
 #include "framework/entity/entity.h"
 #include "framework/settings/config_sistema_zel.h"
 #include "framework/util/embaralhar.h"
-#include "support/fake_clock.h"
-#include "support/process.h"
-#include "support/scripted_interaction.h"
+#include "support/comando.h"
+#include "support/interacao_roteirizada.h"
+#include "support/relogio_de_teste.h"
 
 namespace zel {
 namespace {
 
 // The branch's certificate row as the suite stores it: the PKCS#12 in
 // Base64 and the password scrambled, read through the branch loaders.
-class VerificacaoCertificado : public ::testing::Test {
+class VerificacaoCertificadoTest : public ::testing::Test {
   protected:
     void SetUp() override {
         app_.EscreverPara(banco_, banco_.Servidor().senha);
@@ -62,7 +62,7 @@ class VerificacaoCertificado : public ::testing::Test {
     teste::RelogioDeTeste relogio_{TDateTime::Encode(2026, 3, 10, 18, 0)};
 };
 
-TEST_F(VerificacaoCertificado, StoredDateThenTheFileThatWillSign) {
+TEST_F(VerificacaoCertificadoTest, StoredDateThenTheFileThatWillSign) {
     const auto& certs = teste::CertificadosDeTeste::Obter();
     // No certificate stored.
     auto sem = TVerificacaoCertificado::Verificar(2);
@@ -125,7 +125,7 @@ std::filesystem::path Pkcs12(const teste::PastaTemporaria& pasta, const std::str
     return pasta.Caminho() / (nome + ".pfx");
 }
 
-TEST_F(VerificacaoCertificado, TheCnpjComesFromTheAlternativeNameThenTheCommonName) {
+TEST_F(VerificacaoCertificadoTest, TheCnpjComesFromTheAlternativeNameThenTheCommonName) {
     // Branch 2 is of the company 12.345.678.
     teste::PastaTemporaria pasta;
     const std::string san = "subjectAltName=otherName:2.16.76.1.3.3;";
@@ -168,7 +168,7 @@ TEST_F(VerificacaoCertificado, TheCnpjComesFromTheAlternativeNameThenTheCommonNa
     }
 }
 
-TEST_F(VerificacaoCertificado, AMissingCscIdStopsTheRunNamingBranchAndEnvironment) {
+TEST_F(VerificacaoCertificadoTest, AMissingCscIdStopsTheRunNamingBranchAndEnvironment) {
     RegistrarEntidadesFilial();
     const TDateTime hoje = TDateTime::Encode(2026, 3, 10);
     const struct {

@@ -11,11 +11,11 @@
 
 #include "framework/data/ambiente_dados.h"
 #include "framework/data/dm_gerente.h"
-#include "support/test_database.h"
+#include "support/banco_de_teste.h"
 
 namespace zel::teste {
 
-class BancoRegisters : public ::testing::Test {
+class BancoRegistersTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { banco_ = std::make_unique<BancoDeTeste>(); }
     static void TearDownTestSuite() { banco_.reset(); }

@@ -9,10 +9,10 @@
 namespace zel {
 namespace {
 
-class Estados : public teste::BancoRegisters {
+class EstadosTest : public teste::BancoRegistersTest {
   protected:
     static void SetUpTestSuite() {
-        BancoRegisters::SetUpTestSuite();
+        BancoRegistersTest::SetUpTestSuite();
         RegistrarEntidadesRegisters();
         Sql("insert into nfe_util_uf_ws (uf, ws_emissao_nfe, ws_emissao_nfce,"
             " ws_emissao_manif_dest, ws_emissao_cce, ws_contingencia_scan, ws_contingencia_svc,"
@@ -40,7 +40,7 @@ class Estados : public teste::BancoRegisters {
     }
 };
 
-TEST_F(Estados, WebServiceRowOfAState) {
+TEST_F(EstadosTest, WebServiceRowOfAState) {
     auto ws = TNFeUtilUFWSDao::Carregar("SP");
     ASSERT_TRUE(ws);
     EXPECT_EQ(ws->GetUf(), "SP");
@@ -63,7 +63,7 @@ struct Config : IConfigWebService {
     TVersaoNFe GetVersaoNFe() const override { return versao; }
 };
 
-TEST_F(Estados, WebServiceChoice) {
+TEST_F(EstadosTest, WebServiceChoice) {
     struct Caso {
         const char* uf;
         int tipo;
@@ -102,7 +102,7 @@ TEST_F(Estados, WebServiceChoice) {
     }
 }
 
-TEST_F(Estados, CityLookups) {
+TEST_F(EstadosTest, CityLookups) {
     auto sp = TCidadeIBGEDao::ObterPorId(1);
     ASSERT_TRUE(sp);
     EXPECT_EQ(sp->GetNomeCidade(), "São Paulo");
@@ -143,7 +143,7 @@ TEST_F(Estados, CityLookups) {
 
 // Names travel as bound values: quotes and backslashes find nothing and
 // raise nothing, and cannot widen the lookup.
-TEST_F(Estados, CityNamesWithQuotesOrBackslashesFindNothing) {
+TEST_F(EstadosTest, CityNamesWithQuotesOrBackslashesFindNothing) {
     for (const char* nome :
          {"Sao Paulo\"", "\"Sao Paulo\"", "Sao Paulo\" or \"1\"=\"1", "Sao Paulo' or '1'='1",
           "Sao\\ Paulo", "\\", "\"", "'", "Sao Paulo\\\"", "x\" or nome_mun like \"%"}) {

@@ -12,10 +12,10 @@
 namespace zel {
 namespace {
 
-class RegistersDao : public teste::BancoRegisters {
+class RegistersDaoTest : public teste::BancoRegistersTest {
   protected:
     static void SetUpTestSuite() {
-        BancoRegisters::SetUpTestSuite();
+        BancoRegistersTest::SetUpTestSuite();
         RegistrarEntidadesRegisters();
         Sql("insert into cfop (cfop_id, codigo, descricao, aplicacao, operacao_nota, apagado)"
             " values (1, '5.102', 'Venda de mercadoria adquirida de terceiros', 'Vendas',"
@@ -26,7 +26,7 @@ class RegistersDao : public teste::BancoRegisters {
     }
 };
 
-TEST_F(RegistersDao, CfopByIdAndByCode) {
+TEST_F(RegistersDaoTest, CfopByIdAndByCode) {
     auto c = TCFOPDao::ObterPorId(1);
     ASSERT_TRUE(c);
     EXPECT_EQ(c->GetCodigo(), "5.102");
@@ -45,10 +45,10 @@ TEST_F(RegistersDao, CfopByIdAndByCode) {
     EXPECT_EQ(TCFOPDao::ObterPorCodigo("5.102' or '1'='1"), nullptr);
 }
 
-class Series : public RegistersDao {
+class SeriesTest : public RegistersDaoTest {
   protected:
     void SetUp() override {
-        RegistersDao::SetUp();
+        RegistersDaoTest::SetUp();
         Sql("delete from series;"
             "insert into series (series_id, serie, numnota, modelo, operacao_nota, utilizar_nfe,"
             " seriecompartilha_id, cfop_id, calc_subst_trib, st_pmc, cst, cst_pis, cst_cofins,"
@@ -63,7 +63,7 @@ class Series : public RegistersDao {
     }
 };
 
-TEST_F(Series, LoadsWithItsCfopAndSharedSeries) {
+TEST_F(SeriesTest, LoadsWithItsCfopAndSharedSeries) {
     auto s = TSerieDao::ObterPorId(10);
     ASSERT_TRUE(s);
     EXPECT_EQ(s->GetSerie(), "1");
@@ -89,7 +89,7 @@ TEST_F(Series, LoadsWithItsCfopAndSharedSeries) {
     EXPECT_EQ(TSerieDao::ObterPorId(404), nullptr);
 }
 
-TEST_F(Series, ASharedChainThatComesBackStopsWithAnErrorNamingTheSeries) {
+TEST_F(SeriesTest, ASharedChainThatComesBackStopsWithAnErrorNamingTheSeries) {
     struct Caso {
         int id;
         const char* cadeia;
@@ -107,7 +107,7 @@ TEST_F(Series, ASharedChainThatComesBackStopsWithAnErrorNamingTheSeries) {
     }
 }
 
-TEST_F(Series, ByKindOfDocument) {
+TEST_F(SeriesTest, ByKindOfDocument) {
     struct Caso {
         TTipoNota tipo;
         int esperado;  // 0: none
@@ -119,7 +119,7 @@ TEST_F(Series, ByKindOfDocument) {
     }
 }
 
-TEST_F(Series, GivingANumberBackLowersTheCounterOnlyWhenItIsTheLastOne) {
+TEST_F(SeriesTest, GivingANumberBackLowersTheCounterOnlyWhenItIsTheLastOne) {
     struct Caso {
         int numnota, documento, depois;
         bool devolveu;
@@ -137,10 +137,10 @@ TEST_F(Series, GivingANumberBackLowersTheCounterOnlyWhenItIsTheLastOne) {
     EXPECT_EQ(Valor("select numnota from series where series_id = 10"), "1200");
 }
 
-class OperacoesFiscais : public RegistersDao {
+class OperacoesFiscaisTest : public RegistersDaoTest {
   protected:
     void SetUp() override {
-        RegistersDao::SetUp();
+        RegistersDaoTest::SetUp();
         Sql("delete from operacoes_fiscais; delete from operacoes_fiscais_det;"
             " delete from operacoes_fiscais_fixas;"
             "insert into operacoes_fiscais values (5, 'Venda ao consumidor', 'Venda de"
@@ -156,7 +156,7 @@ class OperacoesFiscais : public RegistersDao {
     }
 };
 
-TEST_F(OperacoesFiscais, LoadsWithCfopsAndDetails) {
+TEST_F(OperacoesFiscaisTest, LoadsWithCfopsAndDetails) {
     auto op = TOperacaoFiscalDao::ObterPorId(5);
     ASSERT_TRUE(op);
     EXPECT_EQ(op->GetDescricao(), "Venda ao consumidor");
@@ -185,7 +185,7 @@ TEST_F(OperacoesFiscais, LoadsWithCfopsAndDetails) {
     EXPECT_EQ(det->GetOperacaoFiscal(), op);
 }
 
-TEST_F(OperacoesFiscais, NullColumnsNoDetailsAndDeletedRows) {
+TEST_F(OperacoesFiscaisTest, NullColumnsNoDetailsAndDeletedRows) {
     auto op = TOperacaoFiscalDao::ObterPorId(6);
     ASSERT_TRUE(op);
     EXPECT_EQ(op->GetTipo(), TTipoOperacao::toEntrada);
@@ -199,7 +199,7 @@ TEST_F(OperacoesFiscais, NullColumnsNoDetailsAndDeletedRows) {
     EXPECT_EQ(TOperacaoFiscalDao::ObterPorId(404), nullptr);
 }
 
-TEST_F(OperacoesFiscais, StoredLettersOfAnOperation) {
+TEST_F(OperacoesFiscaisTest, StoredLettersOfAnOperation) {
     EXPECT_EQ(LetraParaTipoOperacao("E"), TTipoOperacao::toEntrada);
     EXPECT_EQ(LetraParaTipoOperacao("X"), TTipoOperacao::toEntrada);
     EXPECT_EQ(LetraParaValorNaoTributado("i"), TValorNaoTributado::vntIsento);
@@ -211,7 +211,7 @@ TEST_F(OperacoesFiscais, StoredLettersOfAnOperation) {
         EXPECT_EQ(LetraParaTipoPreco(letra), tipo) << letra;
 }
 
-TEST_F(OperacoesFiscais, FixedOperationOfThisInstallationsBranch) {
+TEST_F(OperacoesFiscaisTest, FixedOperationOfThisInstallationsBranch) {
     struct Caso {
         const char* linhas;  // rows of operacoes_fiscais_fixas
         bool existe;

@@ -20,8 +20,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "support/process.h"
-#include "support/temp_dir.h"
+#include "support/comando.h"
+#include "support/pasta_temporaria.h"
 
 namespace zel::teste {
 namespace {

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "support/temp_dir.h"
+#include "support/pasta_temporaria.h"
 
 namespace zel::teste {
 

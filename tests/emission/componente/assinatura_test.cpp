@@ -7,7 +7,7 @@
 #include "certificados_teste.h"
 #include "emission/componente/certificado_texto.h"
 #include "emission/componente/nfe_util_componente.h"
-#include "support/process.h"
+#include "support/comando.h"
 
 namespace zel {
 namespace {

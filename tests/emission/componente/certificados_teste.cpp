@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "emission/componente/codificacao.h"
-#include "support/process.h"
+#include "support/comando.h"
 
 namespace zel::teste {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "emission/componente/certificado_a1.h"
-#include "support/temp_dir.h"
+#include "support/pasta_temporaria.h"
 
 namespace zel::teste {
 

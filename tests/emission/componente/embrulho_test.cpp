@@ -15,7 +15,7 @@
 #include "emission/componente/codificacao.h"
 #include "emission/componente/nfe_util_componente.h"
 #include "framework/core/hex.h"
-#include "support/process.h"
+#include "support/comando.h"
 
 namespace zel {
 namespace {

@@ -12,7 +12,7 @@
 #include "certificados_teste.h"
 #include "comandos.h"
 #include "leitura_entrada.h"
-#include "support/process.h"
+#include "support/comando.h"
 
 namespace zel {
 namespace {
@@ -27,9 +27,9 @@ const std::string kChave =
     "chave --uf 35 --ano-mes 1512 --cnpj 12345678000195 --modelo 65 --serie 1 --numero 123 "
     "--tipo-emissao 9 ";
 
-class NfceUtilEntrada : public ::testing::Test {
+class NfceUtilEntradaTest : public ::testing::Test {
   protected:
-    NfceUtilEntrada() {
+    NfceUtilEntradaTest() {
         temp.Escrever("senha.txt", certs.senha + "\n");
         temp.Escrever("csc.txt", "SEGREDO-CSC-123\n");
         temp.Escrever("entrada.xml", teste::NfceDezItens());
@@ -49,7 +49,7 @@ class NfceUtilEntrada : public ::testing::Test {
     std::filesystem::path pasta = temp.Caminho();
 };
 
-TEST_F(NfceUtilEntrada, CadaEntradaHostilTerminaNumaLinhaESaidaUm) {
+TEST_F(NfceUtilEntradaTest, CadaEntradaHostilTerminaNumaLinhaESaidaUm) {
     const std::string pfx = Q(certs.pfxModerno);
     // Each role of input file: the command line with "@" where the hostile file goes.
     const struct {
@@ -96,7 +96,7 @@ TEST_F(NfceUtilEntrada, CadaEntradaHostilTerminaNumaLinhaESaidaUm) {
     }
 }
 
-TEST_F(NfceUtilEntrada, XmlAcimaDoLimiteRecusadoSemLerComOCodigoDoComponente) {
+TEST_F(NfceUtilEntradaTest, XmlAcimaDoLimiteRecusadoSemLerComOCodigoDoComponente) {
     const auto assinar = teste::Rodar(kUtil + " assinar --certificado " + Q(certs.pfxModerno) +
                                       " --senha-arquivo " + A("senha.txt") + " " + A("esparso"));
     EXPECT_EQ(assinar.codigo, 1);
@@ -112,7 +112,7 @@ TEST_F(NfceUtilEntrada, XmlAcimaDoLimiteRecusadoSemLerComOCodigoDoComponente) {
               "bytes, acima do limite de 4194304)\n");
 }
 
-TEST_F(NfceUtilEntrada, PipeSemEscritorNaoPrendeAFerramenta) {
+TEST_F(NfceUtilEntradaTest, PipeSemEscritorNaoPrendeAFerramenta) {
     const auto fifo = pasta / "fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const auto inicio = std::chrono::steady_clock::now();
@@ -127,7 +127,7 @@ TEST_F(NfceUtilEntrada, PipeSemEscritorNaoPrendeAFerramenta) {
     EXPECT_EQ(lido.saida, "35151212345678000195650010000001239592667490\n");
 }
 
-TEST_F(NfceUtilEntrada, OpcoesQueNaoDizemOQueParecem) {
+TEST_F(NfceUtilEntradaTest, OpcoesQueNaoDizemOQueParecem) {
     const std::string assinar = " assinar --certificado " + Q(certs.pfxModerno) +
                                 " --senha-arquivo " + A("senha.txt") + " ";
     const struct {

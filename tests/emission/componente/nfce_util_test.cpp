@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "certificados_teste.h"
-#include "support/process.h"
+#include "support/comando.h"
 
 namespace zel {
 namespace {

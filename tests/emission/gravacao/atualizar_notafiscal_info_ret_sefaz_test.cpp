@@ -2,8 +2,8 @@
 
 #include "banco_gravacao.h"
 #include "emission/gravacao/atualizar_notafiscal_info_ret_sefaz_dao.h"
-#include "framework/core/encoding.h"
 #include "emission/retorno/retorno_nfe_helper.h"
+#include "framework/core/encoding.h"
 
 namespace zel {
 namespace {
@@ -56,9 +56,9 @@ TEST(AtualizarNotafiscalInfoRetSefaz, SettersEncadeadosLevantamAsBandeiras) {
     EXPECT_EQ(outra.XML(), "<a/>");
 }
 
-class AtualizarRetorno : public teste::BancoGravacao {};
+class AtualizarRetornoTest : public teste::BancoGravacaoTest {};
 
-TEST_F(AtualizarRetorno, MontarUpdateSoComColunasAlteradasELojasLeramSempre) {
+TEST_F(AtualizarRetornoTest, MontarUpdateSoComColunasAlteradasELojasLeramSempre) {
     TAtualizarNotafiscalInfoRetSefaz nada(10, 3);
     EXPECT_EQ(Nomes(Dao::MontarUpdate(nada)), std::vector<std::string>{"lojas_leram"});
     const auto sqlNada = Dao::MontarUpdate(nada);
@@ -85,14 +85,14 @@ TEST_F(AtualizarRetorno, MontarUpdateSoComColunasAlteradasELojasLeramSempre) {
     EXPECT_EQ(sql.Params()[6].Valor, Variant("2"));
 }
 
-TEST_F(AtualizarRetorno, SemBandeiraAtualizaSoLojasLeram) {
+TEST_F(AtualizarRetornoTest, SemBandeiraAtualizaSoLojasLeram) {
     EXPECT_TRUE(Dao::Salvar(TAtualizarNotafiscalInfoRetSefaz(10, 3)));
     EXPECT_EQ(LinhaNota(10, 3), "R|P1|2026-01-02 03:04:05|7|velho=|N|2");
     EXPECT_EQ(LinhaNota(10, 4), "R|P2|-|-|outro=|N|cd");
     EXPECT_EQ(Valor("select count(*) from xml_nfe"), "0");
 }
 
-TEST_F(AtualizarRetorno, CadaColunaComSeuValor) {
+TEST_F(AtualizarRetornoTest, CadaColunaComSeuValor) {
     TAtualizarNotafiscalInfoRetSefaz info(10, 3);
     info.ComStatus(TStatusNfe::snProcessada)
         .ComProtocolo("135260000000001")
@@ -109,7 +109,7 @@ TEST_F(AtualizarRetorno, CadaColunaComSeuValor) {
               "FN");
 }
 
-TEST_F(AtualizarRetorno, UsoDoPipelineGravaStatusDigestEXmlEmWindows1252) {
+TEST_F(AtualizarRetornoTest, UsoDoPipelineGravaStatusDigestEXmlEmWindows1252) {
     TAtualizarNotafiscalInfoRetSefaz info(10, 3);
     info.ComStatus(TStatusNfe::snEmProcessamento)
         .ComDigestValue(TRetornoNFeHelper::ExtrairDigestValue(kXml))
@@ -131,7 +131,7 @@ TEST_F(AtualizarRetorno, UsoDoPipelineGravaStatusDigestEXmlEmWindows1252) {
               kXml);
 }
 
-TEST_F(AtualizarRetorno, ReplaceTrocaOXmlAnterior) {
+TEST_F(AtualizarRetornoTest, ReplaceTrocaOXmlAnterior) {
     banco_->Executar(
         "insert into xml_nfe values (10, 3, 'antigo', 'S', 'q'), (10, 4, 'outro', 'N', 'r')");
     TAtualizarNotafiscalInfoRetSefaz info(10, 3);
@@ -143,7 +143,7 @@ TEST_F(AtualizarRetorno, ReplaceTrocaOXmlAnterior) {
     EXPECT_EQ(Valor("select xml from xml_nfe where filial_id = 4"), "outro");
 }
 
-TEST_F(AtualizarRetorno, XmlVazioNaoGravaXml) {
+TEST_F(AtualizarRetornoTest, XmlVazioNaoGravaXml) {
     TAtualizarNotafiscalInfoRetSefaz info(10, 3);
     info.ComStatus(TStatusNfe::snEmProcessamento).ComXML("");
     EXPECT_TRUE(Dao::Salvar(info));
@@ -153,7 +153,7 @@ TEST_F(AtualizarRetorno, XmlVazioNaoGravaXml) {
     EXPECT_EQ(Valor("select count(*) from xml_nfe"), "0");
 }
 
-TEST_F(AtualizarRetorno, DocumentoInexistenteRespondeFalsoSemXml) {
+TEST_F(AtualizarRetornoTest, DocumentoInexistenteRespondeFalsoSemXml) {
     const std::string antes = LinhaNota(10, 3) + LinhaNota(10, 4);
     TAtualizarNotafiscalInfoRetSefaz info(99, 3);
     info.ComStatus(TStatusNfe::snEmProcessamento).ComXML(kXml);
@@ -162,7 +162,7 @@ TEST_F(AtualizarRetorno, DocumentoInexistenteRespondeFalsoSemXml) {
     EXPECT_EQ(LinhaNota(10, 3) + LinhaNota(10, 4), antes);
 }
 
-TEST_F(AtualizarRetorno, CaractereForaDoWindows1252RecusadoSemGravarNada) {
+TEST_F(AtualizarRetornoTest, CaractereForaDoWindows1252RecusadoSemGravarNada) {
     const std::string antes = LinhaNota(10, 3);
     for (const std::string intruso : {"✓", "𝄞", "Ā", "\xC2\x80", "\xFF"}) {
         TAtualizarNotafiscalInfoRetSefaz info(10, 3);

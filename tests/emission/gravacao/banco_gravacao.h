@@ -12,7 +12,7 @@ namespace zel::teste {
 
 // One database per suite; every test starts with the same documents and a
 // connected data module whose installation branch is 2 (store mark "2").
-class BancoGravacao : public ::testing::Test {
+class BancoGravacaoTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { banco_ = std::make_unique<BancoDeTeste>(); }
     static void TearDownTestSuite() { banco_.reset(); }
@@ -55,6 +55,6 @@ class BancoGravacao : public ::testing::Test {
     AmbienteDados amb_;
 };
 
-inline std::unique_ptr<BancoDeTeste> BancoGravacao::banco_;
+inline std::unique_ptr<BancoDeTeste> BancoGravacaoTest::banco_;
 
 }  // namespace zel::teste

@@ -2,7 +2,7 @@
 
 #include "emission/gravacao/nota_fiscal_pendente.h"
 #include "emission/gravacao/registro_gravacao.h"
-#include "support/fake_clock.h"
+#include "support/relogio_de_teste.h"
 
 namespace zel {
 namespace {

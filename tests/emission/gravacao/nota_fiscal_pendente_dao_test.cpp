@@ -7,7 +7,7 @@
 namespace zel {
 namespace {
 
-class NotaFiscalPendenteDao : public teste::BancoGravacao {
+class NotaFiscalPendenteDaoTest : public teste::BancoGravacaoTest {
   protected:
     static std::shared_ptr<TNotaFiscalPendente> Pendente(int id, int filial) {
         // Filled as the re-sign pipeline fills it.
@@ -26,7 +26,7 @@ class NotaFiscalPendenteDao : public teste::BancoGravacao {
     }
 };
 
-TEST_F(NotaFiscalPendenteDao, LimpaORetornoSemTocarLojasLeramNemOutraFilial) {
+TEST_F(NotaFiscalPendenteDaoTest, LimpaORetornoSemTocarLojasLeramNemOutraFilial) {
     const std::string outraAntes = LinhaStatus(10, 4);
     const std::string notaAntes = LinhaNota(10, 3);
     TNotaFiscalPendenteDao::Salvar(*Pendente(10, 3));
@@ -36,7 +36,7 @@ TEST_F(NotaFiscalPendenteDao, LimpaORetornoSemTocarLojasLeramNemOutraFilial) {
     EXPECT_EQ(Valor("select count(*) from xml_nfe"), "0");
 }
 
-TEST_F(NotaFiscalPendenteDao, GravaOsTresValoresDoObjeto) {
+TEST_F(NotaFiscalPendenteDaoTest, GravaOsTresValoresDoObjeto) {
     auto p = Pendente(10, 3);
     p->SetCodRetornoSefaz(204);
     p->SetMsgRetornoSefaz("Duplicidade de NF-e 'x' \\ \"y\" ção");
@@ -45,7 +45,7 @@ TEST_F(NotaFiscalPendenteDao, GravaOsTresValoresDoObjeto) {
     EXPECT_EQ(LinhaStatus(10, 3), "204|Duplicidade de NF-e 'x' \\ \"y\" ção|2|xy");
 }
 
-TEST_F(NotaFiscalPendenteDao, DocumentoSemLinhaDeStatusNaoMudaNadaNemFalha) {
+TEST_F(NotaFiscalPendenteDaoTest, DocumentoSemLinhaDeStatusNaoMudaNadaNemFalha) {
     const std::string antes = LinhaStatus(10, 3) + LinhaStatus(10, 4);
     EXPECT_NO_THROW(TNotaFiscalPendenteDao::Salvar(*Pendente(11, 3)));
     EXPECT_NO_THROW(TNotaFiscalPendenteDao::Salvar(*Pendente(10, 5)));

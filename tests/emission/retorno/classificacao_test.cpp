@@ -182,13 +182,13 @@ const Caso kCasos[] = {
      5300},
 };
 
-class Classificacao : public ::testing::Test {
+class ClassificacaoTest : public ::testing::Test {
   protected:
     void TearDown() override { F::LiberarProvedores(); }
     teste::IniDeTeste ini_;
 };
 
-TEST_F(Classificacao, CadaFamiliaCodigoERespostaForcada) {
+TEST_F(ClassificacaoTest, CadaFamiliaCodigoERespostaForcada) {
     for (const Caso& c : kCasos) {
         ini_.Venda(c.envio, c.canc, c.inut, c.consulta);
         const auto r = Construir(c.familia, c.codigo);
@@ -199,20 +199,20 @@ TEST_F(Classificacao, CadaFamiliaCodigoERespostaForcada) {
     }
 }
 
-TEST_F(Classificacao, SemArquivoDeConfiguracaoNadaEForcado) {
+TEST_F(ClassificacaoTest, SemArquivoDeConfiguracaoNadaEForcado) {
     const auto r = Construir(Familia::Envio, 539);
     EXPECT_EQ(r->Status(), T::trefRejeicao);
     EXPECT_EQ(r->Mensagem(), kOriginal);
 }
 
-TEST_F(Classificacao, OTextoForcadoELidoACadaClassificacao) {
+TEST_F(ClassificacaoTest, OTextoForcadoELidoACadaClassificacao) {
     ini_.Venda("REJEICAO999");
     EXPECT_EQ(Construir(Familia::Envio, 100)->Codigo(), 999);
     ini_.Venda("");
     EXPECT_EQ(Construir(Familia::Envio, 100)->Codigo(), 100);
 }
 
-TEST_F(Classificacao, ResultadoDeEnvioAceitaSoSetStatusDepoisDeConstruido) {
+TEST_F(ClassificacaoTest, ResultadoDeEnvioAceitaSoSetStatusDepoisDeConstruido) {
     auto r = F::CriarRetornoEnvio(F::kProvedorComponente, {.codigo = 539});
     EXPECT_EQ(r->Status(), T::trefRejeicao);
     r->SetStatus(T::trefSucesso);

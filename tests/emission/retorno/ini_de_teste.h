@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "support/temp_dir.h"
+#include "support/pasta_temporaria.h"
 
 namespace zel::teste {
 

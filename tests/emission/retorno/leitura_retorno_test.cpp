@@ -71,12 +71,12 @@ TEST(TipoEmissaoDaChave, Caractere35) {
     EXPECT_EQ(TipoEmissaoDaChave(""), 1);
 }
 
-class Resultados : public ::testing::Test {
+class ResultadosTest : public ::testing::Test {
   protected:
     void TearDown() override { F::LiberarProvedores(); }
 };
 
-TEST_F(Resultados, ConsultaLeProtocoloDataEDigestOuOEventoDeCancelamento) {
+TEST_F(ResultadosTest, ConsultaLeProtocoloDataEDigestOuOEventoDeCancelamento) {
     const std::string prot =
         "<protNFe><infProt><nProt>135000000000001</nProt><dhRecbto>2015-10-01T10:00:00-03:00"
         "</dhRecbto><digVal>DIG=</digVal></infProt></protNFe>";
@@ -108,7 +108,7 @@ TEST_F(Resultados, ConsultaLeProtocoloDataEDigestOuOEventoDeCancelamento) {
     }
 }
 
-TEST_F(Resultados, CamposDoEnvioDaChaveEDaContingencia) {
+TEST_F(ResultadosTest, CamposDoEnvioDaChaveEDaContingencia) {
     const std::string chave = "35151012345678000199650010000001239123456780";
     const auto envio = F::CriarRetornoEnvio(0, {.codigo = 100,
                                                 .mensagem = "ok",
@@ -142,7 +142,7 @@ TEST_F(Resultados, CamposDoEnvioDaChaveEDaContingencia) {
     EXPECT_EQ(status->XML(), "<retConsStatServ/>");
 }
 
-TEST_F(Resultados, FormaXmlDoResultadoIdaEVolta) {
+TEST_F(ResultadosTest, FormaXmlDoResultadoIdaEVolta) {
     const auto r = F::CriarRetornoCancelamento(0, {.codigo = 135,
                                                    .mensagem = "Evento registrado <ok> & ç",
                                                    .protocolo = "1",

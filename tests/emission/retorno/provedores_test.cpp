@@ -11,13 +11,13 @@ namespace {
 using T = TTipoRetornoEmissaoFiscal;
 using F = TRetornoEmissaoFiscalFactory;
 
-class Provedores : public ::testing::Test {
+class ProvedoresTest : public ::testing::Test {
   protected:
     void SetUp() override { F::LiberarProvedores(); }
     void TearDown() override { F::LiberarProvedores(); }
 };
 
-TEST_F(Provedores, ListaDeNaoEncaminhadasDoComponenteTem53CodigosDistintos) {
+TEST_F(ProvedoresTest, ListaDeNaoEncaminhadasDoComponenteTem53CodigosDistintos) {
     const auto provedor = F::ServicoProvedores(F::kProvedorComponente)->ProvedorEnvio();
     const auto& lista = provedor->Codigos(T::trefSolicitacaoNaoEncaminhada);
     EXPECT_EQ(lista.size(), 53u);
@@ -30,7 +30,7 @@ TEST_F(Provedores, ListaDeNaoEncaminhadasDoComponenteTem53CodigosDistintos) {
     EXPECT_TRUE(provedor->Codigos(T::trefSucesso).empty());
 }
 
-TEST_F(Provedores, CancelamentoEInutilizacaoSaoSubclassesDoEnvio) {
+TEST_F(ProvedoresTest, CancelamentoEInutilizacaoSaoSubclassesDoEnvio) {
     auto servico = F::ServicoProvedores(F::kProvedorComponente);
     const auto envio = servico->ProvedorEnvio();
     for (const auto& p : {servico->ProvedorCancelamento(), servico->ProvedorInutilizacao()}) {
@@ -40,7 +40,7 @@ TEST_F(Provedores, CancelamentoEInutilizacaoSaoSubclassesDoEnvio) {
     }
 }
 
-TEST_F(Provedores, ServicoGuardaUmProvedorPorFamilia) {
+TEST_F(ProvedoresTest, ServicoGuardaUmProvedorPorFamilia) {
     auto servico = F::ServicoProvedores(F::kProvedorComponente);
     EXPECT_EQ(servico, F::ServicoProvedores(F::kProvedorComponente));
     EXPECT_EQ(servico->ProvedorEnvio(), servico->ProvedorEnvio());
@@ -51,7 +51,7 @@ TEST_F(Provedores, ServicoGuardaUmProvedorPorFamilia) {
     EXPECT_EQ(a->Provedor(), b->Provedor());
 }
 
-TEST_F(Provedores, TipoAlternativoNaoRegistradoFalhaComErroDaFactory) {
+TEST_F(ProvedoresTest, TipoAlternativoNaoRegistradoFalhaComErroDaFactory) {
     try {
         (void)F::CriarRetornoEnvio(F::kProvedorAlternativo, {.codigo = 100});
         FAIL() << "esperava EUnregistredEntity";
@@ -67,7 +67,7 @@ TEST_F(Provedores, TipoAlternativoNaoRegistradoFalhaComErroDaFactory) {
               T::trefSucesso);
 }
 
-TEST_F(Provedores, RegistradosPeloNomeSemOT) {
+TEST_F(ProvedoresTest, RegistradosPeloNomeSemOT) {
     RegistrarEntidadesRetorno();
     for (const char* nome :
          {"ProvedorRetornoEnvioNFCeSEFAZ", "ProvedorRetornoEnvioNFCeComponente",

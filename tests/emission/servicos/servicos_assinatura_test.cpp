@@ -18,14 +18,14 @@ constexpr const char* kUrl =
 constexpr const char* kCsc = "0123456789ABCDEF0123456789ABCDEF0123";
 
 // The real component with a test certificate, as a run uses it.
-class ServicosAssinatura : public ::testing::Test {
+class ServicosAssinaturaTest : public ::testing::Test {
   protected:
-    ServicosAssinatura() {
+    ServicosAssinaturaTest() {
         config_->certificado = certs_.Texto(certs_.pfxModerno);
         config_->codigoUf = "35";
         config_->cnpj = "11222333000181";
     }
-    ~ServicosAssinatura() override { TRetornoEmissaoFiscalFactory::LiberarProvedores(); }
+    ~ServicosAssinaturaTest() override { TRetornoEmissaoFiscalFactory::LiberarProvedores(); }
     TServicosNFCeComponente& Servicos() {
         if (!servicos_) servicos_ = std::make_shared<TServicosNFCeComponente>(config_);
         return *servicos_;
@@ -37,7 +37,7 @@ class ServicosAssinatura : public ::testing::Test {
     std::shared_ptr<TServicosNFCeComponente> servicos_;
 };
 
-TEST_F(ServicosAssinatura, AssinarXMLVerificaComXmlsec) {
+TEST_F(ServicosAssinaturaTest, AssinarXMLVerificaComXmlsec) {
     const auto r = Servicos().AssinarXML(teste::NfceDezItens());
     ASSERT_EQ(r->Codigo(), 5300) << r->Mensagem();
     EXPECT_EQ(r->Status(), T::trefSucesso);
@@ -48,7 +48,7 @@ TEST_F(ServicosAssinatura, AssinarXMLVerificaComXmlsec) {
     EXPECT_EQ(embrulho->XML(), r->XML());
 }
 
-TEST_F(ServicosAssinatura, AssinarXMLQRCodeVerificaComXmlsec) {
+TEST_F(ServicosAssinaturaTest, AssinarXMLQRCodeVerificaComXmlsec) {
     const auto r = Servicos().AssinarXMLQRCode(teste::NfceDezItens(), 1, kCsc, "100", kUrl, false);
     EXPECT_EQ(r.codigo, 5300);
     EXPECT_NE(r.xmlAssinado.find("<qrCode>"), std::string::npos);
@@ -57,7 +57,7 @@ TEST_F(ServicosAssinatura, AssinarXMLQRCodeVerificaComXmlsec) {
     EXPECT_EQ(retorno->Status(), T::trefSucesso);
 }
 
-TEST_F(ServicosAssinatura, SenhaErradaResultadoNaoEnviadoOuExcecaoComAMensagem) {
+TEST_F(ServicosAssinaturaTest, SenhaErradaResultadoNaoEnviadoOuExcecaoComAMensagem) {
     config_->certificado = certs_.Texto(certs_.pfxModerno, "senha errada");
     const auto r = Servicos().AssinarXML(teste::NfceDezItens());
     EXPECT_EQ(r->Codigo(), static_cast<int>(CodigoComponente::kSenhaIncorreta));
@@ -76,7 +76,7 @@ TEST_F(ServicosAssinatura, SenhaErradaResultadoNaoEnviadoOuExcecaoComAMensagem) 
               static_cast<int>(CodigoComponente::kCertificadoMalFormado));
 }
 
-TEST_F(ServicosAssinatura, ChaveComOCodigoNumericoEODigitoDoComponente) {
+TEST_F(ServicosAssinaturaTest, ChaveComOCodigoNumericoEODigitoDoComponente) {
     const auto r = Servicos().GerarChaveAcesso("65", "123", TDateTime::Encode(2015, 10, 5), "1", 9);
     ASSERT_EQ(r->Codigo(), 5601) << r->Mensagem();
     EXPECT_EQ(r->Status(), T::trefSucesso);
@@ -122,7 +122,7 @@ class ComponenteGravador : public INFeUtilComponente {
     }
 };
 
-TEST_F(ServicosAssinatura, ChavePassaOsTextosSemMudarNemCompletar) {
+TEST_F(ServicosAssinaturaTest, ChavePassaOsTextosSemMudarNemCompletar) {
     auto gravador = std::make_shared<ComponenteGravador>();
     TServicosNFCeComponente servicos(config_, gravador,
                                      std::make_shared<teste::WebServicesRoteirizado>());

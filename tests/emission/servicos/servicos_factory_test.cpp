@@ -14,7 +14,7 @@ namespace {
 
 using T = TTipoRetornoEmissaoFiscal;
 
-class ServicosFactory : public ::testing::Test {
+class ServicosFactoryTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { banco_ = std::make_unique<teste::BancoDeTeste>(); }
     static void TearDownTestSuite() { banco_.reset(); }
@@ -60,9 +60,9 @@ class ServicosFactory : public ::testing::Test {
     static std::unique_ptr<teste::BancoDeTeste> banco_;
     teste::AmbienteDados amb_;
 };
-std::unique_ptr<teste::BancoDeTeste> ServicosFactory::banco_;
+std::unique_ptr<teste::BancoDeTeste> ServicosFactoryTest::banco_;
 
-TEST_F(ServicosFactory, ConfiguraPelaFilialEAssinaComOCertificadoDoBanco) {
+TEST_F(ServicosFactoryTest, ConfiguraPelaFilialEAssinaComOCertificadoDoBanco) {
     const auto emissao = TServicosEmissaoDigitalFactory::Criar(NFCe(3, 2));
     const auto& config = Cast<TServicosEmissaoDigitalComponente>(emissao)->Configuracao();
     ASSERT_TRUE(config);
@@ -83,7 +83,7 @@ TEST_F(ServicosFactory, ConfiguraPelaFilialEAssinaComOCertificadoDoBanco) {
     EXPECT_EQ(chave->Chave().substr(0, 20), "35260311222333000181");
 }
 
-TEST_F(ServicosFactory, ProducaoESemCertificado) {
+TEST_F(ServicosFactoryTest, ProducaoESemCertificado) {
     const auto emissao = TServicosEmissaoDigitalFactory::Criar(NFCe(5, 1));
     const auto& config = Cast<TServicosEmissaoDigitalComponente>(emissao)->Configuracao();
     EXPECT_EQ(config->GetCodigoUF(), "31");
@@ -94,7 +94,7 @@ TEST_F(ServicosFactory, ProducaoESemCertificado) {
     EXPECT_THROW((void)emissao->ServicosNFCe()->AssinarXML("<NFe/>"), Exception);
 }
 
-TEST_F(ServicosFactory, OErroDizOQueFalta) {
+TEST_F(ServicosFactoryTest, OErroDizOQueFalta) {
     EXPECT_NE(Erro(nullptr).find("não tem configuração de NFC-e"), std::string::npos);
     EXPECT_NE(Erro(NFCe(9, 1)).find("A filial 9 não foi encontrada"), std::string::npos);
     EXPECT_NE(Erro(NFCe(4, 1))

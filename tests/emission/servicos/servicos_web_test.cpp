@@ -8,7 +8,7 @@
 #include "emission/servicos/servicos_nfce_componente.h"
 #include "emission/servicos/servicos_nfce_helper.h"
 #include "emission/servicos/web_services_nao_enviados.h"
-#include "support/fake_clock.h"
+#include "support/relogio_de_teste.h"
 #include "web_services_roteirizado.h"
 
 namespace zel {
@@ -37,13 +37,13 @@ std::string EventoCancelamento(const std::string& tpEvento, const std::string& n
            "</nProt></infEvento></retEvento></procEventoNFe>";
 }
 
-class ServicosWeb : public ::testing::Test {
+class ServicosWebTest : public ::testing::Test {
   protected:
-    ServicosWeb() : relogio_(kInicio) {
+    ServicosWebTest() : relogio_(kInicio) {
         config_->certificado = "CERTIFICADO|cGtjczEy|s3nha|x";  // "pkcs12", password "s3nha|x"
         ws_->duranteAChamada = [this] { relogio_->Avancar(segundosPorChamada_ / 86400.0); };
     }
-    ~ServicosWeb() override { TRetornoEmissaoFiscalFactory::LiberarProvedores(); }
+    ~ServicosWebTest() override { TRetornoEmissaoFiscalFactory::LiberarProvedores(); }
 
     TServicosNFCeComponente& Servicos() {
         if (!servicos_)
@@ -64,7 +64,7 @@ class ServicosWeb : public ::testing::Test {
     std::shared_ptr<TServicosNFCeComponente> servicos_;
 };
 
-TEST_F(ServicosWeb, EnvioAutorizadoGuardaONfeProcEOsDadosDoEnviado) {
+TEST_F(ServicosWebTest, EnvioAutorizadoGuardaONfeProcEOsDadosDoEnviado) {
     segundosPorChamada_ = 7.4;
     ws_->Responder({.codigo = 100,
                     .mensagem = "Autorizado o uso da NF-e",
@@ -89,7 +89,7 @@ TEST_F(ServicosWeb, EnvioAutorizadoGuardaONfeProcEOsDadosDoEnviado) {
     EXPECT_EQ(r->TempoProcessamento(), 7);
 }
 
-TEST_F(ServicosWeb, EnvioGuardaOPrimeiroXmlQuandoNaoHaAutorizacao) {
+TEST_F(ServicosWebTest, EnvioGuardaOPrimeiroXmlQuandoNaoHaAutorizacao) {
     struct Caso {
         int codigo;
         std::string enviado, retorno, guardado, chave;
@@ -109,7 +109,7 @@ TEST_F(ServicosWeb, EnvioGuardaOPrimeiroXmlQuandoNaoHaAutorizacao) {
     }
 }
 
-TEST_F(ServicosWeb, TempoDeEnvioEmSegundosInteirosComMinimoDeUm) {
+TEST_F(ServicosWebTest, TempoDeEnvioEmSegundosInteirosComMinimoDeUm) {
     struct Caso {
         double segundos;
         std::int64_t envio, lote;
@@ -126,7 +126,7 @@ TEST_F(ServicosWeb, TempoDeEnvioEmSegundosInteirosComMinimoDeUm) {
     }
 }
 
-TEST_F(ServicosWeb, LoteProcessadoUsaOProtocoloDoDocumento) {
+TEST_F(ServicosWebTest, LoteProcessadoUsaOProtocoloDoDocumento) {
     const std::string resposta104 =
         "<retEnviNFe><cStat>104</cStat><xMotivo>Lote processado</xMotivo>" + kProt +
         "</retEnviNFe>";
@@ -165,7 +165,7 @@ TEST_F(ServicosWeb, LoteProcessadoUsaOProtocoloDoDocumento) {
     EXPECT_EQ(r3->Status(), T::trefRejeicao);
 }
 
-TEST_F(ServicosWeb, CancelamentoSemEventoPerguntaOProtocoloPelaConsulta) {
+TEST_F(ServicosWebTest, CancelamentoSemEventoPerguntaOProtocoloPelaConsulta) {
     const std::string envEvento =
         "<envEvento versao=\"1.00\"><idLote>1</idLote><evento><infEvento><tpAmb>2</tpAmb><chNFe>" +
         kChave +
@@ -214,7 +214,7 @@ TEST_F(ServicosWeb, CancelamentoSemEventoPerguntaOProtocoloPelaConsulta) {
     EXPECT_TRUE(ws_->Esgotado());
 }
 
-TEST_F(ServicosWeb, InutilizacaoConsultaEStatus) {
+TEST_F(ServicosWebTest, InutilizacaoConsultaEStatus) {
     ws_->Responder({.codigo = 102,
                     .mensagem = "Inutilizacao homologada",
                     .xmlEnviado = "<e/>",
@@ -247,7 +247,7 @@ TEST_F(ServicosWeb, InutilizacaoConsultaEStatus) {
     EXPECT_EQ(status->XML(), status->Mensagem());
 }
 
-TEST_F(ServicosWeb, UmaConsultaDeStatusPorVez) {
+TEST_F(ServicosWebTest, UmaConsultaDeStatusPorVez) {
     std::atomic<int> emCurso{0}, maximo{0};
     ws_->duranteAChamada = [&] {
         const int agora = ++emCurso;
@@ -266,7 +266,7 @@ TEST_F(ServicosWeb, UmaConsultaDeStatusPorVez) {
     EXPECT_EQ(maximo.load(), 1);
 }
 
-TEST_F(ServicosWeb, SemClienteSoapTudoVoltaComoNaoEnviado) {
+TEST_F(ServicosWebTest, SemClienteSoapTudoVoltaComoNaoEnviado) {
     TServicosNFCeComponente servicos(config_);
     const int c = WebServicesNaoEnviados::kCodigo;
     const std::shared_ptr<IRetornoEmissaoFiscal> resultados[] = {
@@ -284,7 +284,7 @@ TEST_F(ServicosWeb, SemClienteSoapTudoVoltaComoNaoEnviado) {
     }
 }
 
-TEST_F(ServicosWeb, CertificadoIlegivelNaoChegaAoWebService) {
+TEST_F(ServicosWebTest, CertificadoIlegivelNaoChegaAoWebService) {
     config_->certificado = "CERTIFICADO|não é base64|x";
     const auto r = Servicos().EnviarNFCe(kNFe);
     EXPECT_TRUE(ws_->chamadas.empty());
@@ -293,7 +293,7 @@ TEST_F(ServicosWeb, CertificadoIlegivelNaoChegaAoWebService) {
     EXPECT_TRUE(ws_->chamadas.empty());
 }
 
-TEST_F(ServicosWeb, ContingenciaEmbrulhaOuAssinaConformeANotaTecnica) {
+TEST_F(ServicosWebTest, ContingenciaEmbrulhaOuAssinaConformeANotaTecnica) {
     teste::IniDeTeste ini;
     // The network clock fails fast, so "today" is the local clock.
     const std::string sntp = "[nfe]\r\nservidor_sntp=127.0.0.1:9\r\ntempo_limite_sntp_ms=20\r\n";

@@ -6,8 +6,8 @@
 #include "emission/componente/certificados_teste.h"
 #include "emission/componente/nfe_util_componente.h"
 #include "support/autoridade_simulada.h"
-#include "support/pki_teste.h"
-#include "support/temp_dir.h"
+#include "support/pasta_temporaria.h"
+#include "support/pki_de_teste.h"
 
 namespace zel {
 namespace {
@@ -49,7 +49,7 @@ class NfceUtilSefazTest : public ::testing::Test {
 };
 std::unique_ptr<AutoridadeSimulada> NfceUtilSefazTest::autoridade_;
 
-TEST_F(NfceUtilSefazTest, StatusPrintsTheServicesAnswerOnBothLayouts) {
+TEST_F(NfceUtilSefazTest, StatusImprimeARespostaDoServicoNosDoisLeiautes) {
     autoridade_->DefinirCenario(AutoridadeSimulada::Cenario::kNormal);
     for (const char* v : {"3.10", "4.00"}) {
         auto o = Opcoes();
@@ -63,7 +63,7 @@ TEST_F(NfceUtilSefazTest, StatusPrintsTheServicesAnswerOnBothLayouts) {
     EXPECT_EQ(saida_.str(), "108 - Serviço Paralisado Momentaneamente (curto prazo)\n");
 }
 
-TEST_F(NfceUtilSefazTest, ConsultarPrintsTheProtocol) {
+TEST_F(NfceUtilSefazTest, ConsultarImprimeOProtocolo) {
     autoridade_->DefinirCenario(AutoridadeSimulada::Cenario::kNormal);
     EXPECT_EQ(nfceutil::ConsultarSefaz(Opcoes(), "35261212345678000195650010000001231000001236",
                                        saida_, erro_),
@@ -73,7 +73,7 @@ TEST_F(NfceUtilSefazTest, ConsultarPrintsTheProtocol) {
         << saida_.str();
 }
 
-TEST_F(NfceUtilSefazTest, EnviarWritesTheNfeProcOnlyWhenAuthorised) {
+TEST_F(NfceUtilSefazTest, EnviarGravaONfeProcSoQuandoAutorizada) {
     autoridade_->DefinirCenario(AutoridadeSimulada::Cenario::kNormal);
     const auto arquivo = Assinado();
     EXPECT_EQ(nfceutil::EnviarSefaz(Opcoes(), arquivo, saida_, erro_), 0) << erro_.str();
@@ -88,7 +88,7 @@ TEST_F(NfceUtilSefazTest, EnviarWritesTheNfeProcOnlyWhenAuthorised) {
     EXPECT_TRUE(erro.str().starts_with("539 - ")) << erro.str();
 }
 
-TEST_F(NfceUtilSefazTest, AMissingCaBundleIsAClearError) {
+TEST_F(NfceUtilSefazTest, PacoteDeCasAusenteEhUmErroClaro) {
     auto o = Opcoes();
     o.ca = temp_.Caminho() / "nao-existe.pem";
     EXPECT_EQ(nfceutil::StatusSefaz(o, saida_, erro_), 1);

@@ -13,7 +13,7 @@
 #include "framework/settings/config_sistema_zel.h"
 #include "framework/util/embaralhar.h"
 #include "support/autoridade_simulada.h"
-#include "support/pki_teste.h"
+#include "support/pki_de_teste.h"
 
 namespace zel {
 namespace {
@@ -22,7 +22,7 @@ using teste::PkiDeTeste;
 
 // The services of a branch, built as at start-up from the database, talk to
 // the authority only when nfe/transmitir_sefaz says so.
-class ServicosSefazEscolha : public ::testing::Test {
+class ServicosSefazEscolhaTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         banco_ = std::make_unique<teste::BancoDeTeste>();
@@ -67,17 +67,17 @@ class ServicosSefazEscolha : public ::testing::Test {
     static std::unique_ptr<teste::AutoridadeSimulada> autoridade_;
     teste::AmbienteDados amb_;
 };
-std::unique_ptr<teste::BancoDeTeste> ServicosSefazEscolha::banco_;
-std::unique_ptr<teste::AutoridadeSimulada> ServicosSefazEscolha::autoridade_;
+std::unique_ptr<teste::BancoDeTeste> ServicosSefazEscolhaTest::banco_;
+std::unique_ptr<teste::AutoridadeSimulada> ServicosSefazEscolhaTest::autoridade_;
 
-TEST_F(ServicosSefazEscolha, WithoutTheSettingNothingIsSent) {
+TEST_F(ServicosSefazEscolhaTest, SemAConfiguracaoNadaEhEnviado) {
     const auto antes = autoridade_->Pedidos().size();
     const auto r = Status();
     EXPECT_EQ(r->Codigo(), WebServicesNaoEnviados::kCodigo);
     EXPECT_EQ(autoridade_->Pedidos().size(), antes);
 }
 
-TEST_F(ServicosSefazEscolha, WithTheSettingTheBranchTalksToTheAuthority) {
+TEST_F(ServicosSefazEscolhaTest, ComAConfiguracaoAFilialFalaComASefaz) {
     Nfe("transmitir_sefaz=1\r\nca_autoridade=" + PkiDeTeste::Obter().caPem.string() +
         "\r\ntempo_limite_ws_ms=3000\r\nendereco_ws=" + autoridade_->Endereco() + "\r\n");
     const auto r = Status();
@@ -89,7 +89,7 @@ TEST_F(ServicosSefazEscolha, WithTheSettingTheBranchTalksToTheAuthority) {
     EXPECT_NE(p.mensagem.find("<cUF>35</cUF>"), std::string::npos);
 }
 
-TEST_F(ServicosSefazEscolha, WithTheSettingButNoBundleItSaysSoAndSendsNothing) {
+TEST_F(ServicosSefazEscolhaTest, ComAConfiguracaoMasSemPacoteAvisaENaoEnviaNada) {
     Nfe("transmitir_sefaz=1\r\nendereco_ws=" + autoridade_->Endereco() + "\r\n");
     const auto antes = autoridade_->Pedidos().size();
     const auto r = Status();

@@ -16,7 +16,7 @@ using teste::IItemTeste;
 using teste::TCor;
 using teste::TDocumentoTeste;
 
-class MapeadorColunas : public ::testing::Test {
+class MapeadorColunasTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         teste::RegistrarEntidadesDeTeste();
@@ -49,9 +49,9 @@ class MapeadorColunas : public ::testing::Test {
     static std::unique_ptr<BancoDeTeste> banco_;
     AmbienteDados amb_;
 };
-std::unique_ptr<BancoDeTeste> MapeadorColunas::banco_;
+std::unique_ptr<BancoDeTeste> MapeadorColunasTest::banco_;
 
-TEST_F(MapeadorColunas, ReadsEveryKindFromItsColumn) {
+TEST_F(MapeadorColunasTest, ReadsEveryKindFromItsColumn) {
     const std::string cifrada =
         Embaralhar("E", "São Paulo 'x' \\ y", TConfigSistemaZEL::ChaveEmbaralhar());
     banco_->Executar(
@@ -74,7 +74,7 @@ TEST_F(MapeadorColunas, ReadsEveryKindFromItsColumn) {
     EXPECT_TRUE(d->GetIsPersistent());
 }
 
-TEST_F(MapeadorColunas, NullsReadAsTheTypesZeroAndFlagsAreTrueOnlyForS) {
+TEST_F(MapeadorColunasTest, NullsReadAsTheTypesZeroAndFlagsAreTrueOnlyForS) {
     struct Caso {
         const char* ativo;
         bool esperado;
@@ -97,11 +97,11 @@ TEST_F(MapeadorColunas, NullsReadAsTheTypesZeroAndFlagsAreTrueOnlyForS) {
     }
 }
 
-TEST_F(MapeadorColunas, NoRowGivesNothing) {
+TEST_F(MapeadorColunasTest, NoRowGivesNothing) {
     EXPECT_EQ(Carregar(404), nullptr);
 }
 
-TEST_F(MapeadorColunas, MissingOrBadColumnsFailLoudly) {
+TEST_F(MapeadorColunasTest, MissingOrBadColumnsFailLoudly) {
     banco_->Executar("insert into documento (id, cor) values (1, 3), (2, 1)");
     // A statement that forgot a mapped column.
     auto semNome = dmGerente().AbreDataSetLocal(
@@ -118,7 +118,7 @@ TEST_F(MapeadorColunas, MissingOrBadColumnsFailLoudly) {
     EXPECT_THROW(Carregar(1), Exception);
 }
 
-TEST_F(MapeadorColunas, ListsLoadOneEntityPerRowAndTheSelectListComesFromTheTable) {
+TEST_F(MapeadorColunasTest, ListsLoadOneEntityPerRowAndTheSelectListComesFromTheTable) {
     const auto& props = teste::TItemTeste::StaticProperties();
     EXPECT_EQ(ColunasMapeadas(props), "descricao, quantidade, preco");
     auto dados = dmGerente().AbreDataSetLocal(
@@ -136,7 +136,7 @@ TEST_F(MapeadorColunas, ListsLoadOneEntityPerRowAndTheSelectListComesFromTheTabl
     EXPECT_EQ(nulo.GetDescricao(), "");
 }
 
-TEST_F(MapeadorColunas, PositionsAreFoundPerResultAndSharedByRowsCutFromIt) {
+TEST_F(MapeadorColunasTest, PositionsAreFoundPerResultAndSharedByRowsCutFromIt) {
     banco_->Executar(
         "insert into documento values (7, 1, 'Sete', '', 7.5, 0, null, null, 'S', 'A', 1, 0),"
         " (8, 2, 'Oito', '', 8.25, 0, null, null, 'N', 'B', 2, 0)");

@@ -8,8 +8,8 @@
 #include "framework/core/encoding.h"
 #include "framework/db/connection_info.h"
 #include "framework/db/identificacao_servidor.h"
-#include "support/temp_dir.h"
-#include "support/test_database.h"
+#include "support/banco_de_teste.h"
+#include "support/pasta_temporaria.h"
 
 namespace zel::teste {
 

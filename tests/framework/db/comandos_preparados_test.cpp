@@ -5,7 +5,7 @@
 #include <array>
 
 #include "framework/db/conexao.h"
-#include "support/test_database.h"
+#include "support/banco_de_teste.h"
 
 namespace zel {
 namespace {

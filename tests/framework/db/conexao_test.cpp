@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/test_database.h"
+#include "support/banco_de_teste.h"
 
 namespace zel {
 namespace {

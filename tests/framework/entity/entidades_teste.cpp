@@ -19,4 +19,13 @@ void RegistrarEntidadesDeTeste() {
     (void)registrado;
 }
 
+std::shared_ptr<TItemTeste> NovoItem(const std::string& descricao, int quantidade,
+                                     const char* preco) {
+    auto i = std::make_shared<TItemTeste>();
+    i->SetDescricao(descricao);
+    i->FQuantidade = quantidade;
+    i->FPreco = Currency::Parse(preco);
+    return i;
+}
+
 }  // namespace zel::teste

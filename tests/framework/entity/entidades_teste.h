@@ -195,4 +195,8 @@ class TAgendaTeste : public Entity<TAgendaTeste> {
 // Registers the classes above once (safe to call from every test).
 void RegistrarEntidadesDeTeste();
 
+// An item of the test documents ("12.3456" style price, zero by default).
+std::shared_ptr<TItemTeste> NovoItem(const std::string& descricao, int quantidade,
+                                     const char* preco = "0");
+
 }  // namespace zel::teste

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "entidades_teste.h"
+#include "support/propriedade_esperada.h"
 
 namespace zel::teste {
 namespace {
@@ -82,13 +83,7 @@ TEST_F(FactoryTest, CastsAcrossTheInterfaceDiamond) {
 }
 
 TEST_F(FactoryTest, PropertyTableKeepsAncestorsFirstWithKindsAndTypeNames) {
-    struct Esperado {
-        const char* nome;
-        PropertyKind tipo;
-        const char* nomeTipo;
-        bool somenteLeitura;
-    };
-    const Esperado esperados[] = {
+    const PropriedadeEsperada esperados[] = {
         {"IsPersistent", PropertyKind::Enumeration, "Boolean", true},
         {"Id", PropertyKind::Integer, "Integer", false},
         {"Numero", PropertyKind::Int64, "Int64", false},
@@ -109,14 +104,10 @@ TEST_F(FactoryTest, PropertyTableKeepsAncestorsFirstWithKindsAndTypeNames) {
         {"Troco", PropertyKind::Float, "Currency", false},
     };
     const PropertyList& props = TDocumentoVendaTeste::StaticProperties();
+    ConferirPropriedades(props, esperados);
+    // Every one of them, in this order.
     ASSERT_EQ(props.size(), std::size(esperados));
-    for (std::size_t i = 0; i < props.size(); ++i) {
-        SCOPED_TRACE(esperados[i].nome);
-        EXPECT_EQ(props[i].name, esperados[i].nome);
-        EXPECT_EQ(props[i].Kind(), esperados[i].tipo);
-        EXPECT_EQ(props[i].typeName, esperados[i].nomeTipo);
-        EXPECT_EQ(props[i].IsReadOnly(), esperados[i].somenteLeitura);
-    }
+    for (std::size_t i = 0; i < props.size(); ++i) EXPECT_EQ(props[i].name, esperados[i].nome);
     EXPECT_EQ(FindProperty(props, "tROCO"), &props.back());
     EXPECT_EQ(FindProperty(props, "Inexistente"), nullptr);
 }

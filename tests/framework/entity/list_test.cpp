@@ -5,17 +5,10 @@
 
 #include "entidades_teste.h"
 #include "framework/entity/typed_list.h"
-#include "support/temp_dir.h"
+#include "support/pasta_temporaria.h"
 
 namespace zel::teste {
 namespace {
-
-std::shared_ptr<TItemTeste> Item(const std::string& descricao, int quantidade) {
-    auto i = std::make_shared<TItemTeste>();
-    i->SetDescricao(descricao);
-    i->FQuantidade = quantidade;
-    return i;
-}
 
 std::vector<int> Quantidades(const std::shared_ptr<IBaseList>& lista) {
     std::vector<int> out;
@@ -27,7 +20,7 @@ std::vector<int> Quantidades(const std::shared_ptr<IBaseList>& lista) {
 
 std::shared_ptr<IBaseList> ListaDe(const std::vector<int>& quantidades) {
     auto lista = TFactory::NewList();
-    for (int q : quantidades) lista->Add(Item("i" + std::to_string(q), q));
+    for (int q : quantidades) lista->Add(NovoItem("i" + std::to_string(q), q));
     return lista;
 }
 
@@ -98,7 +91,7 @@ TEST_F(ListTest, BasicOperations) {
     EXPECT_EQ(Quantidades(lista), (std::vector<int>{3, 2, 1}));
     EXPECT_EQ(lista->Remove(dois), 1);
     EXPECT_EQ(lista->Remove(dois), -1);
-    lista->Insert(0, Item("x", 9));
+    lista->Insert(0, NovoItem("x", 9));
     lista->Delete(1);
     EXPECT_EQ(Quantidades(lista), (std::vector<int>{9, 1}));
     EXPECT_EQ(Cast<TItemTeste>(lista->First())->FQuantidade, 9);
@@ -166,7 +159,7 @@ TEST_F(ListTest, TypedWalksNestAndLeaveTheCursorAlone) {
     // Elements added inside the loop belong to later walks.
     int voltas = 0;
     for (auto& item : Itens<IItemTeste>(lista)) {
-        lista->Add(Item(item->GetDescricao() + "'", 0));
+        lista->Add(NovoItem(item->GetDescricao() + "'", 0));
         ++voltas;
     }
     EXPECT_EQ(voltas, 3);
@@ -178,8 +171,8 @@ TEST_F(ListTest, TypedListHoldsAndChecksItsElements) {
     TypedList<IItemTeste> itens;
     EXPECT_TRUE(itens.IsEmpty());
     EXPECT_EQ(itens.begin(), itens.end());
-    itens.Add(Item("a", 1));
-    itens.Add(Item("b", 2));
+    itens.Add(NovoItem("a", 1));
+    itens.Add(NovoItem("b", 2));
     EXPECT_EQ(itens.Count(), 2);
     EXPECT_EQ(itens.Get(1)->GetDescricao(), "b");
     EXPECT_EQ(Quantidades(itens.Lista()), (std::vector<int>{1, 2}));  // the same list
@@ -197,15 +190,15 @@ TEST_F(ListTest, TypedListHoldsAndChecksItsElements) {
     for (auto& item : nenhuma) voltas += item != nullptr;
     EXPECT_EQ(voltas, 0);
     EXPECT_EQ(nenhuma.Count(), 0);
-    EXPECT_THROW(nenhuma.Add(Item("x", 1)), Exception);
+    EXPECT_THROW(nenhuma.Add(NovoItem("x", 1)), Exception);
 }
 
 TEST_F(ListTest, TypedListPropertiesKeepTheListXmlForm) {
     TCaixaTeste caixa;
-    caixa.FItens.Add(Item("a", 1));
-    caixa.FItens.Add(Item("b", 2));
+    caixa.FItens.Add(NovoItem("a", 1));
+    caixa.FItens.Add(NovoItem("b", 2));
     caixa.FOutros = TypedList<IItemTeste>();
-    caixa.FOutros.Add(Item("c", 3));
+    caixa.FOutros.Add(NovoItem("c", 3));
     const std::string xml = caixa.ToXML();
     EXPECT_NE(xml.find("<Itens Type=\"TBaseList\">" + caixa.FItens.Lista()->ToXML(false) +
                        "</Itens><Outros Type=\"TBaseList\">"),

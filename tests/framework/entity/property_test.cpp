@@ -6,6 +6,7 @@
 #include <string>
 
 #include "entidades_teste.h"
+#include "support/propriedade_esperada.h"
 
 namespace zel::teste {
 namespace {
@@ -17,35 +18,15 @@ std::shared_ptr<TAgendaTeste> NovaAgenda() {
     return Cast<TAgendaTeste>(TFactory::CreateEntity("AgendaTeste"));
 }
 
-std::shared_ptr<TItemTeste> Item(const std::string& descricao, int quantidade) {
-    auto i = std::make_shared<TItemTeste>();
-    i->SetDescricao(descricao);
-    i->FQuantidade = quantidade;
-    i->FPreco = Currency::Parse("2.5");
-    return i;
-}
-
 TEST(Property, SetAndObjectKindsInTheTable) {
-    struct Caso {
-        const char* nome;
-        PropertyKind tipo;
-        const char* nomeDoTipo;
-        bool somenteLeitura;
-    } casos[] = {
+    const PropriedadeEsperada esperadas[] = {
         {"Dias", PropertyKind::Set, "TDiasSemana", false},
         {"Responsavel", PropertyKind::Object, "TItemTeste", false},
         {"Anotacoes", PropertyKind::Object, "TAnotacoesTeste", false},
         {"Origem", PropertyKind::Object, "TItemTeste", true},
     };
     const PropertyList& props = TAgendaTeste::StaticProperties();
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nome);
-        const Property* p = FindProperty(props, c.nome);
-        ASSERT_NE(p, nullptr);
-        EXPECT_EQ(p->Kind(), c.tipo);
-        EXPECT_EQ(p->typeName, c.nomeDoTipo);
-        EXPECT_EQ(p->IsReadOnly(), c.somenteLeitura);
-    }
+    ConferirPropriedades(props, esperadas);
     // The set's elements are named by the enumeration's own table.
     EXPECT_EQ(FindProperty(props, "Dias")->enumNames.typeName, "TDiaSemana");
 }
@@ -111,7 +92,7 @@ TEST(Property, SetIsReadFromCommaSeparatedNames) {
 TEST(Property, ObjectReferenceToAnEntityIsWrittenNestedAndReadAsANewEntity) {
     auto agenda = NovaAgenda();
     agenda->FNome = "Plantão";
-    agenda->FResponsavel = Item("Ana & <Bia>", 3);
+    agenda->FResponsavel = NovoItem("Ana & <Bia>", 3, "2.5");
     const std::string xml = agenda->ToXML();
     EXPECT_NE(xml.find("<Responsavel Type=\"ItemTeste\">"
                        "<IsPersistent Type=\"Boolean\">False</IsPersistent>"
@@ -135,7 +116,7 @@ TEST(Property, ObjectThatIsNoEntityOrIsReadOnlyOrEmptyIsNeitherWrittenNorRead) {
     auto agenda = NovaAgenda();
     agenda->FAnotacoes = std::make_shared<TAnotacoesTeste>();
     agenda->FAnotacoes->linhas = {"ligar ao fornecedor"};
-    agenda->FOrigem = Item("origem", 1);
+    agenda->FOrigem = NovoItem("origem", 1, "2.5");
     const std::string xml = agenda->ToXML();
     EXPECT_EQ(xml.find("<Anotacoes"), std::string::npos) << xml;
     EXPECT_EQ(xml.find("<Responsavel"), std::string::npos) << xml;  // unassigned
@@ -143,7 +124,7 @@ TEST(Property, ObjectThatIsNoEntityOrIsReadOnlyOrEmptyIsNeitherWrittenNorRead) {
 
     // Read-only: skipped; the object held stays.
     auto lida = NovaAgenda();
-    const auto mantida = Item("mantida", 2);
+    const auto mantida = NovoItem("mantida", 2, "2.5");
     lida->FOrigem = mantida;
     lida->FromXML(xml);
     EXPECT_EQ(lida->FOrigem, mantida);
@@ -153,7 +134,7 @@ TEST(Property, ObjectThatIsNoEntityOrIsReadOnlyOrEmptyIsNeitherWrittenNorRead) {
 
 TEST(Property, ObjectOfAnotherClassIsNotAssignedAndAnUnknownTypeRaises) {
     auto agenda = NovaAgenda();
-    const auto antes = Item("antes", 1);
+    const auto antes = NovoItem("antes", 1, "2.5");
     agenda->FResponsavel = antes;
     // "DocumentoVendaTeste" is an entity, but not a TItemTeste.
     agenda->FromXML(

@@ -6,14 +6,6 @@
 namespace zel::teste {
 namespace {
 
-std::shared_ptr<TItemTeste> Item(const std::string& descricao, int quantidade) {
-    auto i = Cast<TItemTeste>(TFactory::CreateEntity("ItemTeste"));
-    i->SetDescricao(descricao);
-    i->FQuantidade = quantidade;
-    i->FPreco = Currency::Parse("12.3456");
-    return i;
-}
-
 class XmlTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -30,11 +22,11 @@ class XmlTest : public ::testing::Test {
         doc->FSituacao = 'S';
         doc->FCor = TCor::corVermelho;
         doc->FAnotacao = Variant("nota ç");
-        doc->FPrincipal = Item("Dipirona 500mg", 2);
-        doc->FItens->Add(Item("Ácido & cia", 1));
-        doc->FItens->Add(Item("B<2>", 3));
+        doc->FPrincipal = NovoItem("Dipirona 500mg", 2, "12.3456");
+        doc->FItens->Add(NovoItem("Ácido & cia", 1, "12.3456"));
+        doc->FItens->Add(NovoItem("B<2>", 3, "12.3456"));
         doc->FExtras = TFactory::NewList();
-        doc->FExtras->Add(Item("extra", 5));
+        doc->FExtras->Add(NovoItem("extra", 5, "12.3456"));
         doc->SetTroco(Currency::FromInteger(3));
     }
 
@@ -42,7 +34,7 @@ class XmlTest : public ::testing::Test {
 };
 
 TEST_F(XmlTest, WritesTheExactFormOfASmallEntity) {
-    const auto item = Item("a<b & ç", 0);
+    const auto item = NovoItem("a<b & ç", 0, "12.3456");
     EXPECT_EQ(item->ToXML(),
               "<Item Type=\"ItemTeste\">"
               "<IsPersistent Type=\"Boolean\">False</IsPersistent>"

@@ -9,8 +9,8 @@
 #include "framework/core/errors.h"
 #include "framework/settings/data_hora_utc.h"
 #include "respondedor_sntp.h"
-#include "support/fake_clock.h"
-#include "support/temp_dir.h"
+#include "support/pasta_temporaria.h"
+#include "support/relogio_de_teste.h"
 
 namespace zel {
 namespace {
@@ -19,7 +19,7 @@ using Config = TConfigSistemaZEL;
 
 // Each test gets its own application folder, so "sistema_zel.ini" starts
 // missing, and a clean store code.
-class ConfigSistemaZEL : public ::testing::Test {
+class ConfigSistemaZELTest : public ::testing::Test {
   protected:
     void SetUp() override {
         setenv("ZEL_APP_DIR", pasta_.Caminho().c_str(), 1);
@@ -42,7 +42,7 @@ class ConfigSistemaZEL : public ::testing::Test {
     teste::PastaTemporaria pasta_;
 };
 
-TEST_F(ConfigSistemaZEL, ReadsKeysWithTheirDefaults) {
+TEST_F(ConfigSistemaZELTest, ReadsKeysWithTheirDefaults) {
     struct Caso {
         const char* nome;
         const char* ini;  // nullptr: no file at all
@@ -91,7 +91,7 @@ TEST_F(ConfigSistemaZEL, ReadsKeysWithTheirDefaults) {
     }
 }
 
-TEST_F(ConfigSistemaZEL, AChangedFileIsSeenAtTheNextRead) {
+TEST_F(ConfigSistemaZELTest, AChangedFileIsSeenAtTheNextRead) {
     Ini("[venda]\nnumcaixa=3\n");
     EXPECT_EQ(Config::NumCaixa(), "3");
     Ini("[venda]\nnumcaixa=4\n");
@@ -100,7 +100,7 @@ TEST_F(ConfigSistemaZEL, AChangedFileIsSeenAtTheNextRead) {
     EXPECT_EQ(Config::NumCaixa(), "1");
 }
 
-TEST_F(ConfigSistemaZEL, LojasLeramComesFromTheBranchUntilAStoreCodeIsSet) {
+TEST_F(ConfigSistemaZELTest, LojasLeramComesFromTheBranchUntilAStoreCodeIsSet) {
     Ini("[FilialMatriz]\nusa_fislogica=1\nCodLogica=1\n");
     EXPECT_EQ(Config::LojasLeram(), "*");
     Config::SetLojasLeram("   ");  // blank: still computed from the branch
@@ -114,7 +114,7 @@ TEST_F(ConfigSistemaZEL, LojasLeramComesFromTheBranchUntilAStoreCodeIsSet) {
     EXPECT_EQ(Config::LojasLeram(), "+");  // branch 40
 }
 
-TEST_F(ConfigSistemaZEL, LojasLeramFailsForABranchThatIsNotANumberOrHasNoMark) {
+TEST_F(ConfigSistemaZELTest, LojasLeramFailsForABranchThatIsNotANumberOrHasNoMark) {
     Ini("[FilialMatriz]\nusa_fislogica=1\nCodLogica=doze\n");
     EXPECT_THROW(Config::LojasLeram(), Exception);
     Ini("[FilialMatriz]\nusa_fislogica=1\nCodLogica=80\n");
@@ -127,7 +127,7 @@ TEST_F(ConfigSistemaZEL, LojasLeramFailsForABranchThatIsNotANumberOrHasNoMark) {
     }
 }
 
-TEST_F(ConfigSistemaZEL, NT2015002VigenteComparesTodayWithTheConfiguredDate) {
+TEST_F(ConfigSistemaZELTest, NT2015002VigenteComparesTodayWithTheConfiguredDate) {
     teste::RelogioDeTeste relogio(TDateTime::Encode(2024, 1, 1, 23, 59, 0));
     struct Caso {
         const char* data;  // nullptr: key missing (08/12/2015)
@@ -149,7 +149,7 @@ TEST_F(ConfigSistemaZEL, NT2015002VigenteComparesTodayWithTheConfiguredDate) {
     }
 }
 
-TEST_F(ConfigSistemaZEL, ADateSettingThatIsNotADateIsNamedAtStartup) {
+TEST_F(ConfigSistemaZELTest, ADateSettingThatIsNotADateIsNamedAtStartup) {
     for (const char* invalida : {"31/02/2015", "abc", "2015-12-08", "", "32/12/2015"}) {
         SCOPED_TRACE(invalida);
         Ini(std::string("[nfe]\ndata_nt_2015_002=") + invalida + "\n");
@@ -170,7 +170,7 @@ TEST_F(ConfigSistemaZEL, ADateSettingThatIsNotADateIsNamedAtStartup) {
     EXPECT_NO_THROW(Config::VerificarConfiguracao());
 }
 
-TEST_F(ConfigSistemaZEL, NT2015002VigenteGoesByTheNetworkTime) {
+TEST_F(ConfigSistemaZELTest, NT2015002VigenteGoesByTheNetworkTime) {
     // The machine's clock says 2024; the time server says 2031.
     teste::RelogioDeTeste relogio(TDateTime::Encode(2024, 1, 1));
     const std::int64_t ms2031 = 1925035200000LL;  // 2031-01-01T12:00:00Z
@@ -185,7 +185,7 @@ TEST_F(ConfigSistemaZEL, NT2015002VigenteGoesByTheNetworkTime) {
     EXPECT_EQ(servidor.Pedidos(), 2);  // asked at every call
 }
 
-TEST_F(ConfigSistemaZEL, DataHoraAtualFallsBackToTheLocalClock) {
+TEST_F(ConfigSistemaZELTest, DataHoraAtualFallsBackToTheLocalClock) {
     const TDateTime agora = TDateTime::Encode(2024, 5, 6, 7, 8, 9, 10);
     teste::RelogioDeTeste relogio(agora);
     teste::RespondedorSNTP mudo(
@@ -200,7 +200,7 @@ TEST_F(ConfigSistemaZEL, DataHoraAtualFallsBackToTheLocalClock) {
     EXPECT_EQ(mudo.Pedidos(4), 4);
 }
 
-TEST_F(ConfigSistemaZEL, ChaveEmbaralharFromDefaultSettingOrEnvironment) {
+TEST_F(ConfigSistemaZELTest, ChaveEmbaralharFromDefaultSettingOrEnvironment) {
     EXPECT_EQ(Config::ChaveEmbaralhar(), "Zq7#Lm");
     Ini("[seguranca]\nchave_embaralhar=k3Y!9p\n");
     EXPECT_EQ(Config::ChaveEmbaralhar(), "k3Y!9p");
@@ -208,7 +208,7 @@ TEST_F(ConfigSistemaZEL, ChaveEmbaralharFromDefaultSettingOrEnvironment) {
     EXPECT_EQ(Config::ChaveEmbaralhar(), "Ámbar1");
 }
 
-TEST_F(ConfigSistemaZEL, AKeyOfAnotherLengthFailsWithoutShowingIt) {
+TEST_F(ConfigSistemaZELTest, AKeyOfAnotherLengthFailsWithoutShowingIt) {
     for (const char* chave : {"curta", "longa-demais"}) {
         SCOPED_TRACE(chave);
         Ini(std::string("[seguranca]\nchave_embaralhar=") + chave + "\n");

@@ -9,8 +9,8 @@
 #include "framework/db/connection_info.h"
 #include "framework/db/identificacao_servidor.h"
 #include "framework/settings/config_sistema_zel.h"
-#include "support/temp_dir.h"
-#include "support/test_database.h"
+#include "support/banco_de_teste.h"
+#include "support/pasta_temporaria.h"
 
 namespace zel {
 namespace {
@@ -29,7 +29,7 @@ std::string Hex(const std::string& texto) {
 
 // This installation's branch read from the server identification of a real
 // database, reached through a connection.conf in the application folder.
-class FilialIdDoServidor : public ::testing::Test {
+class FilialIdDoServidorTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { banco_ = std::make_unique<teste::BancoDeTeste>(); }
     static void TearDownTestSuite() { banco_.reset(); }
@@ -60,9 +60,9 @@ class FilialIdDoServidor : public ::testing::Test {
     teste::PastaTemporaria pasta_;
 };
 
-std::unique_ptr<teste::BancoDeTeste> FilialIdDoServidor::banco_;
+std::unique_ptr<teste::BancoDeTeste> FilialIdDoServidorTest::banco_;
 
-TEST_F(FilialIdDoServidor, ComesFromTheServerUnlessUsaFislogicaIsExactlyOne) {
+TEST_F(FilialIdDoServidorTest, ComesFromTheServerUnlessUsaFislogicaIsExactlyOne) {
     banco_->Executar("insert into identificacao_servidor (filial_id) values (27)");
     struct Caso {
         const char* ini;
@@ -83,7 +83,7 @@ TEST_F(FilialIdDoServidor, ComesFromTheServerUnlessUsaFislogicaIsExactlyOne) {
     }
 }
 
-TEST_F(FilialIdDoServidor, AMissingIdentificationFailsAndIsReadAgainNextTime) {
+TEST_F(FilialIdDoServidorTest, AMissingIdentificationFailsAndIsReadAgainNextTime) {
     Ini("[FilialMatriz]\nusa_fislogica=0\n");
     try {
         Config::FilialId();

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "framework/core/errors.h"
-#include "support/temp_dir.h"
+#include "support/pasta_temporaria.h"
 
 namespace zel {
 namespace {

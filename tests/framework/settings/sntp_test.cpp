@@ -8,7 +8,7 @@
 
 #include "framework/settings/data_hora_utc.h"
 #include "respondedor_sntp.h"
-#include "support/temp_dir.h"
+#include "support/pasta_temporaria.h"
 
 namespace zel {
 namespace {

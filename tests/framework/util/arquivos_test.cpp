@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/errors.h"
-#include "support/temp_dir.h"
+#include "support/pasta_temporaria.h"
 
 namespace fs = std::filesystem;
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/scripted_interaction.h"
+#include "support/interacao_roteirizada.h"
 
 namespace zel {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "framework/db/arquivo_conexao_teste.h"
-#include "support/temp_dir.h"
+#include "support/pasta_temporaria.h"
 
 namespace zel {
 namespace {
@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 const std::string kChave = "35260312345678000199650010000000019000000011";
 
 // The suite's Windows folders mapped below a temporary root by sistema_zel.ini.
-class CopiaSeguranca : public ::testing::Test {
+class CopiaSegurancaTest : public ::testing::Test {
   protected:
     void SetUp() override {
         std::ofstream(app_.Caminho() / "sistema_zel.ini")
@@ -30,7 +30,7 @@ class CopiaSeguranca : public ::testing::Test {
     teste::PastaTemporaria raiz_;
 };
 
-TEST_F(CopiaSeguranca, DeletesOnlyTheKeysFileInsideTheMappedFolder) {
+TEST_F(CopiaSegurancaTest, DeletesOnlyTheKeysFileInsideTheMappedFolder) {
     // A Windows folder setting without the final backslash: a folder that
     // does not exist is said so and never created.
     const fs::path pasta = Suite() / "C" / "NFCe" / "backup";
@@ -64,7 +64,7 @@ TEST_F(CopiaSeguranca, DeletesOnlyTheKeysFileInsideTheMappedFolder) {
     EXPECT_TRUE(fs::is_directory(pasta / (kChave + "-nfce.xml")));
 }
 
-TEST_F(CopiaSeguranca, AFolderThatIsAFileMeansNoDeletionAndNoError) {
+TEST_F(CopiaSegurancaTest, AFolderThatIsAFileMeansNoDeletionAndNoError) {
     fs::create_directories(Suite());
     std::ofstream(Suite() / "arquivo") << "x";
     EXPECT_EQ(ApagarCopiaSeguranca("arquivo\\sub", kChave), ResultadoCopia::PastaAusente);

@@ -25,12 +25,12 @@
 #include "reassinar/candidato.h"
 #include "reassinar/lista_candidatos.h"
 #include "reassinar/passos/fabrica_passos_nota_banco.h"
-#include "support/temp_dir.h"
-#include "support/test_database.h"
+#include "support/banco_de_teste.h"
+#include "support/pasta_temporaria.h"
 
 namespace zel::teste {
 
-class DemoReassinatura : public ::testing::Test {
+class DemoReassinaturaTest : public ::testing::Test {
   protected:
     static constexpr int kLojas[] = {3, 4};
 

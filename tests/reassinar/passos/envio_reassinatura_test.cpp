@@ -19,7 +19,7 @@
 #include "reassinar/passos/fabrica_passos_nota_banco.h"
 #include "reassinar/reassinador.h"
 #include "support/autoridade_simulada.h"
-#include "support/pki_teste.h"
+#include "support/pki_de_teste.h"
 
 namespace zel {
 namespace {
@@ -28,7 +28,7 @@ using C = teste::AutoridadeSimulada::Cenario;
 using D = TResultadoNota::Desfecho;
 using E = TEnvioNota::Desfecho;
 
-class EnvioReassinatura : public teste::DemoReassinatura {
+class EnvioReassinaturaTest : public teste::DemoReassinaturaTest {
   protected:
     // One stand-in for the suite: the server's certificate from the test CA,
     // the stores' (self-signed) certificate as the only accepted client.
@@ -41,7 +41,7 @@ class EnvioReassinatura : public teste::DemoReassinatura {
     static void TearDownTestSuite() { autoridade_.reset(); }
 
     void SetUp() override {
-        teste::DemoReassinatura::SetUp();
+        teste::DemoReassinaturaTest::SetUp();
         autoridade_->DefinirCenario(C::kNormal);
         EscreverIniEnvio(true, teste::PkiDeTeste::Obter().caPem.string());
     }
@@ -79,7 +79,7 @@ class EnvioReassinatura : public teste::DemoReassinatura {
 
     static std::unique_ptr<teste::AutoridadeSimulada> autoridade_;
 };
-std::unique_ptr<teste::AutoridadeSimulada> EnvioReassinatura::autoridade_;
+std::unique_ptr<teste::AutoridadeSimulada> EnvioReassinaturaTest::autoridade_;
 
 // Each scenario of the authority over every candidate of both stores (both
 // layouts), each on a fresh demo: what the summary says and what the
@@ -99,10 +99,10 @@ const CenarioEnvio kCenarios[] = {
     {"pagina_html", C::kPaginaHtml, 0, "", E::NaoEnviada},
 };
 
-class EnvioPorCenario : public EnvioReassinatura,
-                        public ::testing::WithParamInterface<CenarioEnvio> {};
+class EnvioPorCenarioTest : public EnvioReassinaturaTest,
+                            public ::testing::WithParamInterface<CenarioEnvio> {};
 
-TEST_P(EnvioPorCenario, EachAnswerIsStoredAsTheReturnUpdateWritesIt) {
+TEST_P(EnvioPorCenarioTest, EachAnswerIsStoredAsTheReturnUpdateWritesIt) {
     const CenarioEnvio& c = GetParam();
     {
         autoridade_->DefinirCenario(c.cenario, c.cStat, c.motivo);
@@ -175,13 +175,13 @@ TEST_P(EnvioPorCenario, EachAnswerIsStoredAsTheReturnUpdateWritesIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cenarios, EnvioPorCenario, ::testing::ValuesIn(kCenarios),
+INSTANTIATE_TEST_SUITE_P(Cenarios, EnvioPorCenarioTest, ::testing::ValuesIn(kCenarios),
                          [](const auto& p) { return std::string(p.param.nome); });
 
 // One run that meets the three answers, through reassinar-nfce --enviar: one
 // line per candidate with the authority's answer, the summary's counts, a
 // non-zero exit, and the rejected document listed again with its reason.
-TEST_F(EnvioReassinatura, TheCommandLineReportsEachAnswerOnItsLine) {
+TEST_F(EnvioReassinaturaTest, TheCommandLineReportsEachAnswerOnItsLine) {
     ClonarDocumento(101, 201);
     const auto candidatas = Candidatas(3);
     ASSERT_GE(candidatas.size(), 4u);
@@ -256,7 +256,7 @@ TEST_F(EnvioReassinatura, TheCommandLineReportsEachAnswerOnItsLine) {
 
 // Sending asked for with the transmission off or without the authorities'
 // chain: the run stops before any document and says which setting.
-TEST_F(EnvioReassinatura, WithoutTransmissionOrChainTheRunStopsBeforeAnyDocument) {
+TEST_F(EnvioReassinaturaTest, WithoutTransmissionOrChainTheRunStopsBeforeAnyDocument) {
     struct Caso {
         bool transmitir;
         std::string ca;

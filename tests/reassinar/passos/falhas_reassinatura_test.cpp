@@ -6,63 +6,41 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "demo_reassinatura.h"
 #include "framework/db/conexao.h"
 #include "reassinar/passos/gravacao_grupo.h"
 #include "reassinar/reassinador.h"
+#include "support/passos_roteirizados.h"
 
 namespace zel {
 namespace {
 
 using D = TResultadoNota::Desfecho;
 
-// The real steps, with the XML of one document spoiled before our component
-// signs it: the component's own refusal is what the run sees.
-class PassosComAssinaturaRecusada : public IPassosNota {
+// The real steps under a script that injects its faults on the real
+// layers: the XML of one document cut before our component signs it (the
+// component's own refusal is what the run sees), the session killed before
+// a write.
+class FabricaRoteirizadaReal : public TFabricaPassosNotaBanco {
   public:
-    PassosComAssinaturaRecusada(std::unique_ptr<IPassosNota> real, int alvo)
-        : real_(std::move(real)), alvo_(alvo) {}
-    std::optional<std::string> Iniciar() override { return real_->Iniciar(); }
-    void Terminar() override { real_->Terminar(); }
-    TLimitesGravacao Limites() override { return real_->Limites(); }
-    void Antecipar(const std::vector<int>& ids) override { real_->Antecipar(ids); }
-    TNotaCarregada Carregar(const TCandidato& c) override {
-        atual_ = c.NotaFiscalId;
-        return real_->Carregar(c);
+    FabricaRoteirizadaReal() : TFabricaPassosNotaBanco(1, nullptr) {}
+    // The XML of this document reaches the signature cut in half.
+    explicit FabricaRoteirizadaReal(int alvo) : FabricaRoteirizadaReal() {
+        roteiro.falhas[alvo] = teste::RoteiroPassos::Falha::XmlCortado;
     }
-    TXmlGerado Gerar() override { return real_->Gerar(); }
-    std::function<TXmlAssinado()> Assinatura(const std::string& xml) override {
-        return real_->Assinatura(atual_ == alvo_ ? xml.substr(0, xml.size() / 2) : xml);
-    }
-    std::vector<TGravacaoNota> Gravar(const std::vector<TNotaPronta>& n) override {
-        return real_->Gravar(n);
-    }
-    void Gravada(const TNotaPronta& n) override { real_->Gravada(n); }
-    std::vector<std::string> Avisos() override { return real_->Avisos(); }
-
-  private:
-    std::unique_ptr<IPassosNota> real_;
-    int alvo_, atual_ = 0;
-};
-
-class FabricaComAssinaturaRecusada : public TFabricaPassosNotaBanco {
-  public:
-    explicit FabricaComAssinaturaRecusada(int alvo)
-        : TFabricaPassosNotaBanco(1, nullptr), alvo_(alvo) {}
     std::unique_ptr<IPassosNota> Criar(int filial) override {
-        return std::make_unique<PassosComAssinaturaRecusada>(TFabricaPassosNotaBanco::Criar(filial),
-                                                             alvo_);
+        return std::make_unique<teste::PassosRoteirizados>(roteiro,
+                                                           TFabricaPassosNotaBanco::Criar(filial));
     }
-
-  private:
-    int alvo_;
+    teste::RoteiroPassos roteiro;
 };
 
-class FalhasReassinatura : public teste::DemoReassinatura {
+class FalhasReassinaturaTest : public teste::DemoReassinaturaTest {
   protected:
     void SetUp() override {
-        DemoReassinatura::SetUp();
+        DemoReassinaturaTest::SetUp();
         linhas_ = Candidatas(3);
         ASSERT_GE(linhas_.size(), 3u) << "store 3 of the demo needs three candidates";
     }
@@ -108,7 +86,7 @@ struct FalhaDePasso {
     bool continuaListada = true;
 };
 
-class FalhaDePassoTest : public FalhasReassinatura,
+class FalhaDePassoTest : public FalhasReassinaturaTest,
                          public ::testing::WithParamInterface<FalhaDePasso> {};
 
 TEST_P(FalhaDePassoTest, TheDocumentStaysRefusedAndTheRunGoesOn) {
@@ -121,7 +99,9 @@ TEST_P(FalhaDePassoTest, TheDocumentStaysRefusedAndTheRunGoesOn) {
         banco_->Executar(sql);
     }
     const std::string antes = Estado(1);
-    FabricaComAssinaturaRecusada fabrica(c.assinaturaRecusada ? Id(1) : -1);
+    FabricaRoteirizadaReal fabrica;
+    if (c.assinaturaRecusada)
+        fabrica.roteiro.falhas[Id(1)] = teste::RoteiroPassos::Falha::XmlCortado;
     const auto resumo = Reassinar(fabrica);
     EXPECT_FALSE(resumo.Interrompida);
     EXPECT_EQ(Nota(resumo, 0).Resultado, D::Reassinada) << Nota(resumo, 0).Motivo;
@@ -185,8 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // With the QR code a refusal of the component is that document's failure
 // too: it stays listed and the run goes on.
-TEST_F(FalhasReassinatura, ARefusedQrCodeSignatureIsThatDocumentsFailure) {
-    FabricaComAssinaturaRecusada fabrica(Id(1));
+TEST_F(FalhasReassinaturaTest, ARefusedQrCodeSignatureIsThatDocumentsFailure) {
+    FabricaRoteirizadaReal fabrica(Id(1));
     const std::string antes = Estado(1);
     const auto resumo = Reassinar(fabrica);
     EXPECT_FALSE(resumo.Interrompida);
@@ -210,7 +190,7 @@ struct FalhaDeGravacao {
 // not (MyISAM): every document ends either re-signed or listed with its
 // refusal intact.
 class FalhaDeGravacaoTest
-    : public FalhasReassinatura,
+    : public FalhasReassinaturaTest,
       public ::testing::WithParamInterface<std::tuple<FalhaDeGravacao, const char*>> {};
 
 TEST_P(FalhaDeGravacaoTest, TheRunEndsThereWithTheDocumentStillListed) {
@@ -222,9 +202,10 @@ TEST_P(FalhaDeGravacaoTest, TheRunEndsThereWithTheDocumentStillListed) {
     std::snprintf(gatilho, sizeof gatilho, falha.gatilho, Id(1));
     banco_->Executar(gatilho);
     const std::string terceiro = Estado(2);
-    const std::string recusa =
-        Valor("select concat_ws('|', cod_retorno_sefaz, msg_retorno_sefaz) from "
-              "nota_fiscal_status_envio" + Onde(1));
+    const std::string recusa = Valor(
+        "select concat_ws('|', cod_retorno_sefaz, msg_retorno_sefaz) from "
+        "nota_fiscal_status_envio" +
+        Onde(1));
     TFabricaPassosNotaBanco fabrica(1, nullptr);
     const auto resumo = Reassinar(fabrica);
     EXPECT_TRUE(resumo.Interrompida);
@@ -237,7 +218,8 @@ TEST_P(FalhaDeGravacaoTest, TheRunEndsThereWithTheDocumentStillListed) {
     EXPECT_FALSE(Listada(0));
     EXPECT_TRUE(Listada(1));
     EXPECT_EQ(Valor("select concat_ws('|', cod_retorno_sefaz, msg_retorno_sefaz) from "
-                    "nota_fiscal_status_envio" + Onde(1)),
+                    "nota_fiscal_status_envio" +
+                    Onde(1)),
               recusa);
     EXPECT_EQ(Estado(2), terceiro);
     const bool transacional = std::string(motor) == "InnoDB";
@@ -248,21 +230,22 @@ TEST_P(FalhaDeGravacaoTest, TheRunEndsThereWithTheDocumentStillListed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Gravacoes, FalhaDeGravacaoTest,
-    ::testing::Combine(::testing::Values(
-        FalhaDeGravacao{"status_e_digest",
-                        "create trigger falha before update on nota_fiscal for each row "
-                        "if new.nota_fiscal_id = %d and not (new.digest_value <=> "
-                        "old.digest_value) then signal sqlstate '45000' set message_text = "
-                        "'falha simulada de gravação'; end if"},
-        FalhaDeGravacao{"xml",
-                        "create trigger falha before insert on xml_nfe for each row "
-                        "if new.nota_fiscal_id = %d then signal sqlstate '45000' set "
-                        "message_text = 'falha simulada de gravação'; end if"},
-        FalhaDeGravacao{"recusa",
-                        "create trigger falha before update on nota_fiscal_status_envio for "
-                        "each row if new.nota_fiscal_id = %d then signal sqlstate '45000' set "
-                        "message_text = 'falha simulada de gravação'; end if"}),
-                       ::testing::Values("InnoDB", "MyISAM")),
+    ::testing::Combine(
+        ::testing::Values(
+            FalhaDeGravacao{"status_e_digest",
+                            "create trigger falha before update on nota_fiscal for each row "
+                            "if new.nota_fiscal_id = %d and not (new.digest_value <=> "
+                            "old.digest_value) then signal sqlstate '45000' set message_text = "
+                            "'falha simulada de gravação'; end if"},
+            FalhaDeGravacao{"xml",
+                            "create trigger falha before insert on xml_nfe for each row "
+                            "if new.nota_fiscal_id = %d then signal sqlstate '45000' set "
+                            "message_text = 'falha simulada de gravação'; end if"},
+            FalhaDeGravacao{"recusa",
+                            "create trigger falha before update on nota_fiscal_status_envio for "
+                            "each row if new.nota_fiscal_id = %d then signal sqlstate '45000' set "
+                            "message_text = 'falha simulada de gravação'; end if"}),
+        ::testing::Values("InnoDB", "MyISAM")),
     [](const auto& p) {
         return std::string(std::get<0>(p.param).nome) + "_" + std::get<1>(p.param);
     });
@@ -271,15 +254,15 @@ INSTANTIATE_TEST_SUITE_P(
 // leaves every row of the group as it was; a document that changed since it
 // was loaded is answered "alterada", nothing of it written, and the others
 // are written.
-TEST_F(FalhasReassinatura, AGroupIsWrittenWholeOrNotAtAll) {
+TEST_F(FalhasReassinaturaTest, AGroupIsWrittenWholeOrNotAtAll) {
     const std::string xml = "<NFe>Farmácia São João — ação</NFe>";
     auto pronta = [&](std::size_t i, std::string x) {
-        return TNotaPronta{Id(i), linhas_[i].Chave, linhas_[i].Chave, std::nullopt, "digest",
-                           std::move(x)};
+        return TNotaPronta{Id(i),        linhas_[i].Chave, linhas_[i].Chave,
+                           std::nullopt, "digest",         std::move(x)};
     };
     const std::string antes0 = Estado(0), antes1 = Estado(1);
-    EXPECT_ANY_THROW(GravarGrupoReassinadas(
-        3, {pronta(0, xml), pronta(1, "<NFe>\xF0\x9F\x98\x80</NFe>")}));
+    EXPECT_ANY_THROW(
+        GravarGrupoReassinadas(3, {pronta(0, xml), pronta(1, "<NFe>\xF0\x9F\x98\x80</NFe>")}));
     EXPECT_EQ(Estado(0), antes0);
     banco_->Executar(
         "create trigger falha before insert on xml_nfe for each row if new.nota_fiscal_id = " +
@@ -307,7 +290,7 @@ TEST_F(FalhasReassinatura, AGroupIsWrittenWholeOrNotAtAll) {
 
 // One run per branch: while another session holds the branch, a run says
 // who and touches nothing.
-TEST_F(FalhasReassinatura, ASecondRunOverTheSameBranchSaysWhoHoldsItAndStops) {
+TEST_F(FalhasReassinaturaTest, ASecondRunOverTheSameBranchSaysWhoHoldsItAndStops) {
     Conexao outra;
     outra.Conectar(dmGerente().DBLocal().Dados());
     outra.Abrir("select get_lock('reassinar_nfce_filial_3', 0) as ok");
@@ -330,32 +313,16 @@ TEST_F(FalhasReassinatura, ASecondRunOverTheSameBranchSaysWhoHoldsItAndStops) {
 
 // The run's session killed before a group is written: it is made again once
 // and the group written.
-class PassosComSessaoDerrubada : public PassosComAssinaturaRecusada {
-  public:
-    using PassosComAssinaturaRecusada::PassosComAssinaturaRecusada;
-    std::vector<TGravacaoNota> Gravar(const std::vector<TNotaPronta>& n) override {
-        if (!derrubada_) {
-            derrubada_ = true;
-            auto id = dmGerente().DBLocal().Abrir("select connection_id() as id");
-            Conexao outra;
-            outra.Conectar(dmGerente().DBLocal().Dados());
-            outra.Executar("kill connection " + id->AsString("id"));
-        }
-        return PassosComAssinaturaRecusada::Gravar(n);
-    }
-
-  private:
-    bool derrubada_ = false;
-};
-
-TEST_F(FalhasReassinatura, ASessionLostBeforeAGroupIsMadeAgainOnce) {
-    struct Fabrica : TFabricaPassosNotaBanco {
-        Fabrica() : TFabricaPassosNotaBanco(1, nullptr) {}
-        std::unique_ptr<IPassosNota> Criar(int filial) override {
-            return std::make_unique<PassosComSessaoDerrubada>(TFabricaPassosNotaBanco::Criar(filial),
-                                                              -1);
-        }
-    } fabrica;
+TEST_F(FalhasReassinaturaTest, ASessionLostBeforeAGroupIsMadeAgainOnce) {
+    FabricaRoteirizadaReal fabrica;
+    bool derrubada = false;
+    fabrica.roteiro.aoGravar = [&derrubada](const std::vector<TNotaPronta>&) {
+        if (std::exchange(derrubada, true)) return;
+        auto id = dmGerente().DBLocal().Abrir("select connection_id() as id");
+        Conexao outra;
+        outra.Conectar(dmGerente().DBLocal().Dados());
+        outra.Executar("kill connection " + id->AsString("id"));
+    };
     const auto resumo = Reassinar(fabrica);
     EXPECT_TRUE(resumo.TodasReassinadas()) << resumo.Texto();
     for (std::size_t i = 0; i < 3; ++i) EXPECT_FALSE(Listada(i));
@@ -363,7 +330,7 @@ TEST_F(FalhasReassinatura, ASessionLostBeforeAGroupIsMadeAgainOnce) {
 
 // A server whose packet limit is below a group of documents: groups are
 // sized under it and every document is written.
-TEST_F(FalhasReassinatura, GroupsStayUnderTheServersPacketLimit) {
+TEST_F(FalhasReassinaturaTest, GroupsStayUnderTheServersPacketLimit) {
     banco_->Executar("set global max_allowed_packet = 16384");
     struct Volta {
         teste::BancoDeTeste& b;

@@ -18,14 +18,14 @@
 namespace zel {
 namespace {
 
-class Leiaute400Reassinatura : public teste::DemoReassinatura {
+class Leiaute400ReassinaturaTest : public teste::DemoReassinaturaTest {
   protected:
     void Acrescentar(const std::string& texto) const {
         std::ofstream(amb_.app.Caminho() / "sistema_zel.ini", std::ios::app) << texto;
     }
 };
 
-TEST_F(Leiaute400Reassinatura, EachStoreWritesItsLayoutAndQrCode) {
+TEST_F(Leiaute400ReassinaturaTest, EachStoreWritesItsLayoutAndQrCode) {
     Acrescentar("[nfe_filial_4]\r\nversao_layout=4.00\r\nversao_qrcode=300\r\n");
     for (int loja : kLojas) {
         TFabricaPassosNotaBanco fabrica(1, nullptr);
@@ -58,7 +58,7 @@ TEST_F(Leiaute400Reassinatura, EachStoreWritesItsLayoutAndQrCode) {
     }
 }
 
-TEST_F(Leiaute400Reassinatura, ACombinationTheLayoutRefusesStopsTheStartAndTheRun) {
+TEST_F(Leiaute400ReassinaturaTest, ACombinationTheLayoutRefusesStopsTheStartAndTheRun) {
     Acrescentar(
         "[nfe_filial_1]\r\nversao_layout=4.00\r\nversao_qrcode=100\r\n"
         "[nfe_filial_3]\r\nversao_qrcode=300\r\n");

@@ -13,7 +13,7 @@
 namespace zel {
 namespace {
 
-class LinhaComandoDemo : public teste::DemoReassinatura {
+class LinhaComandoDemoTest : public teste::DemoReassinaturaTest {
   protected:
     int Executar(std::vector<std::string> extra) {
         std::vector<std::string> args{"--filial", "3", "--de", "01/01/2000", "--ate", "31/12/2099"};
@@ -31,7 +31,7 @@ class LinhaComandoDemo : public teste::DemoReassinatura {
     std::ostringstream saida_, erros_;
 };
 
-TEST_F(LinhaComandoDemo, ListsResignsEveryCandidateThenFindsNone) {
+TEST_F(LinhaComandoDemoTest, ListsResignsEveryCandidateThenFindsNone) {
     const auto candidatas = Candidatas(3);
     ASSERT_GE(candidatas.size(), 2u);
     const std::string n = std::to_string(candidatas.size());
@@ -67,7 +67,7 @@ TEST_F(LinhaComandoDemo, ListsResignsEveryCandidateThenFindsNone) {
     EXPECT_EQ(erros_.str(), "");
 }
 
-TEST_F(LinhaComandoDemo, AStoreWithoutCertificateStopsBeforeAnyDocument) {
+TEST_F(LinhaComandoDemoTest, AStoreWithoutCertificateStopsBeforeAnyDocument) {
     banco_->Executar("delete from filial_cert where filial_id = 3");
     const auto antes = Candidatas(3);
     EXPECT_EQ(Executar({}), kSaidaNaoReassinadas);

@@ -30,7 +30,7 @@ std::string Tag(const std::string& xml, const std::string& tag) {
     return std::regex_search(xml, m, re) ? m[1].str() : std::string();
 }
 
-class ReassinaturaDemo : public teste::DemoReassinatura {
+class ReassinaturaDemoTest : public teste::DemoReassinaturaTest {
   protected:
     struct Antes {
         TCandidato linha;
@@ -121,7 +121,7 @@ class ReassinaturaDemo : public teste::DemoReassinatura {
     }
 };
 
-TEST_F(ReassinaturaDemo, EveryCandidateIsResignedAndLeavesTheList) {
+TEST_F(ReassinaturaDemoTest, EveryCandidateIsResignedAndLeavesTheList) {
     const auto antes = Preparar();
     ASSERT_GE(antes.size(), 2u) << "the demo must have refused contingency NFC-e";
     bool algumaCorrecao = false;
@@ -145,7 +145,7 @@ TEST_F(ReassinaturaDemo, EveryCandidateIsResignedAndLeavesTheList) {
     for (int loja : kLojas) EXPECT_TRUE(Candidatas(loja).empty()) << loja;
 }
 
-TEST_F(ReassinaturaDemo, BeforeTheTechnicalNoteThePlainSignatureHasNoQrCode) {
+TEST_F(ReassinaturaDemoTest, BeforeTheTechnicalNoteThePlainSignatureHasNoQrCode) {
     EscreverIni("31/12/2099");
     const auto antes = Preparar();
     ASSERT_FALSE(antes.empty());
@@ -155,7 +155,7 @@ TEST_F(ReassinaturaDemo, BeforeTheTechnicalNoteThePlainSignatureHasNoQrCode) {
     ConferirReassinada(antes.front(), false);
 }
 
-TEST_F(ReassinaturaDemo, OnlyMarkedRowsAreTouched) {
+TEST_F(ReassinaturaDemoTest, OnlyMarkedRowsAreTouched) {
     auto linhas = Candidatas(3);
     ASSERT_GE(linhas.size(), 2u);
     linhas[1].Marcado = "S";
@@ -183,7 +183,7 @@ TEST_F(ReassinaturaDemo, OnlyMarkedRowsAreTouched) {
 // are re-signed, the two others reported and untouched (their backup files
 // still there), one output line per candidate, and the run log matches the
 // database.
-TEST_F(ReassinaturaDemo, FiveDocumentsTheSecondAndFourthBadTheOthersResigned) {
+TEST_F(ReassinaturaDemoTest, FiveDocumentsTheSecondAndFourthBadTheOthersResigned) {
     ClonarDocumento(101, 201);
     ClonarDocumento(101, 202);
     const auto antes = Preparar();
@@ -262,7 +262,7 @@ TEST_F(ReassinaturaDemo, FiveDocumentsTheSecondAndFourthBadTheOthersResigned) {
 
 // The fixed fiscal operation that decides whether the retained ST values are
 // written is the re-signed branch's, not the installation's (branch 1).
-TEST_F(ReassinaturaDemo, TheFixedOperationIsTheDocumentsBranchs) {
+TEST_F(ReassinaturaDemoTest, TheFixedOperationIsTheDocumentsBranchs) {
     // Both documents hold lines with retained ST (CST 60).
     const std::pair<int, bool> casos[] = {{101, true}, {103, false}};
     for (const auto& [id, daLoja] : casos) {

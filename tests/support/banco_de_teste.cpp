@@ -1,4 +1,4 @@
-#include "support/test_database.h"
+#include "support/banco_de_teste.h"
 
 #include <mysql.h>
 #include <unistd.h>

@@ -1,11 +1,11 @@
-#include "support/pki_teste.h"
+#include "support/pki_de_teste.h"
 
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
 #include "emission/componente/codificacao.h"
-#include "support/process.h"
+#include "support/comando.h"
 
 namespace zel::teste {
 namespace {

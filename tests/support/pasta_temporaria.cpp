@@ -1,4 +1,4 @@
-#include "support/temp_dir.h"
+#include "support/pasta_temporaria.h"
 
 #include <cstdlib>
 #include <fstream>

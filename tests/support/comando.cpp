@@ -1,4 +1,4 @@
-#include "support/process.h"
+#include "support/comando.h"
 
 #include <sys/wait.h>
 
