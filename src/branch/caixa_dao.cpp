@@ -1,5 +1,6 @@
 #include "branch/caixa_dao.h"
 
+#include "branch/caixa.h"
 #include "branch/sat_dao.h"
 #include "framework/data/dm_gerente.h"
 #include "framework/data/mapeador_colunas.h"
@@ -7,9 +8,10 @@
 namespace zel {
 
 std::shared_ptr<ICaixa> TCaixaDao::Carregar(int filialId, int caixaId) {
-    static const std::string sql =
-        "select filial_id, caixa_id, impressora_id, sat_id, emissor_nfce, serial_hd from caixa"
-        " where apagado <> \"S\" AND filial_id = :p1 AND caixa_id = :p2";
+    // The mapped columns, and the SAT id the register is then read by.
+    static const std::string sql = "select " + ColunasMapeadas(TCaixa::StaticProperties()) +
+                                   ", sat_id from caixa"
+                                   " where apagado <> \"S\" AND filial_id = :p1 AND caixa_id = :p2";
     auto dados = dmGerente().AbreDataSetLocal(sql, {filialId, caixaId});
     auto caixa = CarregarEntidade<ICaixa>("Caixa", *dados);
     if (caixa) {

@@ -3,6 +3,7 @@
 #include "framework/data/dm_gerente.h"
 #include "framework/data/mapeador_colunas.h"
 #include "registers/cfop_dao.h"
+#include "registers/operacao_fiscal_det.h"
 #include "registers/operacao_fiscal_det_intf.h"
 
 namespace zel {
@@ -16,9 +17,13 @@ const std::string kSelect =
     " remessa_conserto,\r\n oper_fora_estado\r\nfrom\r\n operacoes_fiscais\r\nwhere\r\n"
     " apagado <> \"S\"\r\n";
 
-const std::string kSelectDetalhes =
-    "select\r\n operacoes_fiscais_det_id,\r\n cst,\r\n csosn,\r\n cfop_id_dentro,\r\n"
-    " cfop_id_fora\r\nfrom\r\n operacoes_fiscais_det\r\nwhere\r\n apagado <> \"S\"\r\n";
+// The mapped columns, and the two CFOP ids the lines are then given by.
+const std::string& SelectDetalhes() {
+    static const std::string sql =
+        "select " + ColunasMapeadas(TOperacaoFiscalDet::StaticProperties()) +
+        ", cfop_id_dentro, cfop_id_fora from operacoes_fiscais_det where apagado <> \"S\"";
+    return sql;
+}
 
 std::shared_ptr<ICFOP> Cfop(const Linha& linha, std::string_view coluna) {
     const int id = linha.AsInteger(coluna);
@@ -36,7 +41,7 @@ std::shared_ptr<IOperacaoFiscal> TOperacaoFiscalDao::ObterPorId(int operacaoFisc
     operacao->SetCFOPFora(Cfop(dados->Atual(), "cfop_id_fora"));
 
     auto linhas = dmGerente().AbreDataSetLocal(
-        kSelectDetalhes + " and operacoes_fiscais_id = :ctid order by operacoes_fiscais_det_id",
+        SelectDetalhes() + " and operacoes_fiscais_id = :ctid order by operacoes_fiscais_det_id",
         {operacao->GetOperacoesFiscaisID()});
     auto detalhes = CarregarEntidades<IOperacaoFiscalDet>("OperacaoFiscalDet", *linhas);
     for (std::size_t i = 0; i < detalhes.size(); ++i) {

@@ -2,8 +2,9 @@
 
 #include <optional>
 
-#include "framework/core/encoding.h"
+#include "emission/gravacao/escrita_nota_fiscal.h"
 #include "framework/codemaps/map_types_nota_fiscal_ex.h"
+#include "framework/core/encoding.h"
 #include "framework/data/dm_gerente.h"
 #include "framework/settings/config_sistema_zel.h"
 
@@ -11,19 +12,18 @@ namespace zel {
 
 TSqlMount TAtualizarNotafiscalInfoRetSefazDao::MontarUpdate(
     const IAtualizarNotafiscalInfoRetSefaz& info) {
-    TSqlMount sql(TSqlMount::Update, "nota_fiscal");
+    using C = TEscritaNotaFiscal::Coluna;
+    TEscritaNotaFiscal escrita(info.FilialId());
+    const auto d = escrita.Documento(info.NotaFiscalId());
     if (info.StatusAlterado())
-        sql.AddString("status_nfe", TMapTypesNotaFiscalEx::StatusNfeParaLetra(info.Status()));
-    if (info.ProtocoloAlterado()) sql.AddString("proto_nfe", info.Protocolo());
-    if (info.DataProtocoloAlterada()) sql.AddDateTime("data_protocolo", info.DataProtocolo());
-    if (info.TempoEnvioAlterado()) sql.AddInt64("tempo_envio", info.TempoEnvio());
-    if (info.DigestValueAlterado()) sql.AddString("digest_value", info.DigestValue());
-    if (info.ConferidaAlterada()) sql.AddString("conferida", info.Conferida() ? "S" : "N");
-    sql.AddString("lojas_leram", TConfigSistemaZEL::LojasLeram());
-    sql.SetSqlWhere("where nota_fiscal_id = :nota_fiscal_id  and filial_id = :filial_id");
-    sql.AddWhereValue("nota_fiscal_id", info.NotaFiscalId());
-    sql.AddWhereValue("filial_id", info.FilialId());
-    return sql;
+        escrita.Valor(d, C::StatusNfe, TMapTypesNotaFiscalEx::StatusNfeParaLetra(info.Status()));
+    if (info.ProtocoloAlterado()) escrita.Valor(d, C::ProtoNfe, info.Protocolo());
+    if (info.DataProtocoloAlterada()) escrita.Valor(d, C::DataProtocolo, info.DataProtocolo());
+    if (info.TempoEnvioAlterado()) escrita.Valor(d, C::TempoEnvio, info.TempoEnvio());
+    if (info.DigestValueAlterado()) escrita.Valor(d, C::DigestValue, info.DigestValue());
+    if (info.ConferidaAlterada())
+        escrita.Valor(d, C::Conferida, std::string(info.Conferida() ? "S" : "N"));
+    return escrita.Update();
 }
 
 bool TAtualizarNotafiscalInfoRetSefazDao::Salvar(const IAtualizarNotafiscalInfoRetSefaz& info) {

@@ -67,7 +67,7 @@ void CargaDocumento::Antecipar(const std::vector<int>& notaFiscalIds, int filial
         auto itens = porDocumento(L::Itens, kColunasItens, "nota_fiscal_item",
                                   " and apagado <> \"S\" order by nota_fiscal_id, "
                                   "nota_fiscal_item_id");
-        auto lotes = porDocumento(L::Lotes, kColunasLotesNota, "nota_fiscal_item_lote",
+        auto lotes = porDocumento(L::Lotes, ColunasLotesNota(), "nota_fiscal_item_lote",
                                   " order by nota_fiscal_id, nota_fiscal_item_id, "
                                   "nota_fiscal_item_lote_id");
         porDocumento(L::LocaisEntrega, kColunasLocalEntrega, "nota_fiscal_local_entrega",
@@ -100,7 +100,7 @@ void CargaDocumento::Antecipar(const std::vector<int>& notaFiscalIds, int filial
             guardar(L::Barras, *barras, "produto_id", Textos(idsProduto), false);
             const auto codigos = Valores(*linhas, "totfisc");
             if (!codigos.empty()) {
-                auto t = LerEmBloco(kSelectTotalFisc + " where totalizador", codigos, "");
+                auto t = LerEmBloco(SelectTotalFisc() + " where totalizador", codigos, "");
                 guardar(L::Totalizadores, *t, "totalizador", Textos(codigos), false);
             }
         }

@@ -2,8 +2,16 @@
 
 #include <string>
 
+#include "fiscal/nota_fiscal_item_lote_ex.h"
+#include "fiscal/total_fisc.h"
+#include "framework/data/mapeador_colunas.h"
+
 // The statements that load a document, kept together so that reading one
 // document and reading a block of documents ahead select the same columns.
+// Where the suite's other programs share a statement's text it is kept as
+// written (header, items, lots of an item, payments, cards, delivery place,
+// products, barcodes); where the text is this system's own, the select list
+// comes from the entity's property table, plus the keys the load joins by.
 namespace zel::consultas_nota {
 
 inline const std::string kColunasCabecalho =
@@ -64,13 +72,21 @@ inline const std::string kSelectLotesItem =
     "   nota_fiscal_item_id = :nota_fiscal_item_id and \r\n"
     "   nota_fiscal_id = :nota_fiscal_id and \r\n   filial_id = :filial_id ";
 
-inline const std::string kColunasLotesNota =
-    " select \r\n   nota_fiscal_item_lote_id, \r\n   filial_id, \r\n   lote_novo_id, \r\n"
-    "   qtde, \r\n   nota_fiscal_item_id ";
-inline const std::string kSelectLotesNota =
-    kColunasLotesNota +
-    "\r\n from \r\n   nota_fiscal_item_lote \r\n where \r\n"
-    "   nota_fiscal_id = :nota_fiscal_id and \r\n   filial_id = :filial_id ";
+// The lot lines of a whole document (one statement for all its items): the
+// columns the lot line maps, and the keys the load then joins them by.
+inline const std::string& ColunasLotesNota() {
+    static const std::string colunas = " select " +
+                                       ColunasMapeadas(TNotaFiscalItemLoteEx::StaticProperties()) +
+                                       ", filial_id, lote_novo_id, nota_fiscal_item_id ";
+    return colunas;
+}
+inline const std::string& SelectLotesNota() {
+    static const std::string sql =
+        ColunasLotesNota() +
+        "from nota_fiscal_item_lote where nota_fiscal_id = :nota_fiscal_id and "
+        "filial_id = :filial_id ";
+    return sql;
+}
 
 inline const std::string kColunasLocalEntrega =
     " select \r\n   logradouro, \r\n   numero, \r\n   complemento, \r\n   bairro, \r\n"
@@ -112,8 +128,11 @@ inline const std::string kSelectProduto =
     "<> \"S\" ";
 inline const std::string kSelectBarras =
     " select   produto_id,   barras  from   barras  where   apagado <> \"S\" ";
-inline const std::string kSelectTotalFisc =
-    "select totalfisc_id, totalizador, icms, tipo, situacao_tributaria from totalfisc";
+inline const std::string& SelectTotalFisc() {
+    static const std::string sql =
+        "select " + ColunasMapeadas(TTotalFisc::StaticProperties()) + " from totalfisc";
+    return sql;
+}
 inline const std::string kSelectLotesEstoque = "select lote_novo.* from lote_novo";
 
 inline const std::string kSelectXml = "select xml from xml_nfe";

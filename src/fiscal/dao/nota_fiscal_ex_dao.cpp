@@ -91,7 +91,7 @@ void TNotaFiscalItemExDao::Carregar(INotaFiscalEx& nota, CargaDocumento& carga) 
 
     // Lots of all items, then their stock lots, in one statement each.
     auto lotes = carga.Antecipadas(CargaDocumento::Leitura::Lotes, filialId, notaId);
-    if (!lotes) lotes = dmGerente().AbreDataSetLocal(kSelectLotesNota, {notaId, filialId});
+    if (!lotes) lotes = dmGerente().AbreDataSetLocal(SelectLotesNota(), {notaId, filialId});
     std::vector<int> idsLote;
     for (const auto linha : *lotes) idsLote.push_back(linha.AsInteger("lote_novo_id"));
     const auto estoque = TLoteExDao::CarregarVarios(idsLote, filialId, &carga);

@@ -33,7 +33,7 @@ std::shared_ptr<IProduto> TProdutoDao::Carregar(int produtoId) {
     if (!produto) return nullptr;
     TProdutoBarrasDao::Carregar(*produto);
     if (!produto->GetCodTotalFisc().empty()) {
-        auto t = dmGerente().AbreDataSetLocal(kSelectTotalFisc + " where totalizador = :t",
+        auto t = dmGerente().AbreDataSetLocal(SelectTotalFisc() + " where totalizador = :t",
                                               {produto->GetCodTotalFisc()});
         produto->SetTotalFisc(CarregarEntidade<ITotalFisc>("TotalFisc", *t));
     }
@@ -78,7 +78,7 @@ std::map<int, std::shared_ptr<IProduto>> TProdutoDao::CarregarVarios(const std::
         auto t = antecipadas(L::Totalizadores,
                              std::vector<std::string>(totalizadores.begin(), totalizadores.end()));
         if (!t)
-            t = dmGerente().AbreDataSetLocal(kSelectTotalFisc + " where totalizador in (" +
+            t = dmGerente().AbreDataSetLocal(SelectTotalFisc() + " where totalizador in (" +
                                                  ParametrosEmLista(codigos.size()) + ")",
                                              codigos);
         std::map<std::string, std::shared_ptr<ITotalFisc>> porCodigo;

@@ -4,8 +4,9 @@
 #include <set>
 #include <string>
 
-#include "framework/core/encoding.h"
+#include "emission/gravacao/escrita_nota_fiscal.h"
 #include "framework/codemaps/map_types_nota_fiscal_ex.h"
+#include "framework/core/encoding.h"
 #include "framework/core/errors.h"
 #include "framework/data/dm_gerente.h"
 #include "framework/db/conexao.h"
@@ -21,28 +22,6 @@ namespace {
 bool SessaoPerdida(const ErroBanco& e) {
     return e.Codigo() == 2006 || e.Codigo() == 2013 || e.Codigo() == 1927;
 }
-
-// A statement's text and its parameters, bound in order of first appearance.
-class Comando {
-  public:
-    Comando& operator<<(const std::string& texto) {
-        sql_ += texto;
-        return *this;
-    }
-    // ":nome" in the text; the value is bound once however often it appears.
-    Comando& Valor(const std::string& nome, TipoCampo tipo, Variant valor) {
-        sql_ += ":" + nome;
-        if (nomes_.insert(nome).second) p_.push_back({nome, tipo, std::move(valor)});
-        return *this;
-    }
-    const std::string& Sql() const { return sql_; }
-    const Parametros& Params() const { return p_; }
-
-  private:
-    std::string sql_;
-    Parametros p_;
-    std::set<std::string> nomes_;
-};
 
 // Rolls back unless committed; a session lost meanwhile rolls back on its own.
 class Transacao {
@@ -79,22 +58,16 @@ const char* const kCondicaoCandidata =
 
 namespace {
 
-// "(n.nota_fiscal_id = :i0 and n.chave = :k0) or ..." over `notas`, with
-// the key before (`novas` false) or after the write.
-void PorChave(Comando& c, const std::vector<const TNotaPronta*>& notas, bool novas) {
-    c << " and (";
-    for (std::size_t i = 0; i < notas.size(); ++i) {
-        const std::string k = std::to_string(i);
-        c << (i ? " or " : "") << "(n.nota_fiscal_id = ";
-        c.Valor("i" + k, TipoCampo::Integer, notas[i]->NotaFiscalId);
-        c << " and n.chave = ";
-        if (novas)
-            c.Valor("c" + k, TipoCampo::String, notas[i]->Chave);
-        else
-            c.Valor("k" + k, TipoCampo::String, notas[i]->ChaveAnterior);
-        c << ")";
+// The documents by id and by their key before (`novas` false) or after the
+// write, with the ids named as the write of nota_fiscal names them.
+void PorChave(ComandoNomeado& c, const std::vector<const TNotaPronta*>& notas, bool novas) {
+    std::vector<int> ids;
+    std::vector<std::string> chaves;
+    for (const auto* n : notas) {
+        ids.push_back(n->NotaFiscalId);
+        chaves.push_back(novas ? n->Chave : n->ChaveAnterior);
     }
-    c << ")";
+    TEscritaNotaFiscal::PorChave(c, ids, chaves, novas ? "c" : "k");
 }
 
 }  // namespace
@@ -122,7 +95,8 @@ std::optional<std::string> TGravacaoGrupo::TomarTrava() {
     }
     std::string quem;
     auto dono = conexao_.Abrir(
-        "select p.id as sessao, p.user as usuario, p.host as maquina from information_schema.processlist p where p.id = "
+        "select p.id as sessao, p.user as usuario, p.host as maquina from "
+        "information_schema.processlist p where p.id = "
         "is_used_lock(:nome)",
         {{"nome", TipoCampo::String, NomeTrava()}});
     if (!dono->Eof())
@@ -145,7 +119,8 @@ TLimitesGravacao TGravacaoGrupo::Limites() {
     // Transactional only when each of the three tables is in an engine that
     // holds transactions.
     auto motores = conexao_.Abrir(
-        "select t.table_name as tabela, coalesce(e.transactions, 'NO') as transacoes from information_schema.tables t "
+        "select t.table_name as tabela, coalesce(e.transactions, 'NO') as transacoes from "
+        "information_schema.tables t "
         "left join information_schema.engines e on e.engine = t.engine where t.table_schema = "
         "database() and t.table_name in ('nota_fiscal', 'xml_nfe', 'nota_fiscal_status_envio')");
     int transacionais = 0;
@@ -204,7 +179,7 @@ std::vector<TGravacaoNota> TGravacaoGrupo::GravarUmaVez(const std::vector<TNotaP
     // Which documents are still as loaded (locked until the commit).
     std::vector<const TNotaPronta*> todas;
     for (const auto& n : notas) todas.push_back(&n);
-    Comando sel;
+    ComandoNomeado sel;
     sel << "select n.nota_fiscal_id from nota_fiscal n where n.filial_id = ";
     sel.Valor("filial", TipoCampo::Integer, filial);
     PorChave(sel, todas, false);
@@ -223,53 +198,19 @@ std::vector<TGravacaoNota> TGravacaoGrupo::GravarUmaVez(const std::vector<TNotaP
     if (alvo.empty()) return r;
 
     // 1. Status, digest and, when the branch's CNPJ changed, key and emitter.
-    Comando st;
-    st << "update nota_fiscal n set n.status_nfe = ";
-    st.Valor("status", TipoCampo::String,
-             TMapTypesNotaFiscalEx::StatusNfeParaLetra(TStatusNfe::snEmProcessamento));
-    st << ", n.digest_value = case n.nota_fiscal_id";
-    for (std::size_t i = 0; i < alvo.size(); ++i) {
-        const std::string k = std::to_string(i);
-        st << " when ";
-        st.Valor("i" + k, TipoCampo::Integer, alvo[i]->NotaFiscalId);
-        st << " then ";
-        st.Valor("d" + k, TipoCampo::String, alvo[i]->Digest);
+    using C = TEscritaNotaFiscal::Coluna;
+    TEscritaNotaFiscal escrita(filialId_);
+    escrita.Todos(C::StatusNfe,
+                  TMapTypesNotaFiscalEx::StatusNfeParaLetra(TStatusNfe::snEmProcessamento));
+    for (const TNotaPronta* n : alvo) {
+        const auto d = escrita.Documento(n->NotaFiscalId, n->ChaveAnterior);
+        escrita.Valor(d, C::DigestValue, n->Digest).Valor(d, C::Chave, n->Chave);
+        if (n->Emitente)
+            escrita.Valor(d, C::CnpjEmit, n->Emitente->Cnpj)
+                .Valor(d, C::InscrEmit, n->Emitente->Inscricao)
+                .Valor(d, C::RazaoEmit, n->Emitente->Razao);
     }
-    st << " end, n.chave = case n.nota_fiscal_id";
-    for (std::size_t i = 0; i < alvo.size(); ++i) {
-        const std::string k = std::to_string(i);
-        st << " when ";
-        st.Valor("i" + k, TipoCampo::Integer, alvo[i]->NotaFiscalId);
-        st << " then ";
-        st.Valor("c" + k, TipoCampo::String, alvo[i]->Chave);
-    }
-    st << " end";
-    const bool emitente = std::any_of(alvo.begin(), alvo.end(),
-                                      [](const TNotaPronta* n) { return n->Emitente.has_value(); });
-    if (emitente) {
-        const std::pair<const char*, std::string TEmitenteNovo::*> campos[] = {
-            {"cnpj_emit", &TEmitenteNovo::Cnpj},
-            {"inscr_emit", &TEmitenteNovo::Inscricao},
-            {"razao_emit", &TEmitenteNovo::Razao}};
-        for (std::size_t c = 0; c < 3; ++c) {
-            st << ", n." << campos[c].first << " = case n.nota_fiscal_id";
-            for (std::size_t i = 0; i < alvo.size(); ++i) {
-                if (!alvo[i]->Emitente) continue;
-                const std::string k = std::to_string(i);
-                st << " when ";
-                st.Valor("i" + k, TipoCampo::Integer, alvo[i]->NotaFiscalId);
-                st << " then ";
-                st.Valor("e" + std::to_string(c) + "_" + k, TipoCampo::String,
-                         (*alvo[i]->Emitente).*(campos[c].second));
-            }
-            st << " else n." << campos[c].first << " end";
-        }
-    }
-    st << ", n.lojas_leram = ";
-    st.Valor("lojas", TipoCampo::String, lojas);
-    st << " where n.filial_id = ";
-    st.Valor("filial", TipoCampo::Integer, filial);
-    PorChave(st, alvo, false);
+    ComandoNomeado st = escrita.UpdateGrupo();
     st << kCondicaoCandidata;
     const auto achadas = conexao_.Executar(st.Sql(), st.Params());
     if (achadas != alvo.size()) {
@@ -280,7 +221,7 @@ std::vector<TGravacaoNota> TGravacaoGrupo::GravarUmaVez(const std::vector<TNotaP
     }
 
     // 2. The XML, only for the rows written above (their key, status "E").
-    Comando xml;
+    ComandoNomeado xml;
     xml << "replace into xml_nfe (nota_fiscal_id, filial_id, xml, lojas_leram) select "
            "n.nota_fiscal_id, n.filial_id, case n.nota_fiscal_id";
     for (std::size_t i = 0; i < alvo.size(); ++i) {
@@ -301,7 +242,7 @@ std::vector<TGravacaoNota> TGravacaoGrupo::GravarUmaVez(const std::vector<TNotaP
         throw Exception("XML do documento não gravado: documento alterado durante a gravação.");
 
     // 3. The refusal cleared, last.
-    Comando rec;
+    ComandoNomeado rec;
     rec << "update nota_fiscal_status_envio s join nota_fiscal n on n.nota_fiscal_id = "
            "s.nota_fiscal_id and n.filial_id = s.filial_id set s.cod_retorno_sefaz = 0, "
            "s.msg_retorno_sefaz = '', s.cod_retorno_zel = 0 where s.filial_id = ";
