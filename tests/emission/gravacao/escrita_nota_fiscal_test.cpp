@@ -11,10 +11,10 @@ namespace {
 
 using C = TEscritaNotaFiscal::Coluna;
 
-class EscritaNotaFiscalTest : public teste::BancoGravacao {
+class EscritaNotaFiscalTest : public teste::BancoGravacaoTest {
   protected:
     void SetUp() override {
-        BancoGravacao::SetUp();
+        BancoGravacaoTest::SetUp();
         banco_->Executar(
             "insert into nota_fiscal (nota_fiscal_id, filial_id, modelo, status_nfe,"
             " digest_value, conferida, tipo_emissao, lojas_leram, cnpj_emit) values"
