@@ -3,7 +3,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "framework/core/interaction.h"
+#include "framework/core/interacao_usuario.h"
 
 namespace zel {
 

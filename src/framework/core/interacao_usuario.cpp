@@ -1,4 +1,4 @@
-#include "framework/core/interaction.h"
+#include "framework/core/interacao_usuario.h"
 
 #include "framework/core/interacao_console.h"
 
