@@ -13,6 +13,7 @@
 #include "fiscal/nota_fiscal_venda_consumidor.h"
 #include "fiscal/nota_fiscal_venda_consumidor_helper.h"
 #include "fiscal/registrar_fiscal.h"
+#include "framework/util/chave_acesso.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
     static const bool registrado = (zel::RegistrarEntidadesFiscal(), true);
@@ -37,6 +38,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         ZEL_ACHADO_SE(chave.Formatada().size() != 59, "formatada com %zu caracteres",
                       chave.Formatada().size());
     }
+    // The key module's split: a whole part has its full width or is empty,
+    // and a key whose check digit holds is given back by its parts.
+    using zel::ParteChave;
+    std::string partes;
+    for (ParteChave p : {ParteChave::Uf, ParteChave::AnoMes, ParteChave::Cnpj, ParteChave::Modelo,
+                         ParteChave::Serie, ParteChave::Numero, ParteChave::TipoEmissao,
+                         ParteChave::CodigoNumerico, ParteChave::Digito}) {
+        const auto inteira = zel::ParteInteiraDaChave(texto, p);
+        ZEL_ACHADO_SE(!inteira.empty() && inteira.size() != zel::PosicaoDa(p).tamanho,
+                      "parte inteira com %zu caracteres", inteira.size());
+        partes += zel::ParteDaChave(texto, p);
+    }
+    ZEL_ACHADO_SE(texto.compare(0, partes.size(), partes) != 0, "partes fora de ordem");
+    if (zel::ChaveComDigitoCerto(texto))
+        ZEL_ACHADO_SE(partes != texto || zel::TipoEmissaoDaChave(texto) != texto[34] - '0',
+                      "chave com dígito certo não refeita pelas partes");
     const zel::TNFeChave r = zel::NFeChaveDoTexto(texto);
     ZEL_ACHADO_SE(r.Chave != texto || r.CodigoNumerico.size() > 8 || r.DigitoVerificador.size() > 1,
                   "registro da chave incoerente");

@@ -5,7 +5,7 @@
 
 #include "app/interacao_qt.h"
 #include "app/reassinar_xml.h"
-#include "framework/core/interaction.h"
+#include "framework/core/interacao_usuario.h"
 #include "reassinar/relogio_reassinatura.h"
 
 namespace zel {

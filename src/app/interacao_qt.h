@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/interaction.h"
+#include "framework/core/interacao_usuario.h"
 
 namespace zel {
 

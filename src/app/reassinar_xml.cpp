@@ -20,8 +20,8 @@
 #include "app/imagens_status.h"
 #include "app/modelo_notas.h"
 #include "app/progresso.h"
-#include "framework/core/clock.h"
-#include "framework/core/interaction.h"
+#include "framework/core/interacao_usuario.h"
+#include "framework/core/relogio_sistema.h"
 #include "framework/data/dm_gerente.h"
 
 namespace zel {

@@ -9,12 +9,6 @@
 
 namespace zel {
 
-#define ZEL_NOMES_ENUM(Tipo, ...)                                     \
-    inline constexpr std::string_view kNomes##Tipo[] = {__VA_ARGS__}; \
-    constexpr NomesDeEnum EnumNamesOf(Tipo) {                         \
-        return {#Tipo, kNomes##Tipo};                                 \
-    }
-
 enum class TBaixaFechamento {
     tpTodos,
     tpPenultimoPeriodoFechado,
@@ -22,14 +16,10 @@ enum class TBaixaFechamento {
     tpVencidos,
     tpTodosFechados
 };
-ZEL_NOMES_ENUM(TBaixaFechamento, "tpTodos", "tpPenultimoPeriodoFechado",
-               "tpVisualizarUltPeriodoFechado", "tpVencidos", "tpTodosFechados")
 
 enum class TPedirSenhaCliente { tpTodosClientes, tpNenhum, tpSeTiverSenha };
-ZEL_NOMES_ENUM(TPedirSenhaCliente, "tpTodosClientes", "tpNenhum", "tpSeTiverSenha")
 
 enum class TImprimeDadosCliente { tpImprime, tpNaoImprime, tpSemCPF, tpEnderecoEntregas };
-ZEL_NOMES_ENUM(TImprimeDadosCliente, "tpImprime", "tpNaoImprime", "tpSemCPF", "tpEnderecoEntregas")
 
 enum class TTipoBusca {
     tpNaoDefinida,
@@ -40,29 +30,19 @@ enum class TTipoBusca {
     tpTelefone,
     tpChapaCpf
 };
-ZEL_NOMES_ENUM(TTipoBusca, "tpNaoDefinida", "tpNumCartaoAdm", "tpIDCliente", "tpChapa",
-               "tpChapaLeitor", "tpTelefone", "tpChapaCpf")
 
 enum class TTipoValidacaoLimite { tvlValorTotal, tvlValorParcela };
-ZEL_NOMES_ENUM(TTipoValidacaoLimite, "tvlValorTotal", "tvlValorParcela")
 
 enum class TTipoConvenio { tcNenhum, tcProprio, tcConvenioZel, tcComunix, tcFidelidadeZel };
-ZEL_NOMES_ENUM(TTipoConvenio, "tcNenhum", "tcProprio", "tcConvenioZel", "tcComunix",
-               "tcFidelidadeZel")
 
 // Agreement state (status): "B" blocked, "I" inactive, anything else released.
 enum class TStatus { tpLiberada, tpBloqueada, tpInativa };
-ZEL_NOMES_ENUM(TStatus, "tpLiberada", "tpBloqueada", "tpInativa")
 
 // Footer of the sale's fiscal receipt (rodape_fiscal): "E" the company's
 // texts, "C" the customer's, anything else none.
 enum class TRodapeFiscal { rfNenhum, rfEmpresa, rfCliente };
-ZEL_NOMES_ENUM(TRodapeFiscal, "rfNenhum", "rfEmpresa", "rfCliente")
 
 // Whether the company's customers are found by import code (utiliza_cod_imp "S").
 enum class TUtilizaCodImportacao { ucNao, ucSim };
-ZEL_NOMES_ENUM(TUtilizaCodImportacao, "ucNao", "ucSim")
-
-#undef ZEL_NOMES_ENUM
 
 }  // namespace zel

@@ -17,7 +17,7 @@
 #include "fiscal/nota_fiscal_venda_intf.h"
 #include "framework/core/texto_ascii.h"
 #include "framework/entity/typed_list.h"
-#include "framework/util/validacao.h"
+#include "framework/util/chave_acesso.h"
 #include "nfce_xml/texto_nfe.h"
 #include "registers/uf.h"
 
@@ -182,13 +182,10 @@ void ConferirChaveGravada(const std::string& chave) {
     if (chave.empty())
         throw std::runtime_error(
             "O documento não tem chave de acesso gravada (nula ou vazia): não foi reassinado.");
-    const bool digitos = chave.size() == 44 && std::all_of(chave.begin(), chave.end(), [](char c) {
-                             return c >= '0' && c <= '9';
-                         });
-    if (!digitos)
+    if (!ChaveCom44Digitos(chave))
         throw std::runtime_error("A chave de acesso gravada \"" + chave +
                                  "\" não tem 44 dígitos: o documento não foi reassinado.");
-    if (DigitoModulo11(std::string_view(chave).substr(0, 43)) != chave.substr(43))
+    if (!ChaveComDigitoCerto(chave))
         throw std::runtime_error("A chave de acesso gravada " + chave +
                                  " tem o dígito verificador errado: o documento não foi "
                                  "reassinado.");

@@ -4,37 +4,35 @@
 #include <string_view>
 
 #include "fiscal/chave_nfe_intf.h"
+#include "framework/util/chave_acesso.h"
 
 namespace zel {
 
-// Parses and checks access keys typed or read from elsewhere. Not an entity:
-// created directly with a key text.
+// An access key typed or read from elsewhere, checked and split by the key
+// module. Not an entity: created directly with a key text.
 class TChaveNFe : public IChaveNFe {
   public:
     // Raises EInvalidOperationError when ChaveValida refuses the text; keeps
     // only its digits otherwise.
     explicit TChaveNFe(std::string_view chave);
 
-    // Whether the text is a consistent key: exactly 44 digits, with only the
-    // separators of the formatted form ("-", ".", "/", blank) between them,
-    // whose first 43 give the modulus-11 digit that is the text's last
-    // character, a known state code, a
-    // month 1-12 and a CNPJ whose check digits hold (repeated digits
-    // accepted). Never raises.
+    // The rules of ChaveAcessoValida (the key module's). Never raises.
     static bool ChaveValida(std::string_view chave) noexcept;
 
-    std::string UF() const override { return chave_.substr(0, 2); }
-    std::string AnoMes() const override { return chave_.substr(2, 4); }
-    std::string CNPJ() const override { return chave_.substr(6, 14); }
-    std::string Modelo() const override { return chave_.substr(20, 2); }
-    std::string Serie() const override { return chave_.substr(22, 3); }
-    std::string NumeroNF() const override { return chave_.substr(25, 9); }
-    std::string CodigoNF() const override { return chave_.substr(34, 9); }
-    std::string DV() const override { return chave_.substr(43, 1); }
+    std::string UF() const override { return Parte(ParteChave::Uf); }
+    std::string AnoMes() const override { return Parte(ParteChave::AnoMes); }
+    std::string CNPJ() const override { return Parte(ParteChave::Cnpj); }
+    std::string Modelo() const override { return Parte(ParteChave::Modelo); }
+    std::string Serie() const override { return Parte(ParteChave::Serie); }
+    std::string NumeroNF() const override { return Parte(ParteChave::Numero); }
+    std::string CodigoNF() const override { return Parte(ParteChave::CodigoNF); }
+    std::string DV() const override { return Parte(ParteChave::Digito); }
     std::string ChaveNFe() const override { return chave_; }
-    std::string Formatada() const override;
+    std::string Formatada() const override { return FormatarChave(chave_); }
 
   private:
+    std::string Parte(ParteChave p) const { return std::string(ParteDaChave(chave_, p)); }
+
     std::string chave_;
 };
 

@@ -12,23 +12,10 @@
 namespace zel {
 
 enum class TTipoPessoa { tpFisica, tpJuridica };
-inline constexpr std::string_view kNomesTTipoPessoa[] = {"tpFisica", "tpJuridica"};
-constexpr std::pair<std::string_view, std::span<const std::string_view>> EnumNamesOf(TTipoPessoa) {
-    return {"TTipoPessoa", kNomesTTipoPessoa};
-}
 
 enum class TTipoCliente { tcConsumidorFinal, tcRevenda };
-inline constexpr std::string_view kNomesTTipoCliente[] = {"tcConsumidorFinal", "tcRevenda"};
-constexpr std::pair<std::string_view, std::span<const std::string_view>> EnumNamesOf(TTipoCliente) {
-    return {"TTipoCliente", kNomesTTipoCliente};
-}
 
 enum class TStatus { tpLiberado, tpBloqueado, tpInativo, tpComRestricoes };
-inline constexpr std::string_view kNomesTStatus[] = {"tpLiberado", "tpBloqueado", "tpInativo",
-                                                     "tpComRestricoes"};
-constexpr std::pair<std::string_view, std::span<const std::string_view>> EnumNamesOf(TStatus) {
-    return {"TStatus", kNomesTStatus};
-}
 
 // The suite's customer record, as far as the fiscal document reads it.
 class ICliente : public virtual IBaseIntf {

@@ -10,20 +10,8 @@
 namespace zel {
 
 enum class TTipoSolucaoTef { stOutros, stDTef, stSitef, stPayGo };
-inline constexpr std::string_view kNomesTTipoSolucaoTef[] = {"stOutros", "stDTef", "stSitef",
-                                                             "stPayGo"};
-constexpr std::pair<std::string_view, std::span<const std::string_view>> EnumNamesOf(
-    TTipoSolucaoTef) {
-    return {"TTipoSolucaoTef", kNomesTTipoSolucaoTef};
-}
 
 enum class TStatusCredenciadoraTEF { sctNaoDefinida, sctMapeada, sctNaoMapeada, sctNaoCatalogada };
-inline constexpr std::string_view kNomesTStatusCredenciadoraTEF[] = {
-    "sctNaoDefinida", "sctMapeada", "sctNaoMapeada", "sctNaoCatalogada"};
-constexpr std::pair<std::string_view, std::span<const std::string_view>> EnumNamesOf(
-    TStatusCredenciadoraTEF) {
-    return {"TStatusCredenciadoraTEF", kNomesTStatusCredenciadoraTEF};
-}
 
 // The accrediting company of a card transaction, as far as the card needs it.
 class ICredenciadoraTEF : public virtual IBaseIntf {

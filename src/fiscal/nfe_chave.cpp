@@ -1,13 +1,12 @@
 #include "fiscal/nfe_chave.h"
 
+#include "framework/util/chave_acesso.h"
+
 namespace zel {
 
 TNFeChave NFeChaveDoTexto(const std::string& chave) {
-    TNFeChave r;
-    r.Chave = chave;
-    if (chave.size() > 35) r.CodigoNumerico = chave.substr(35, 8);
-    if (chave.size() > 43) r.DigitoVerificador = chave.substr(43, 1);
-    return r;
+    return {std::string(ParteDaChave(chave, ParteChave::CodigoNumerico)),
+            std::string(ParteDaChave(chave, ParteChave::Digito)), chave};
 }
 
 }  // namespace zel

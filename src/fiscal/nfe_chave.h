@@ -4,9 +4,10 @@
 
 namespace zel {
 
-// Access key of a document, copied in and out by value. An empty Chave means
+// Access key of a document, copied in and out by value (split by the key
+// module, framework/util/chave_acesso.h). An empty Chave means
 // the document has no key yet. Whoever sets it keeps the three fields
-// consistent (see DeNFeChaveTexto).
+// consistent (see NFeChaveDoTexto).
 struct TNFeChave {
     std::string CodigoNumerico;     // cNF: 8 characters from position 36
     std::string DigitoVerificador;  // cDV: the character at position 44

@@ -31,19 +31,6 @@ enum class TIndicadorExigibilidadeISSQN {
     ieissqnExigibilidadeSuspensaDecisaoJudicial,
     ieissqnExigibilidadeSuspensaProcessoAdministrativo
 };
-inline constexpr std::string_view kNomesTIndicadorExigibilidadeISSQN[] = {
-    "ieissqnNaoSeAplica",
-    "ieissqnExigivel",
-    "ieissqnNaoIncidencia",
-    "ieissqnIsencao",
-    "ieissqnExportacao",
-    "ieissqnImunidade",
-    "ieissqnExigibilidadeSuspensaDecisaoJudicial",
-    "ieissqnExigibilidadeSuspensaProcessoAdministrativo"};
-constexpr std::pair<std::string_view, std::span<const std::string_view>> EnumNamesOf(
-    TIndicadorExigibilidadeISSQN) {
-    return {"TIndicadorExigibilidadeISSQN", kNomesTIndicadorExigibilidadeISSQN};
-}
 
 // A line that a document-level amount can be spread over.
 class IItemRateavel : public virtual IBaseIntf {

@@ -16,12 +16,6 @@ namespace zel {
 // a 44-character key, else on paper), a reference by key alone (written only
 // while the technical note 2015.002 applies) or a fiscal-printer coupon.
 enum class TTipoNotaRef { tnrNotaFiscal, tnrSomenteChave, tnrCupomFiscal };
-inline constexpr std::string_view kNomesTTipoNotaRef[] = {"tnrNotaFiscal", "tnrSomenteChave",
-                                                          "tnrCupomFiscal"};
-constexpr std::pair<std::string_view, std::span<const std::string_view>> EnumNamesOf(
-    TTipoNotaRef) {
-    return {"TTipoNotaRef", kNomesTTipoNotaRef};
-}
 
 // One document that a fiscal document refers to (its NotasRef list; the
 // layout's NFref group).

@@ -10,6 +10,7 @@
 #include "framework/entity/factory.h"
 #include "framework/settings/config_sistema_zel.h"
 #include "framework/util/arquivos.h"
+#include "framework/util/chave_acesso.h"
 #include "framework/util/xml.h"
 
 namespace zel {
@@ -63,9 +64,7 @@ fs::path TNotaFiscalVendaConsumidorHelper::RaizPastasSuite() {
 std::string TNotaFiscalVendaConsumidorHelper::CaminhoArquivoXml(std::string_view chave,
                                                                 std::string_view pasta) {
     try {
-        if (chave.size() != 44) return "";
-        for (char c : chave)
-            if (c < '0' || c > '9') return "";
+        if (!ChaveCom44Digitos(chave)) return "";
         const fs::path local = ConverterCaminhoSuite(pasta, RaizPastasSuite());
         if (!CriarDiretorios(local)) return "";
         return (local / (std::string(chave) + "-nfce.xml")).string();

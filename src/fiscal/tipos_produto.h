@@ -14,40 +14,18 @@ namespace zel {
 
 // The ordinal is written as modBCST.
 enum class TListaMedicamento { lmOutras, lmNegativa, lmPositiva, lmNeutra, lmTodas };
-inline constexpr std::string_view kNomesTListaMedicamento[] = {"lmOutras", "lmNegativa",
-                                                               "lmPositiva", "lmNeutra", "lmTodas"};
-constexpr std::pair<std::string_view, std::span<const std::string_view>> EnumNamesOf(
-    TListaMedicamento) {
-    return {"TListaMedicamento", kNomesTListaMedicamento};
-}
 // "N", "O", "P", "T", "U"; anything else lmOutras.
 TListaMedicamento ListaDaLetra(const std::optional<std::string>& texto);
 
 enum class TTipoProduto { tpProduto, tpOutros, tpServico, tpConsumo };
-inline constexpr std::string_view kNomesTTipoProduto[] = {"tpProduto", "tpOutros", "tpServico",
-                                                          "tpConsumo"};
-constexpr std::pair<std::string_view, std::span<const std::string_view>> EnumNamesOf(TTipoProduto) {
-    return {"TTipoProduto", kNomesTTipoProduto};
-}
 // "P", "S", "C"; anything else tpOutros.
 TTipoProduto TipoProdutoDaLetra(const std::optional<std::string>& texto);
 
 enum class TProdutoInativo { piAtivo, piInativo };
-inline constexpr std::string_view kNomesTProdutoInativo[] = {"piAtivo", "piInativo"};
-constexpr std::pair<std::string_view, std::span<const std::string_view>> EnumNamesOf(
-    TProdutoInativo) {
-    return {"TProdutoInativo", kNomesTProdutoInativo};
-}
 // Empty or "N": active; any other letter: inactive.
 TProdutoInativo InativoDaLetra(const std::optional<std::string>& texto);
 
 enum class TTipoMedicamento { tmNenhum, tmReferencia, tmGenerico, tmSimilar, tmOutros };
-inline constexpr std::string_view kNomesTTipoMedicamento[] = {
-    "tmNenhum", "tmReferencia", "tmGenerico", "tmSimilar", "tmOutros"};
-constexpr std::pair<std::string_view, std::span<const std::string_view>> EnumNamesOf(
-    TTipoMedicamento) {
-    return {"TTipoMedicamento", kNomesTTipoMedicamento};
-}
 // Empty: tmNenhum; "E", "G", "S", "O"; any other letter tmReferencia.
 TTipoMedicamento TipoMedicamentoDaLetra(const std::optional<std::string>& texto);
 

@@ -10,8 +10,8 @@
 #include <system_error>
 
 #include "branch/registrar_filial.h"
-#include "framework/core/clock.h"
 #include "framework/core/encoding.h"
+#include "framework/core/relogio_sistema.h"
 #include "nfce_xml/csc_nfce.h"
 #include "registers/registrar_registers.h"
 

@@ -7,8 +7,8 @@
 #include <future>
 #include <optional>
 
-#include "framework/core/clock.h"
-#include "framework/core/interaction.h"
+#include "framework/core/interacao_usuario.h"
+#include "framework/core/relogio_sistema.h"
 #include "framework/db/erro_banco.h"
 #include "framework/settings/data_hora_utc.h"
 #include "reassinar/registro_execucao.h"

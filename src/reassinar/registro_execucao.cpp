@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "framework/core/app_paths.h"
-#include "framework/core/clock.h"
+#include "framework/core/relogio_sistema.h"
 #include "framework/settings/config_sistema_zel.h"
 
 namespace zel {

@@ -11,31 +11,12 @@
 namespace zel {
 
 enum class TTipoOperacao { toEntrada, toSaida };
-inline constexpr std::string_view kNomesTTipoOperacao[] = {"toEntrada", "toSaida"};
-constexpr NomesDeEnum EnumNamesOf(TTipoOperacao) {
-    return {"TTipoOperacao", kNomesTTipoOperacao};
-}
 
 enum class TValorNaoTributado { vntIsento, vntOutras, vntNenhum };
-inline constexpr std::string_view kNomesTValorNaoTributado[] = {"vntIsento", "vntOutras",
-                                                                "vntNenhum"};
-constexpr NomesDeEnum EnumNamesOf(TValorNaoTributado) {
-    return {"TValorNaoTributado", kNomesTValorNaoTributado};
-}
 
 enum class TTipoDestinatario { tdNenhum, tdCliente, tdFornecedor };
-inline constexpr std::string_view kNomesTTipoDestinatario[] = {"tdNenhum", "tdCliente",
-                                                               "tdFornecedor"};
-constexpr NomesDeEnum EnumNamesOf(TTipoDestinatario) {
-    return {"TTipoDestinatario", kNomesTTipoDestinatario};
-}
 
 enum class TTipoPreco { tpPreco1, tpPreco2, tpPreco3, tpPrecoFabrica };
-inline constexpr std::string_view kNomesTTipoPreco[] = {"tpPreco1", "tpPreco2", "tpPreco3",
-                                                        "tpPrecoFabrica"};
-constexpr NomesDeEnum EnumNamesOf(TTipoPreco) {
-    return {"TTipoPreco", kNomesTTipoPreco};
-}
 
 // The whole stored text decides, ignoring letter case; anything else gives
 // the default named.

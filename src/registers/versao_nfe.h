@@ -12,10 +12,6 @@ namespace zel {
 
 // 0 = layout "2.00", 1 = layout "3.10".
 enum class TVersaoNFe { vn200, vn310 };
-inline constexpr std::string_view kNomesTVersaoNFe[] = {"vn200", "vn310"};
-constexpr NomesDeEnum EnumNamesOf(TVersaoNFe) {
-    return {"TVersaoNFe", kNomesTVersaoNFe};
-}
 
 class IConfigWebService {
   public:

@@ -21,7 +21,7 @@
 #include "app/reassinar_xml.h"
 #include "emission/componente/certificados_teste.h"
 #include "emission/componente/nfe_util_componente.h"
-#include "framework/core/clock.h"
+#include "framework/core/relogio_sistema.h"
 #include "framework/data/dm_gerente.h"
 #include "framework/db/arquivo_conexao_teste.h"
 #include "framework/settings/config_sistema_zel.h"

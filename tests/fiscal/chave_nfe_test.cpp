@@ -9,51 +9,9 @@
 namespace zel {
 namespace {
 
-// 35 1612 11222333000181 65 001 000000123 9 12345678: the modulus-11 sum of
-// these 43 digits (weights 2..9 from the right) is 517 = 47 x 11, so the
-// check digit is 0. Each case below changes one field and states the digit
-// that the changed sum gives.
+// 35 1612 11222333000181 65 001 000000123 9 12345678, check digit 0 (the
+// rules themselves are tested beside the key module).
 constexpr const char* kBase = "3516121122233300018165001000000123912345678";
-
-std::string Com(std::string_view inicio, std::size_t pos, std::string_view dv) {
-    std::string s = kBase;
-    s.replace(pos, inicio.size(), inicio);
-    return s + std::string(dv);
-}
-
-TEST(ChaveNFe, ValidaConformeCadaRegra) {
-    struct Caso {
-        std::string chave;
-        bool valida;
-        const char* porque;
-    };
-    const Caso casos[] = {
-        {std::string(kBase) + "0", true, "soma 517, resto 0"},
-        {std::string(kBase) + "1", false, "dígito errado"},
-        {std::string(kBase).substr(0, 42) + "99", true, "código 12345679: soma 519, resto 2 -> 9"},
-        {"35-1612-11.222.333/0001-81-65-001-000.000.123-912.345.678-0", true,
-         "separadores entre os grupos"},
-        {std::string(kBase) + "0 ", false, "o último caractere não é dígito"},
-        {std::string(kBase).substr(0, 41) + "0", false, "poucos dígitos"},
-        {"", false, "vazio"},
-        {Com("10", 0, "1"), false, "UF 10: soma 494, dígito 1 correto, UF fora da lista"},
-        {Com("18", 0, "0"), false, "UF 18"},
-        {Com("34", 0, "3"), false, "UF 34"},
-        {Com("90", 0, "2"), true, "UF 90: soma 526"},
-        {Com("91", 0, "0"), true, "UF 91: soma 529"},
-        {Com("1613", 2, "4"), false, "mês 13: soma 524"},
-        {Com("00000000000000", 6, "8"), true, "CNPJ zerado: soma 388"},
-        {Com("11222333000182", 6, "2"), false, "CNPJ com dígito errado: soma 526"},
-        // A letter in place of a digit leaves 43 digits, the last of which
-        // is their own modulus-11 digit (the fuzzing finding's shape).
-        {"35161211222333000181a50010000001239123456780", false, "letra no lugar do modelo"},
-        {"351612112223330001816500a0000001239123456789", false, "letra no lugar da série"},
-        {std::string(kBase) + "00", false, "45 dígitos"},
-        {"35\t1612-11.222.333/0001-81-65-001-000.000.123-912.345.678-0", false,
-         "tabulação não é separador"},
-    };
-    for (const auto& c : casos) EXPECT_EQ(TChaveNFe::ChaveValida(c.chave), c.valida) << c.porque;
-}
 
 TEST(ChaveNFe, PartesEFormatada) {
     const TChaveNFe chave(std::string(kBase) + "0");
@@ -73,6 +31,7 @@ TEST(ChaveNFe, PartesEFormatada) {
 
 TEST(ChaveNFe, ChaveInvalidaRecusadaComAMensagem) {
     try {
+        EXPECT_FALSE(TChaveNFe::ChaveValida("123"));
         TChaveNFe("123");
         FAIL();
     } catch (const EInvalidOperationError& e) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/interaction.h"
+#include "framework/core/interacao_usuario.h"
 
 namespace zel::teste {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "framework/core/clock.h"
+#include "framework/core/relogio_sistema.h"
 
 namespace zel::teste {
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "framework/core/app_paths.h"
-#include "framework/core/clock.h"
 #include "framework/core/encoding.h"
+#include "framework/core/relogio_sistema.h"
 #include "framework/data/dm_gerente.h"
 #include "framework/db/connection_info.h"
 #include "framework/settings/config_sistema_zel.h"

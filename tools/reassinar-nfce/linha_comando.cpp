@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "framework/core/errors.h"
-#include "framework/core/interaction.h"
+#include "framework/core/interacao_console.h"
 #include "framework/data/dm_gerente.h"
 #include "framework/settings/data_hora_utc.h"
 #include "reassinar/lista_candidatos.h"
@@ -28,38 +28,6 @@ const char* const kUso =
     "       3 falha ao iniciar.\n";
 
 namespace {
-
-// Boxes of a run without a window: one line on standard error each.
-class InteracaoTexto : public IInteracaoUsuario {
-  public:
-    explicit InteracaoTexto(std::ostream& erros) : erros_(erros) {}
-    void Mensagem(const std::string& texto, const std::string& titulo, Icone) override {
-        erros_ << titulo << ": " << Linha(texto) << "\n";
-    }
-    bool Pergunta(const std::string& texto, const std::string& titulo, Icone, bool) override {
-        erros_ << titulo << ": " << Linha(texto) << " [Não]\n";
-        return false;
-    }
-
-  private:
-    static std::string Linha(std::string t) {
-        std::string r;
-        for (std::size_t i = 0; i < t.size(); ++i) {
-            if (t[i] == '\r') continue;
-            r += t[i] == '\n' ? ' ' : t[i];
-        }
-        return r;
-    }
-    std::ostream& erros_;
-};
-
-class InteracaoNoEscopo {
-  public:
-    explicit InteracaoNoEscopo(std::shared_ptr<IInteracaoUsuario> i) {
-        DefinirInteracao(std::move(i));
-    }
-    ~InteracaoNoEscopo() { DefinirInteracao(nullptr); }
-};
 
 // The report reached standard output (a full disk or a closed pipe is a failure).
 bool Escrito(std::ostream& saida) {
@@ -132,12 +100,12 @@ int ExecutarLinhaComando(const std::vector<std::string>& argumentos, std::ostrea
         erros << "Alerta: " << erro->Mensagem << "\n";
         return kSaidaUso;
     }
-    InteracaoNoEscopo interacao(std::make_shared<InteracaoTexto>(erros));
+    InteracaoNoEscopo interacao(std::make_shared<InteracaoConsole>(erros));
     TAmbienteReassinatura ambiente;
     try {
         ambiente = IniciarReassinatura(criarFabrica);
     } catch (const std::exception& e) {
-        InteracaoTexto(erros).Mensagem(MensagemFalhaInicio(e), "Erro", Icone::Erro);
+        InteracaoConsole(erros).Mensagem(MensagemFalhaInicio(e), "Erro", Icone::Erro);
         return kSaidaInicio;
     }
     try {

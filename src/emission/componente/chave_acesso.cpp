@@ -4,35 +4,17 @@
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
 
 #include "emission/componente/codigos.h"
-#include "framework/util/validacao.h"
 
 namespace zel::componente {
 
 namespace {
 
 constexpr std::uint64_t kModulo = 100000000;
-
-bool Digitos(std::string_view s, std::size_t minimo, std::size_t maximo) {
-    return s.size() >= minimo && s.size() <= maximo &&
-           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-std::string Preencher(std::string_view s, std::size_t largura) {
-    return std::string(largura - s.size(), '0') + std::string(s);
-}
-
-bool UfValida(std::string_view uf) {
-    static constexpr std::array<std::string_view, 29> kUfs{
-        "11", "12", "13", "14", "15", "16", "17", "21", "22", "23", "24", "25", "26", "27", "28",
-        "29", "31", "32", "33", "35", "41", "42", "43", "50", "51", "52", "53", "90", "91"};
-    return std::find(kUfs.begin(), kUfs.end(), uf) != kUfs.end();
-}
 
 std::uint64_t NumeroDe(std::string_view bytes) {
     std::uint64_t v = 0;
@@ -61,35 +43,44 @@ std::uint64_t Aleatorio() {
     }
 }
 
+Codigo CodigoDoCampo(CampoChaveInvalido campo) {
+    switch (campo) {
+        case CampoChaveInvalido::Uf:
+            return kUfInvalida;
+        case CampoChaveInvalido::Ano:
+            return kAnoInvalido;
+        case CampoChaveInvalido::Mes:
+            return kMesInvalido;
+        case CampoChaveInvalido::Cnpj:
+            return kCnpjInvalido;
+        case CampoChaveInvalido::Modelo:
+            return kModeloInvalido;
+        case CampoChaveInvalido::Serie:
+            return kSerieInvalida;
+        case CampoChaveInvalido::Numero:
+            return kNumeroInvalido;
+        case CampoChaveInvalido::TipoEmissao:
+        case CampoChaveInvalido::Nenhum:
+            break;
+    }
+    return kTipoEmissaoInvalido;
+}
+
 }  // namespace
 
 ChaveComposta ComporChave(const DadosChave& d) {
-    if (!Digitos(d.uf, 2, 2) || !UfValida(d.uf)) throw FalhaComponente(kUfInvalida);
-    if (!Digitos(d.ano, 1, 2)) throw FalhaComponente(kAnoInvalido);
-    if (!Digitos(d.mes, 1, 2) || std::stoi(d.mes) < 1 || std::stoi(d.mes) > 12)
-        throw FalhaComponente(kMesInvalido);
-    // 14 digits exactly: CnpjValido alone would also take a formatted or an
-    // 8-digit one. It refuses the all-zero CNPJ, whose digits would add up.
-    if (!Digitos(d.cnpj, 14, 14) || !CnpjValido(d.cnpj, false))
-        throw FalhaComponente(kCnpjInvalido);
-    if (d.modelo != "55" && d.modelo != "65") throw FalhaComponente(kModeloInvalido);
-    if (!Digitos(d.serie, 1, 3)) throw FalhaComponente(kSerieInvalida);
-    if (!Digitos(d.numero, 1, 9) || std::stoul(d.numero) == 0)
-        throw FalhaComponente(kNumeroInvalido);
-    if (d.tipoEmissao.size() != 1 || d.tipoEmissao.find_first_of("12345679") != 0)
-        throw FalhaComponente(kTipoEmissaoInvalido);
+    const CampoChaveInvalido invalido = PrimeiroCampoInvalido(d.campos);
+    if (invalido != CampoChaveInvalido::Nenhum) throw FalhaComponente(CodigoDoCampo(invalido));
 
-    const std::string prefixo = d.uf + Preencher(d.ano, 2) + Preencher(d.mes, 2) + d.cnpj +
-                                d.modelo + Preencher(d.serie, 3) + Preencher(d.numero, 9) +
-                                d.tipoEmissao;
+    const std::string prefixo = PrefixoChave(d.campos);
     std::uint64_t codigo = d.frase.empty() ? Aleatorio() : DaFrase(d.frase, prefixo);
-    if (codigo == std::stoull(d.numero)) codigo = (codigo + 1) % kModulo;
+    if (codigo == std::stoull(d.campos.numero)) codigo = (codigo + 1) % kModulo;
 
     ChaveComposta r;
-    r.codigoNumerico = Preencher(std::to_string(codigo), 8);
-    const std::string sem = prefixo + r.codigoNumerico;
-    r.digitoVerificador = DigitoModulo11(sem);
-    r.chave = sem + r.digitoVerificador;
+    const std::string numero = std::to_string(codigo);
+    r.codigoNumerico = std::string(8 - numero.size(), '0') + numero;
+    r.chave = ComporChaveAcesso(prefixo, r.codigoNumerico);
+    r.digitoVerificador = std::string(ParteDaChave(r.chave, ParteChave::Digito));
     return r;
 }
 

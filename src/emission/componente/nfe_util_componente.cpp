@@ -52,9 +52,10 @@ class NFeUtilComponente final : public INFeUtilComponente {
         ResultadoChaveAcesso r;
         try {
             const ChaveComposta c =
-                ComporChave({std::string(uf), std::string(ano), std::string(mes), std::string(cnpj),
-                             std::string(modelo), std::string(serie), std::string(numero),
-                             std::string(tipoEmissao), std::string(frase)});
+                ComporChave({{std::string(uf), std::string(ano), std::string(mes),
+                              std::string(cnpj), std::string(modelo), std::string(serie),
+                              std::string(numero), std::string(tipoEmissao)},
+                             std::string(frase)});
             r.codigoNumerico = c.codigoNumerico;
             r.digitoVerificador = c.digitoVerificador;
             r.chave = c.chave;

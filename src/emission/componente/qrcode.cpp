@@ -11,6 +11,7 @@
 #include "emission/componente/documento_xml.h"
 #include "emission/componente/provedores.h"
 #include "framework/core/hex.h"
+#include "framework/util/chave_acesso.h"
 
 namespace zel::componente {
 
@@ -111,7 +112,7 @@ namespace {
 std::string ChaveDoId(const CamposQrCode& campos) {
     const std::string& id = campos.id;
     const std::string chave = id.starts_with("NFe") ? id.substr(3) : "";
-    if (chave.size() != 44 || !Digitos(chave)) Invalido("chNFe");
+    if (!ChaveCom44Digitos(chave)) Invalido("chNFe");
     return chave;
 }
 
@@ -131,7 +132,7 @@ std::string DiaDeEmissao(const CamposQrCode& campos) {
 // Off line is the contingency emission (tpEmis 9), which the key carries too;
 // both must agree, as the layout's patterns tie the form to the key.
 bool ForaDeLinha(const CamposQrCode& campos, const std::string& chave) {
-    if (campos.tpEmis.size() != 1 || campos.tpEmis[0] != chave[34]) Invalido("tpEmis");
+    if (campos.tpEmis != ParteDaChave(chave, ParteChave::TipoEmissao)) Invalido("tpEmis");
     return campos.tpEmis == "9";
 }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "framework/core/clock.h"
+#include "framework/core/relogio_sistema.h"
 
 namespace zel {
 

@@ -1,6 +1,6 @@
 #include "emission/retorno/retorno_emissao_fiscal_envio_documento.h"
 
-#include "emission/retorno/tipo_emissao_da_chave.h"
+#include "framework/util/chave_acesso.h"
 
 namespace zel {
 

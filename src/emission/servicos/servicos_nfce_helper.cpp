@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "emission/retorno/leitura_xml.h"
-#include "emission/retorno/tipo_emissao_da_chave.h"
 #include "framework/core/errors.h"
 #include "framework/core/numeros.h"
+#include "framework/util/chave_acesso.h"
 #include "framework/util/xml.h"
 #include "registers/uf.h"
 

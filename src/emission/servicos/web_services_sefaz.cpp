@@ -11,6 +11,7 @@
 #include "framework/core/errors.h"
 #include "framework/core/numeros.h"
 #include "framework/settings/config_sistema_zel.h"
+#include "framework/util/chave_acesso.h"
 #include "framework/util/xml.h"
 #include "registers/uf.h"
 
@@ -197,7 +198,7 @@ RespostaWebService WebServicesSefaz::ConsultaDocumento(std::string_view ws, int 
              std::string(versao),
              std::string(ws),
              ambiente,
-             std::string(chave.substr(0, 2)),
+             std::string(ParteDaChave(chave, ParteChave::Uf)),
              std::string(versao),
              ms::ConsSitNFe(versao, ambiente, chave),
              true};
@@ -235,16 +236,16 @@ RespostaWebService WebServicesSefaz::EventoCancelamento(std::string_view ws, con
                                                         const CertificadoA1& certificado,
                                                         std::string_view versaoEvento) {
     const std::string chave = d.chNFe;
-    const std::string pedido =
-        ms::EnvEventoCancelamento(chave.size() >= 44 ? chave.substr(25, 9) : "1",
-                                  {d.tpAmb, d.chNFe, d.dhEvento, d.nProt, d.xJust});
+    const std::string pedido = ms::EnvEventoCancelamento(
+        chave.size() >= kTamanhoChave ? std::string(ParteDaChave(chave, ParteChave::Numero)) : "1",
+        {d.tpAmb, d.chNFe, d.dhEvento, d.nProt, d.xJust});
     auto assinado = Assinar(pedido, "infEvento", certificado);
     if (auto* f = std::get_if<FalhaWebService>(&assinado)) return DaFalha(*f);
     Pedido p{ServicoSefaz::kRecepcaoEvento,
              versaoEventos_,
              std::string(ws),
              LerNumero<int>(d.tpAmb).value_or(1),
-             chave.substr(0, std::min<std::size_t>(2, chave.size())),
+             std::string(ParteDaChave(chave, ParteChave::Uf)),
              std::string(versaoEvento),
              std::get<std::string>(assinado),
              false};
@@ -273,7 +274,7 @@ RespostaWebService WebServicesSefaz::EnvioLote(std::string_view ws, int ambiente
              std::string(versao),
              std::string(ws),
              ambiente,
-             chave.substr(0, std::min<std::size_t>(2, chave.size())),
+             std::string(ParteDaChave(chave, ParteChave::Uf)),
              std::string(versao),
              std::string(SemDeclaracao(lote)),
              false};
@@ -312,9 +313,11 @@ RespostaWebService WebServicesSefaz::EnvioDocumento(std::string_view ws, std::st
                                                     std::string_view versao) {
     const std::string chave = TServicosNFCeHelper::ChaveDoXML(xml);
     const std::string idLote =
-        chave.size() == 44 ? TServicosNFCeHelper::IdLote(chave.substr(20, 2), chave.substr(22, 3),
-                                                         chave.substr(25, 9))
-                           : "1";
+        chave.size() == kTamanhoChave
+            ? TServicosNFCeHelper::IdLote(ParteDaChave(chave, ParteChave::Modelo),
+                                          ParteDaChave(chave, ParteChave::Serie),
+                                          ParteDaChave(chave, ParteChave::Numero))
+            : "1";
     const std::string lote = ms::EnviNFe(versao, idLote, true, SemDeclaracao(xml));
     const int ambiente = LerNumero<int>(PrimeiroTexto(xml, "tpAmb")).value_or(1);
     RespostaWebService r = EnvioLote(ws, ambiente, certificado, versao, lote);

@@ -1,6 +1,7 @@
 #include "emission/ws/mensagens_sefaz.h"
 
 #include "framework/core/errors.h"
+#include "framework/util/chave_acesso.h"
 
 namespace zel::mensagem_sefaz {
 namespace {
@@ -95,8 +96,8 @@ std::string InutNFe(std::string_view versao, const Inutilizacao& d) {
 
 std::string EnvEventoCancelamento(std::string_view idLote, const Cancelamento& d) {
     const std::string chave = d.chNFe;
-    const std::string orgao = chave.size() >= 2 ? chave.substr(0, 2) : "";
-    const std::string cnpj = chave.size() >= 20 ? chave.substr(6, 14) : "";
+    const std::string_view orgao = ParteInteiraDaChave(chave, ParteChave::Uf);
+    const std::string_view cnpj = ParteInteiraDaChave(chave, ParteChave::Cnpj);
     const std::string id = "ID110111" + chave + "01";
     return Raiz("envEvento", "1.00") + Tag("idLote", idLote) + "<evento versao=\"1.00\">" +
            "<infEvento Id=\"" + Escapar(id) + "\">" + Tag("cOrgao", orgao) + Tag("tpAmb", d.tpAmb) +

@@ -7,10 +7,6 @@
 
 namespace zel {
 
-// Each enum carries its value names, by ordinal, for the entities' XML form
-// (found by argument-dependent lookup as EnumNamesOf).
-using NomesDeEnum = std::pair<std::string_view, std::span<const std::string_view>>;
-
 // State of a fiscal document (nota_fiscal.status_nfe).
 enum class TStatusNfe {
     snEmProcessamento = 0,
@@ -20,13 +16,6 @@ enum class TStatusNfe {
     snFormContinuo = 4,
     snDenegada = 5,
 };
-inline constexpr std::string_view kNomesTStatusNfe[] = {"snEmProcessamento", "snProcessada",
-                                                        "snInutilizada",     "snRejeitada",
-                                                        "snFormContinuo",    "snDenegada"};
-static_assert(std::size(kNomesTStatusNfe) == static_cast<std::size_t>(TStatusNfe::snDenegada) + 1);
-constexpr NomesDeEnum EnumNamesOf(TStatusNfe) {
-    return {"TStatusNfe", kNomesTStatusNfe};
-}
 
 // Kind of a fiscal document (nota_fiscal.tipo_nota).
 enum class TTipoNota {
@@ -48,27 +37,6 @@ enum class TTipoNota {
     tnVendaConsumidor = 15,
     tnSATCFe = 16,
 };
-inline constexpr std::string_view kNomesTTipoNota[] = {"tnDevolForn",
-                                                       "tnEntrada",
-                                                       "tnVendaEmpresa",
-                                                       "tnTransferencia",
-                                                       "tnVenda",
-                                                       "tnDevolCliente",
-                                                       "tnVendaEmpresaCliente",
-                                                       "tnPerda",
-                                                       "tnRemessaConserto",
-                                                       "tnRecTransf",
-                                                       "tnOutrasOperProdEnt",
-                                                       "tnOutrasOperProdSai",
-                                                       "tnOutrasOperBensEnt",
-                                                       "tnOutrasOperBensSai",
-                                                       "tnComplementar",
-                                                       "tnVendaConsumidor",
-                                                       "tnSATCFe"};
-static_assert(std::size(kNomesTTipoNota) == static_cast<std::size_t>(TTipoNota::tnSATCFe) + 1);
-constexpr NomesDeEnum EnumNamesOf(TTipoNota) {
-    return {"TTipoNota", kNomesTTipoNota};
-}
 
 // What an emission operation's answer means, whatever produced the raw code.
 enum class TTipoRetornoEmissaoFiscal {
@@ -84,22 +52,5 @@ enum class TTipoRetornoEmissaoFiscal {
     trefDenegada = 9,
     trefNaoConstaNaBaseSefaz = 10,  // SEFAZ code 217
 };
-inline constexpr std::string_view kNomesTTipoRetornoEmissaoFiscal[] = {
-    "trefNaoClassificado",
-    "trefSucesso",
-    "trefSolicitacaoNaoEncaminhada",
-    "trefSolicitacaoNaoAtendida",
-    "trefSolicitacaoSemRespostaDoProcessamento",
-    "trefReservado",
-    "trefProblemaNaResposta",
-    "trefFalhaNoTratamentoDaResposta",
-    "trefRejeicao",
-    "trefDenegada",
-    "trefNaoConstaNaBaseSefaz"};
-static_assert(std::size(kNomesTTipoRetornoEmissaoFiscal) ==
-              static_cast<std::size_t>(TTipoRetornoEmissaoFiscal::trefNaoConstaNaBaseSefaz) + 1);
-constexpr NomesDeEnum EnumNamesOf(TTipoRetornoEmissaoFiscal) {
-    return {"TTipoRetornoEmissaoFiscal", kNomesTTipoRetornoEmissaoFiscal};
-}
 
 }  // namespace zel

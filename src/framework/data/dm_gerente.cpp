@@ -2,7 +2,7 @@
 
 #include "framework/core/encoding.h"
 #include "framework/core/errors.h"
-#include "framework/core/interaction.h"
+#include "framework/core/interacao_usuario.h"
 #include "framework/db/connection_info.h"
 #include "framework/settings/config_sistema_zel.h"
 #include "framework/util/sql_texto.h"

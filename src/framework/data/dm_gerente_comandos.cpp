@@ -1,5 +1,5 @@
 #include "framework/core/errors.h"
-#include "framework/core/interaction.h"
+#include "framework/core/interacao_usuario.h"
 #include "framework/data/dm_gerente.h"
 #include "framework/util/mensagens.h"
 

@@ -4,7 +4,7 @@
 // a bit mask by ordinal. As a property it is written by its element names
 // in ordinal order, separated by commas; the set type needs its own name,
 // given next to the enum by a function found by argument-dependent lookup
-// (std types only, like EnumNamesOf):
+// (std types only; the element names come from the enum itself):
 //
 //   enum class TFormaPagto { fpDinheiro, fpCartao, fpCheque };
 //   constexpr std::string_view SetNameOf(TFormaPagto) { return "TFormasPagto"; }

@@ -21,10 +21,10 @@
 //   double -> Float "Double"          Currency -> Float "Currency"
 //   TDateTime -> Float "TDateTime"    (.AsDate() -> "TDate")
 //   std::string -> String "string"    char -> Char "Char"
-//   bool -> Enumeration "Boolean"     enum E -> Enumeration (names from EnumNamesOf(E))
+//   bool -> Enumeration "Boolean"     enum E -> Enumeration (names from the enum itself)
 //   Variant -> Variant "Variant"      std::shared_ptr<I> -> Interface (I an entity or list
 //   interface)
-//   EnumSet<E> -> Set (its name from SetNameOf(E), its elements' from EnumNamesOf(E))
+//   EnumSet<E> -> Set (its name from SetNameOf(E), its elements' from the enum)
 //   std::shared_ptr<C> -> Object, C a class: an entity class (derived from TBaseClass,
 //   written as the entity it holds) or any class that is no interface (never written)
 // Any other type does not compile.
@@ -47,6 +47,7 @@
 #include "framework/core/currency.h"
 #include "framework/core/datetime.h"
 #include "framework/core/enum_contagem.h"
+#include "framework/core/enum_nomes.h"
 #include "framework/core/errors.h"
 #include "framework/core/variant.h"
 #include "framework/entity/enum_set.h"
@@ -69,15 +70,9 @@ enum class PropertyKind {
     Object,  // a plain object reference (not through an interface)
 };
 
-// Names of an enumeration's values, by ordinal from 0, and of its type.
-// An enum used as a property needs a function found by argument-dependent
-// lookup, next to the enum, returning these names (std types only, so that
-// the enum's library need not depend on this one):
-//
-//   enum class TCor { corAzul, corVerde };
-//   inline constexpr std::string_view kNomesTCor[] = {"corAzul", "corVerde"};
-//   constexpr std::pair<std::string_view, std::span<const std::string_view>>
-//   EnumNamesOf(TCor) { return {"TCor", kNomesTCor}; }
+// Names of an enumeration's values, by ordinal from 0, and of its type,
+// read from the enumeration itself (framework/core/enum_nomes.h): an enum
+// used as a property needs no table of names beside it.
 struct EnumNames {
     std::string_view typeName;
     std::span<const std::string_view> names;
@@ -178,12 +173,9 @@ struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {
 
 inline constexpr std::string_view kNomesBoolean[] = {"False", "True"};
 
-constexpr EnumNames ParaEnumNames(EnumNames n) {
-    return n;
-}
-constexpr EnumNames ParaEnumNames(
-    std::pair<std::string_view, std::span<const std::string_view>> n) {
-    return {n.first, n.second};
+template <class E>
+constexpr EnumNames NomesDe() {
+    return {kNomeDoTipoEnum<E>, kNomesDoEnum<E>};
 }
 
 std::string NomeCurtoDoTipo(const std::type_info& tipo);  // without namespaces
@@ -248,13 +240,10 @@ struct Traits<bool> {
 template <class E>
 requires std::is_enum_v<E>
 struct Traits<E> {
-    static_assert(
-        requires { EnumNamesOf(E{}); },
-        "an enum property needs EnumNamesOf(E) next to the enum (see EnumNames)");
-    static_assert(ParaEnumNames(EnumNamesOf(E{})).names.size() == kQuantidadeDeValores<E>,
-                  "the enum's name table must name every value of the enum, in order");
+    // Refuses, at the declaration, an enum whose values have a gap.
+    static_assert(kNomesDoEnum<E>.size() == kQuantidadeDeValores<E>);
     static constexpr ValueType kTipo = ValueType::Enum;
-    static EnumNames Enum() { return ParaEnumNames(EnumNamesOf(E{})); }
+    static EnumNames Enum() { return NomesDe<E>(); }
     static std::string Nome() { return std::string(Enum().typeName); }
     static PropertyValue Para(E v) { return EnumOrdinal{static_cast<int>(v)}; }
     static E De(PropertyValue v) { return static_cast<E>(std::get<EnumOrdinal>(v).value); }
@@ -263,15 +252,11 @@ struct Traits<E> {
 template <class E>
 struct Traits<EnumSet<E>> {
     static_assert(
-        requires { EnumNamesOf(E{}); },
-        "a set property needs EnumNamesOf(E) next to the enum (see EnumNames)");
-    static_assert(
         requires { std::string_view(SetNameOf(E{})); },
         "a set property needs SetNameOf(E), the set type's name, next to the enum (see EnumSet)");
-    static_assert(ParaEnumNames(EnumNamesOf(E{})).names.size() == kQuantidadeDeValores<E>,
-                  "the enum's name table must name every value of the enum, in order");
+    static_assert(kNomesDoEnum<E>.size() == kQuantidadeDeValores<E>);
     static constexpr ValueType kTipo = ValueType::Set;
-    static EnumNames Enum() { return ParaEnumNames(EnumNamesOf(E{})); }
+    static EnumNames Enum() { return NomesDe<E>(); }
     static std::string Nome() { return std::string(SetNameOf(E{})); }
     static PropertyValue Para(const EnumSet<E>& v) { return SetMask{v.Mask()}; }
     static EnumSet<E> De(PropertyValue v) {

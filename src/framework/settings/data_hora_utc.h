@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "framework/core/clock.h"
 #include "framework/core/datetime.h"
+#include "framework/core/relogio_sistema.h"
 #include "framework/settings/sntp.h"
 
 namespace zel {

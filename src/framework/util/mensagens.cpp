@@ -1,6 +1,6 @@
 #include "framework/util/mensagens.h"
 
-#include "framework/core/interaction.h"
+#include "framework/core/interacao_usuario.h"
 
 namespace zel {
 

@@ -5,13 +5,14 @@
 
 #include "fiscal/nota_fiscal_venda_consumidor_helper.h"
 #include "framework/util/arquivos.h"
+#include "framework/util/chave_acesso.h"
 
 namespace zel {
 
 namespace fs = std::filesystem;
 
 ResultadoCopia ApagarCopiaSeguranca(const std::string& pastaSuite, const std::string& chave) {
-    if (chave.size() != 44 || chave.find_first_not_of("0123456789") != std::string::npos)
+    if (!ChaveCom44Digitos(chave))
         return ResultadoCopia::ChaveInvalida;
     fs::path pasta;
     try {

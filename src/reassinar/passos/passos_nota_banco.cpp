@@ -167,7 +167,7 @@ bool TPassosNotaBanco::CorrigirEmitente(TNotaCarregada& r) {
     nota.SetCnpjEmit(filial->GetCgc());
     nota.SetInscrEmit(filial->GetInscr());
     nota.SetRazaoEmit(filial->GetPsiNomEst());
-    nota.SetChave({k.substr(35, 8), k.substr(43, 1), k});
+    nota.SetChave(NFeChaveDoTexto(k));
     r.Emitente = TEmitenteNovo{nota.GetCnpjEmit(), nota.GetInscrEmit(), nota.GetRazaoEmit()};
     return true;
 }

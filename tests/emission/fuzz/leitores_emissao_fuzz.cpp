@@ -9,9 +9,9 @@
 #include "framework/core/encoding.h"
 #include "emission/retorno/retorno_emissao_fiscal_factory.h"
 #include "emission/retorno/retorno_nfe_helper.h"
-#include "emission/retorno/tipo_emissao_da_chave.h"
 #include "emission/servicos/servicos_nfce_helper.h"
 #include "framework/core/errors.h"
+#include "framework/util/chave_acesso.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
     using namespace zel;

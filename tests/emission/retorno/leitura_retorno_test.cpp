@@ -2,7 +2,6 @@
 
 #include "emission/retorno/retorno_emissao_fiscal_factory.h"
 #include "emission/retorno/retorno_nfe_helper.h"
-#include "emission/retorno/tipo_emissao_da_chave.h"
 
 namespace zel {
 namespace {
@@ -58,17 +57,6 @@ TEST(LerRetornoLote, ProtocoloRecibosEErros) {
         TRetornoNFeHelper::LerRetornoLote(c.xml, r);
         EXPECT_EQ(r, c.esperado) << c.xml;
     }
-}
-
-TEST(TipoEmissaoDaChave, Caractere35) {
-    const std::string base = "3515101234567800019965001000000123";  // 34 characters
-    ASSERT_EQ(base.size(), 34u);
-    EXPECT_EQ(TipoEmissaoDaChave(base + "9123456780"), 9);
-    EXPECT_EQ(TipoEmissaoDaChave(base + "1"), 1);
-    EXPECT_EQ(TipoEmissaoDaChave(base + "0"), 0);
-    EXPECT_EQ(TipoEmissaoDaChave(base + "X12345678"), 1);
-    EXPECT_EQ(TipoEmissaoDaChave(base), 1);
-    EXPECT_EQ(TipoEmissaoDaChave(""), 1);
 }
 
 class ResultadosTest : public ::testing::Test {

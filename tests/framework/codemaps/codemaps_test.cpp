@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "framework/codemaps/map_tipo_retorno_emissao_fiscal.h"
 #include "framework/codemaps/map_types_nota_fiscal_ex.h"
+#include "framework/core/enum_nomes.h"
 
 namespace zel {
 namespace {
@@ -104,6 +106,30 @@ TEST(TipoRetornoEmissaoFiscal, NomesInteirosEmQualquerCaixa) {
         EXPECT_EQ(TMapTipoRetornoEmissaoFiscal::TextoParaTipoRetorno(texto), tipo) << texto;
     EXPECT_EQ(static_cast<int>(TMapTipoRetornoEmissaoFiscal::TextoParaTipoRetorno("rejeicao999")),
               8);
+}
+
+}  // namespace
+}  // namespace zel
+
+namespace zel {
+namespace {
+
+// The value names written in the entities' XML form are the enumerators'
+// own: a renamed enumerator would change what is stored.
+TEST(FiscalEnumNamesTest, StoredNamesAreTheEnumerators) {
+    EXPECT_EQ(kNomeDoTipoEnum<TStatusNfe>, "TStatusNfe");
+    EXPECT_EQ(kNomeDoTipoEnum<TTipoNota>, "TTipoNota");
+    const std::vector<std::string_view> status(kNomesDoEnum<TStatusNfe>.begin(),
+                                               kNomesDoEnum<TStatusNfe>.end());
+    EXPECT_EQ(status,
+              (std::vector<std::string_view>{"snEmProcessamento", "snProcessada", "snInutilizada",
+                                             "snRejeitada", "snFormContinuo", "snDenegada"}));
+    EXPECT_EQ(NomeDoValor(TTipoNota::tnVendaConsumidor), "tnVendaConsumidor");
+    EXPECT_EQ(NomeDoValor(TTipoNota::tnSATCFe), "tnSATCFe");
+    EXPECT_EQ(kNomesDoEnum<TTipoNota>.size(), 17U);
+    EXPECT_EQ(NomeDoValor(TTipoRetornoEmissaoFiscal::trefNaoConstaNaBaseSefaz),
+              "trefNaoConstaNaBaseSefaz");
+    EXPECT_EQ(kNomesDoEnum<TTipoRetornoEmissaoFiscal>.size(), 11U);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/interaction.h"
+#include "framework/core/interacao_usuario.h"
 #include "framework/data/dm_gerente.h"
 #include "framework/db/arquivo_conexao_teste.h"
 #include "framework/settings/config_sistema_zel.h"

@@ -17,10 +17,6 @@
 namespace zel::teste {
 
 enum class TCor { corAzul, corVerde, corVermelho };
-inline constexpr std::string_view kNomesTCor[] = {"corAzul", "corVerde", "corVermelho"};
-constexpr std::pair<std::string_view, std::span<const std::string_view>> EnumNamesOf(TCor) {
-    return {"TCor", kNomesTCor};
-}
 
 class IItemTeste : public virtual IBaseIntf {
   public:
@@ -159,11 +155,6 @@ class TListaItensTeste : public ListClass<TListaItensTeste> {
 };
 
 enum class TDiaSemana { dsDomingo, dsSegunda, dsTerca, dsQuarta, dsQuinta, dsSexta, dsSabado };
-inline constexpr std::string_view kNomesTDiaSemana[] = {
-    "dsDomingo", "dsSegunda", "dsTerca", "dsQuarta", "dsQuinta", "dsSexta", "dsSabado"};
-constexpr std::pair<std::string_view, std::span<const std::string_view>> EnumNamesOf(TDiaSemana) {
-    return {"TDiaSemana", kNomesTDiaSemana};
-}
 constexpr std::string_view SetNameOf(TDiaSemana) {
     return "TDiasSemana";
 }

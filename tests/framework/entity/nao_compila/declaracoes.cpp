@@ -8,17 +8,13 @@
 
 namespace zel::teste {
 
-enum class TTres { a, b, c };
-inline constexpr std::string_view kNomesTTres[] = {
-#if defined(CASO_ENUM_SEM_NOME)
-    "a", "b"
+// Value names come from the enum itself; an enum with a gap in its values
+// has none for the ordinal that is missing, so it is refused.
+#if defined(CASO_ENUM_COM_LACUNA)
+enum class TTres { a, b, c = 3 };
 #else
-    "a", "b", "c"
+enum class TTres { a, b, c };
 #endif
-};
-constexpr std::pair<std::string_view, std::span<const std::string_view>> EnumNamesOf(TTres) {
-    return {"TTres", kNomesTTres};
-}
 
 class TCaso : public Entity<TCaso> {
   public:

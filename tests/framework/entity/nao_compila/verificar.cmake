@@ -10,7 +10,7 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the valid declarations do not compile:\n${err}")
 endif()
 foreach(caso CASO_SETTER_DE_OUTRO_TIPO CASO_FLAG_EM_TEXTO CASO_ASDATE_EM_INTEIRO
-             CASO_CONVERSOR_DE_OUTRO_TIPO CASO_ENUM_SEM_NOME)
+             CASO_CONVERSOR_DE_OUTRO_TIPO CASO_ENUM_COM_LACUNA)
   execute_process(COMMAND ${COMPILADOR} ${args} -D${caso} ${FONTE} RESULT_VARIABLE rc
                   ERROR_VARIABLE err)
   if(rc EQUAL 0)

@@ -1,4 +1,4 @@
-#include "framework/core/clock.h"
+#include "framework/core/relogio_sistema.h"
 
 #include <chrono>
 

@@ -1,6 +1,6 @@
-#include "framework/core/interaction.h"
+#include "framework/core/interacao_usuario.h"
 
-#include <iostream>
+#include "framework/core/interacao_console.h"
 
 namespace zel {
 namespace {
@@ -11,15 +11,6 @@ std::shared_ptr<IInteracaoUsuario>& Atual() {
 }
 
 }  // namespace
-
-void InteracaoConsole::Mensagem(const std::string& texto, const std::string& titulo, Icone) {
-    std::cerr << titulo << ": " << texto << '\n';
-}
-
-bool InteracaoConsole::Pergunta(const std::string& texto, const std::string& titulo, Icone, bool) {
-    std::cerr << titulo << ": " << texto << " [Não]\n";
-    return false;
-}
 
 IInteracaoUsuario& Interacao() {
     return *Atual();
