@@ -79,7 +79,7 @@ std::set<std::string> ColunasDaTabela(const PropertyList& propriedades) {
 // also carry keys the load joins by, and stored totals it does not read);
 // the lists that are this system's own are the property table's columns
 // and the keys, nothing else.
-TEST(ColunasConsultasNota, CadaConsultaTrazAsColunasDaTabelaDePropriedades) {
+TEST(ColunasConsultasNota, EachStatementBringsThePropertyTablesColumns) {
     using namespace consultas_nota;
     struct Caso {
         std::string sql;

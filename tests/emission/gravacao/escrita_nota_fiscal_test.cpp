@@ -34,7 +34,7 @@ class EscritaNotaFiscalTest : public teste::BancoGravacaoTest {
 
 // A group of branch 3: status for all, each its own digest and new key, the
 // emitter only for document 11, each row only while it holds the key read.
-TEST_F(EscritaNotaFiscalTest, GrupoGravaCadaDocumentoComSeusValoresSoEnquantoTemAChaveLida) {
+TEST_F(EscritaNotaFiscalTest, TheGroupWritesEachDocumentsValuesOnlyWhileItHoldsTheKeyRead) {
     struct Caso {
         const char* nome;
         std::string chaveLida11;
@@ -68,7 +68,7 @@ TEST_F(EscritaNotaFiscalTest, GrupoGravaCadaDocumentoComSeusValoresSoEnquantoTem
 }
 
 // The one-document form is the statement builder's, on the id and branch.
-TEST_F(EscritaNotaFiscalTest, UmDocumentoPeloMontador) {
+TEST_F(EscritaNotaFiscalTest, OneDocumentThroughTheStatementBuilder) {
     TEscritaNotaFiscal escrita(3);
     escrita.Todos(C::StatusNfe, "P");
     escrita.Valor(escrita.Documento(10), C::DigestValue, "d=");
