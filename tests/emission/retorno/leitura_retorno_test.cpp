@@ -9,7 +9,7 @@ namespace {
 
 using F = TRetornoEmissaoFiscalFactory;
 
-TEST(ExtrairDigestValue, PrimeiraAssinaturaPorBuscaDeTexto) {
+TEST(ExtrairDigestValue, FirstSignatureByTextSearch) {
     const std::pair<std::string, std::string> casos[] = {
         {"<a><DigestValue>AAA=</DigestValue><DigestValue>BBB=</DigestValue></a>", "AAA="},
         {"<a>sem assinatura</a>", ""},
@@ -26,7 +26,7 @@ TEST(ExtrairDigestValue, PrimeiraAssinaturaPorBuscaDeTexto) {
         EXPECT_EQ(TRetornoNFeHelper::ExtrairDigestValue(xml), digest) << xml;
 }
 
-TEST(LerRetornoLote, ProtocoloRecibosEErros) {
+TEST(LerRetornoLote, ProtocolReceiptsAndErrors) {
     const TRetornoLoteNFe antes{7, "antes", "d", 9, "m"};
     struct Caso {
         std::string xml;
@@ -60,7 +60,7 @@ TEST(LerRetornoLote, ProtocoloRecibosEErros) {
     }
 }
 
-TEST(TipoEmissaoDaChave, Caractere35) {
+TEST(TipoEmissaoDaChave, Character35) {
     const std::string base = "3515101234567800019965001000000123";  // 34 characters
     ASSERT_EQ(base.size(), 34u);
     EXPECT_EQ(TipoEmissaoDaChave(base + "9123456780"), 9);
@@ -76,7 +76,7 @@ class ResultadosTest : public ::testing::Test {
     void TearDown() override { F::LiberarProvedores(); }
 };
 
-TEST_F(ResultadosTest, ConsultaLeProtocoloDataEDigestOuOEventoDeCancelamento) {
+TEST_F(ResultadosTest, AQueryReadsProtocolDateAndDigestOrTheCancellationEvent) {
     const std::string prot =
         "<protNFe><infProt><nProt>135000000000001</nProt><dhRecbto>2015-10-01T10:00:00-03:00"
         "</dhRecbto><digVal>DIG=</digVal></infProt></protNFe>";
@@ -108,7 +108,7 @@ TEST_F(ResultadosTest, ConsultaLeProtocoloDataEDigestOuOEventoDeCancelamento) {
     }
 }
 
-TEST_F(ResultadosTest, CamposDoEnvioDaChaveEDaContingencia) {
+TEST_F(ResultadosTest, SendingKeyAndContingencyFields) {
     const std::string chave = "35151012345678000199650010000001239123456780";
     const auto envio = F::CriarRetornoEnvio(0, {.codigo = 100,
                                                 .mensagem = "ok",
@@ -142,7 +142,7 @@ TEST_F(ResultadosTest, CamposDoEnvioDaChaveEDaContingencia) {
     EXPECT_EQ(status->XML(), "<retConsStatServ/>");
 }
 
-TEST_F(ResultadosTest, FormaXmlDoResultadoIdaEVolta) {
+TEST_F(ResultadosTest, TheResultsXmlFormRoundTrips) {
     const auto r = F::CriarRetornoCancelamento(0, {.codigo = 135,
                                                    .mensagem = "Evento registrado <ok> & ç",
                                                    .protocolo = "1",
