@@ -21,7 +21,7 @@ std::string Com(std::string_view inicio, std::size_t pos, std::string_view dv) {
     return s + std::string(dv);
 }
 
-TEST(ChaveNFe, ValidaConformeCadaRegra) {
+TEST(ChaveNFe, ValidatesByEachRule) {
     struct Caso {
         std::string chave;
         bool valida;
@@ -55,7 +55,7 @@ TEST(ChaveNFe, ValidaConformeCadaRegra) {
     for (const auto& c : casos) EXPECT_EQ(TChaveNFe::ChaveValida(c.chave), c.valida) << c.porque;
 }
 
-TEST(ChaveNFe, PartesEFormatada) {
+TEST(ChaveNFe, PartsAndFormattedForm) {
     const TChaveNFe chave(std::string(kBase) + "0");
     EXPECT_EQ(chave.UF(), "35");
     EXPECT_EQ(chave.AnoMes(), "1612");
@@ -71,7 +71,7 @@ TEST(ChaveNFe, PartesEFormatada) {
               std::string(kBase) + "0");
 }
 
-TEST(ChaveNFe, ChaveInvalidaRecusadaComAMensagem) {
+TEST(ChaveNFe, AnInvalidKeyIsRefusedWithTheMessage) {
     try {
         TChaveNFe("123");
         FAIL();
@@ -80,7 +80,7 @@ TEST(ChaveNFe, ChaveInvalidaRecusadaComAMensagem) {
     }
 }
 
-TEST(NFeChave, CortaCodigoEDigitoDoTexto) {
+TEST(NFeChave, CutsCodeAndDigitFromTheText) {
     const auto r = NFeChaveDoTexto(std::string(kBase) + "0");
     EXPECT_EQ(r.CodigoNumerico, "12345678");
     EXPECT_EQ(r.DigitoVerificador, "0");
@@ -93,7 +93,7 @@ TEST(NFeChave, CortaCodigoEDigitoDoTexto) {
 
 // The exit time read from the stored text: a sign is no hour of the day
 // (the fuzzing finding "-3:59:59" read as a time before midnight).
-TEST(HoraDoTexto, SoDigitosEmCadaParte) {
+TEST(HoraDoTexto, OnlyDigitsInEachPart) {
     const struct {
         const char* texto;
         double segundos;  // -1: refused, reads as zero
