@@ -13,7 +13,7 @@ namespace {
 // rules themselves are tested beside the key module).
 constexpr const char* kBase = "3516121122233300018165001000000123912345678";
 
-TEST(ChaveNFe, PartesEFormatada) {
+TEST(ChaveNFe, PartsAndFormattedForm) {
     const TChaveNFe chave(std::string(kBase) + "0");
     EXPECT_EQ(chave.UF(), "35");
     EXPECT_EQ(chave.AnoMes(), "1612");
@@ -29,7 +29,7 @@ TEST(ChaveNFe, PartesEFormatada) {
               std::string(kBase) + "0");
 }
 
-TEST(ChaveNFe, ChaveInvalidaRecusadaComAMensagem) {
+TEST(ChaveNFe, AnInvalidKeyIsRefusedWithTheMessage) {
     try {
         EXPECT_FALSE(TChaveNFe::ChaveValida("123"));
         TChaveNFe("123");
@@ -39,7 +39,7 @@ TEST(ChaveNFe, ChaveInvalidaRecusadaComAMensagem) {
     }
 }
 
-TEST(NFeChave, CortaCodigoEDigitoDoTexto) {
+TEST(NFeChave, CutsCodeAndDigitFromTheText) {
     const auto r = NFeChaveDoTexto(std::string(kBase) + "0");
     EXPECT_EQ(r.CodigoNumerico, "12345678");
     EXPECT_EQ(r.DigitoVerificador, "0");
@@ -52,7 +52,7 @@ TEST(NFeChave, CortaCodigoEDigitoDoTexto) {
 
 // The exit time read from the stored text: a sign is no hour of the day
 // (the fuzzing finding "-3:59:59" read as a time before midnight).
-TEST(HoraDoTexto, SoDigitosEmCadaParte) {
+TEST(HoraDoTexto, OnlyDigitsInEachPart) {
     const struct {
         const char* texto;
         double segundos;  // -1: refused, reads as zero

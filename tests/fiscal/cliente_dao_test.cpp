@@ -25,7 +25,7 @@ class ClienteDaoTest : public teste::BancoFiscalTest {
     }
 };
 
-TEST_F(ClienteDaoTest, ColunasEPadroes) {
+TEST_F(ClienteDaoTest, ColumnsAndDefaults) {
     Inserir(7,
             "nome, fis_jur, cpf, cgc, inscr, id_estrangeiro, endereco, numero1, complemento,"
             " bairro, cidade, cep, uf, cidade_id, telefone1, email, tipo_cliente, status,"
@@ -55,7 +55,7 @@ TEST_F(ClienteDaoTest, ColunasEPadroes) {
     EXPECT_EQ(c->GetUf(), "MG");
 }
 
-TEST_F(ClienteDaoTest, LetrasComoTabela) {
+TEST_F(ClienteDaoTest, LettersAsATable) {
     struct Caso {
         const char* fisJur;
         TTipoPessoa pessoa;
@@ -89,7 +89,7 @@ TEST_F(ClienteDaoTest, LetrasComoTabela) {
     }
 }
 
-TEST_F(ClienteDaoTest, CidadeResolvidaECorrigidaNaLinha) {
+TEST_F(ClienteDaoTest, CityResolvedAndRepairedInTheRow) {
     TConfigSistemaZEL::SetLojasLeram("2");
     Inserir(8, "nome, cidade, uf, cidade_id", "'Ana', 'Sao Paulo', 'SP', 0");
     auto c = TClienteDao::Carregar(8, false);
@@ -105,7 +105,7 @@ TEST_F(ClienteDaoTest, CidadeResolvidaECorrigidaNaLinha) {
     EXPECT_EQ(banco_->Escalar("select cidade_id from clientes where clientes_id = 9"), "0");
 }
 
-TEST_F(ClienteDaoTest, SemLinhaOuApagado) {
+TEST_F(ClienteDaoTest, NoRowOrDeleted) {
     Inserir(5, "nome, apagado", "'Apagado', 'S'");
     EXPECT_EQ(TClienteDao::Carregar(5, false), nullptr);
     EXPECT_EQ(TClienteDao::Carregar(404, false), nullptr);

@@ -106,7 +106,7 @@ std::shared_ptr<INotaFiscalEx> Montar(const Caso& c) {
     return nota;
 }
 
-TEST_F(DadosAdicionaisTest, TextoLinhaALinhaPorSerieTipoEContingencia) {
+TEST_F(DadosAdicionaisTest, TextLineByLineBySeriesKindAndContingency) {
     using enum TTipoNota;
     const std::string md5Venda = "MD5: 8E79F143DE4E6F0E17E14138F97203F7\r\n";
     const std::string contingencia =
@@ -178,7 +178,7 @@ TEST_F(DadosAdicionaisTest, TextoLinhaALinhaPorSerieTipoEContingencia) {
 
 // The limit of an electronic series counts characters: 5000 accented
 // letters (10000 bytes) pass, one more is refused.
-TEST_F(DadosAdicionaisTest, LimiteDeCincoMilCaracteresNaoBytes) {
+TEST_F(DadosAdicionaisTest, LimitOfFiveThousandCharactersNotBytes) {
     const std::string limite = "Dados adicionais não pode conter mais que 5000 caracteres.";
     for (int n : {5000, 5001}) {
         auto nota = Cast<INotaFiscalEx>(TFactory::CreateEntity("NotaFiscalVenda"));

@@ -90,7 +90,7 @@ class IdasAoBancoTest : public teste::BancoFiscalTest {
     }
 };
 
-TEST_F(IdasAoBancoTest, VinteItensDeTresProdutosCustamOMesmoQueUm) {
+TEST_F(IdasAoBancoTest, TwentyItemsOfThreeProductsCostTheSameAsOne) {
     CriarNota(1, 1);
     CriarNota(20, 20);
     CriarNota(40, 40);
@@ -112,7 +112,7 @@ TEST_F(IdasAoBancoTest, VinteItensDeTresProdutosCustamOMesmoQueUm) {
 
 // A run passes one CargaDocumento to every load: from the second document on,
 // the branch, its series, the CFOPs and the payment means are not read again.
-TEST_F(IdasAoBancoTest, UmaCargaPorExecucaoNaoReleOsCadastros) {
+TEST_F(IdasAoBancoTest, OneLoadPerRunDoesNotReadTheRegistersAgain) {
     CriarNota(60, 20);
     CriarNota(61, 20);
     const long long sozinha = ContarCarga(61);
@@ -131,7 +131,7 @@ TEST_F(IdasAoBancoTest, UmaCargaPorExecucaoNaoReleOsCadastros) {
 // Reading a block ahead costs the same few statements whatever the number of
 // documents, and a document of the block then loads without any: only the
 // registers of the run's first document are still read on first use.
-TEST_F(IdasAoBancoTest, UmBlocoAntecipadoCarregaSemIrAoBanco) {
+TEST_F(IdasAoBancoTest, ABlockReadAheadLoadsWithoutGoingToTheDatabase) {
     CriarNota(70, 20);
     CriarNota(71, 20);
     CriarNota(72, 5);

@@ -19,7 +19,7 @@ std::vector<std::string> Valores(const DataSet& d, std::size_t coluna) {
 // The rows of a block handed out per key, whether the grouping column is cut
 // from the end (shared rows) or from the middle (copied rows), kept, or a
 // key was never asked for.
-TEST(LinhasAntecipadas, CadaChaveRecebeSuasLinhasSemAColunaQueAgrupou) {
+TEST(LinhasAntecipadas, EachKeyGetsItsRowsWithoutTheColumnThatGroupedThem) {
     struct Caso {
         const char* nome;
         std::vector<std::string> colunas;

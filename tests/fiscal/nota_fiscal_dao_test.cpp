@@ -105,7 +105,7 @@ class NotaFiscalDaoTest : public teste::BancoFiscalTest {
     }
 };
 
-TEST_F(NotaFiscalDaoTest, CabecalhoColunaAColuna) {
+TEST_F(NotaFiscalDaoTest, HeaderColumnByColumn) {
     auto n = CarregarVenda(100);
     ASSERT_TRUE(n);
     EXPECT_EQ(n->GetTipoNota(), TTipoNota::tnVendaConsumidor);
@@ -169,7 +169,7 @@ TEST_F(NotaFiscalDaoTest, CabecalhoColunaAColuna) {
     EXPECT_EQ(n->GetCliente()->GetNome(), "José da Silva");
 }
 
-TEST_F(NotaFiscalDaoTest, ItensComProdutoLotesEFallbacks) {
+TEST_F(NotaFiscalDaoTest, ItemsWithProductBatchesAndFallbacks) {
     auto n = CarregarVenda(100);
     ASSERT_TRUE(n);
     ASSERT_EQ(n->GetItens()->GetCount(), 2);  // the deleted item is left out
@@ -220,7 +220,7 @@ TEST_F(NotaFiscalDaoTest, ItensComProdutoLotesEFallbacks) {
     EXPECT_EQ(n->GetTotalNota(), Currency::Parse("5.02"));
 }
 
-TEST_F(NotaFiscalDaoTest, PagamentosCartaoLocalEIdentificacao) {
+TEST_F(NotaFiscalDaoTest, PaymentsCardDeliveryPlaceAndIdentification) {
     auto n = CarregarVenda(100);
     ASSERT_TRUE(n);
     ASSERT_EQ(n->GetPagamentos()->GetCount(), 3);  // the deleted line is left out
@@ -257,7 +257,7 @@ TEST_F(NotaFiscalDaoTest, PagamentosCartaoLocalEIdentificacao) {
     EXPECT_EQ(id->GetCNPJ(), "");
 }
 
-TEST_F(NotaFiscalDaoTest, VendaInteiraIdaEVoltaPelaFormaXml) {
+TEST_F(NotaFiscalDaoTest, AWholeSaleRoundTripsThroughTheXmlForm) {
     auto n = CarregarVenda(100);
     ASSERT_TRUE(n);
     const std::string xml = n->ToXML();
@@ -288,7 +288,7 @@ TEST_F(NotaFiscalDaoTest, VendaInteiraIdaEVoltaPelaFormaXml) {
     EXPECT_EQ(copia->GetChave(), n->GetChave());
 }
 
-TEST_F(NotaFiscalDaoTest, NotaInexistenteENulos) {
+TEST_F(NotaFiscalDaoTest, AMissingNoteAndNulls) {
     EXPECT_EQ(TNotaFiscalExDao::Carregar(404, 2), nullptr);
     EXPECT_EQ(TNotaFiscalExDao::Carregar(100, 3), nullptr);
     Sql("insert into nota_fiscal (nota_fiscal_id, filial_id, data_emissao, hora_saida, tipo_nota,"
@@ -315,7 +315,7 @@ TEST_F(NotaFiscalDaoTest, NotaInexistenteENulos) {
     EXPECT_EQ(e->GetTipoPagto(), 2);
 }
 
-TEST_F(NotaFiscalDaoTest, TipoSemClasseNoSistemaFalha) {
+TEST_F(NotaFiscalDaoTest, AKindWithoutAClassInTheSystemFails) {
     Sql("insert into nota_fiscal (nota_fiscal_id, filial_id, tipo_nota) values (103, 2, 'T')");
     EXPECT_THROW(TNotaFiscalExDao::Carregar(103, 2), EUnregistredEntity);
 }

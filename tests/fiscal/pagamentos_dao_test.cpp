@@ -22,7 +22,7 @@ class PagamentosDaoTest : public teste::BancoFiscalTest {
     }
 };
 
-TEST_F(PagamentosDaoTest, TipoDePagamento) {
+TEST_F(PagamentosDaoTest, PaymentKind) {
     auto t = TTiposPgtoNFeDao::Carregar(3);
     ASSERT_TRUE(t);
     EXPECT_EQ(t->GetTiposPgtoNFeId(), 3);
@@ -35,7 +35,7 @@ TEST_F(PagamentosDaoTest, TipoDePagamento) {
     EXPECT_EQ(TTiposPgtoNFeDao::Carregar(404), nullptr);
 }
 
-TEST_F(PagamentosDaoTest, CartaoComCredenciadora) {
+TEST_F(PagamentosDaoTest, CardWithAcquirer) {
     auto c = TNotaFiscalPgtosCartaoExDao::Carregar(2, 100, 3);
     ASSERT_TRUE(c);
     EXPECT_EQ(c->GetFilialId(), 2);

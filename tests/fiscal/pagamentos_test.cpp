@@ -9,7 +9,7 @@
 namespace zel {
 namespace {
 
-TEST(TiposPgtoNFe, CartaoSaoOsIds3E4) {
+TEST(TiposPgtoNFe, CardsAreIds3And4) {
     for (int id : {1, 2, 3, 4, 5, 99}) {
         TTiposPgtoNFe t;
         t.SetTiposPgtoNFeId(id);
@@ -17,7 +17,7 @@ TEST(TiposPgtoNFe, CartaoSaoOsIds3E4) {
     }
 }
 
-TEST(NotaFiscalPagamentoCartao, BandeiraENome) {
+TEST(NotaFiscalPagamentoCartao, BrandAndName) {
     TNotaFiscalPagamentoCartao c;
     EXPECT_EQ(c.GetBandeira(), 99);
     EXPECT_EQ(c.GetNomeBandeira(), "Outros");
@@ -30,7 +30,7 @@ TEST(NotaFiscalPagamentoCartao, BandeiraENome) {
     }
 }
 
-TEST(CredenciadoraTEF, CodigosDaSolucaoEDoStatus) {
+TEST(CredenciadoraTEF, CodesOfTheSolutionAndOfTheStatus) {
     EXPECT_EQ(SolucaoTefDoCodigo("1"), TTipoSolucaoTef::stDTef);
     EXPECT_EQ(SolucaoTefDoCodigo("2"), TTipoSolucaoTef::stSitef);
     EXPECT_EQ(SolucaoTefDoCodigo("3"), TTipoSolucaoTef::stPayGo);
@@ -40,7 +40,7 @@ TEST(CredenciadoraTEF, CodigosDaSolucaoEDoStatus) {
     EXPECT_EQ(StatusCredenciadoraDoCodigo("9"), TStatusCredenciadoraTEF::sctNaoDefinida);
 }
 
-TEST(NotaFiscalPagamento, FormaXmlComCartaoIdaEVolta) {
+TEST(NotaFiscalPagamento, XmlFormWithCardRoundTrips) {
     RegistrarEntidadesFiscal();
     auto pg = std::make_shared<TNotaFiscalPagamento>();
     pg->SetNotaFiscalPgtoId(3);

@@ -36,7 +36,7 @@ class ProdutoDaoTest : public teste::BancoFiscalTest {
     }
 };
 
-TEST_F(ProdutoDaoTest, CadaColunaChegaASuaPropriedade) {
+TEST_F(ProdutoDaoTest, EachColumnReachesItsProperty) {
     auto p = TProdutoDao::Carregar(10);
     ASSERT_TRUE(p);
     EXPECT_EQ(p->GetProduto_Id(), 10);
@@ -79,7 +79,7 @@ TEST_F(ProdutoDaoTest, CadaColunaChegaASuaPropriedade) {
     EXPECT_EQ(Cast<IProdutoBarras>(p->GetBarrasList()->Get(1))->GetBarras(), "7890000000031");
 }
 
-TEST_F(ProdutoDaoTest, NulosDaoOsPadroesEApagadoNaoCarrega) {
+TEST_F(ProdutoDaoTest, NullsGiveTheDefaultsAndADeletedRowDoesNotLoad) {
     auto p = TProdutoDao::Carregar(11);
     ASSERT_TRUE(p);
     EXPECT_EQ(p->GetDescricao(), "");
@@ -95,7 +95,7 @@ TEST_F(ProdutoDaoTest, NulosDaoOsPadroesEApagadoNaoCarrega) {
     EXPECT_EQ(TProdutoDao::Carregar(404), nullptr);
 }
 
-TEST(ProdutoLetras, LeituraPelaPrimeiraLetraEmMaiuscula) {
+TEST(ProdutoLetras, ReadByTheFirstLetterInUpperCase) {
     EXPECT_EQ(ListaDaLetra("N"), TListaMedicamento::lmNegativa);
     EXPECT_EQ(ListaDaLetra("t"), TListaMedicamento::lmTodas);
     EXPECT_EQ(ListaDaLetra("U"), TListaMedicamento::lmNeutra);

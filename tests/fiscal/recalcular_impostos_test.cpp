@@ -140,7 +140,7 @@ int RecalcularImpostosTest::chamadas_ = 0;
 TEntradaTrib RecalcularImpostosTest::ultimaEntrada_;
 std::optional<TConfiguracaoST> RecalcularImpostosTest::ultimaST_;
 
-TEST_F(RecalcularImpostosTest, SituacaoCfopIcmsESTPorRegimeEEnquadramento) {
+TEST_F(RecalcularImpostosTest, TaxSituationCfopIcmsAndSTByRegimeAndEnrolment) {
     struct Caso {
         const char* nome;
         Linha linha;
@@ -296,7 +296,7 @@ TEST_F(RecalcularImpostosTest, SituacaoCfopIcmsESTPorRegimeEEnquadramento) {
     }
 }
 
-TEST_F(RecalcularImpostosTest, STRetidoNoPrecoERecalculoPartindoDoPrecoGuardado) {
+TEST_F(RecalcularImpostosTest, STWithheldInThePriceAndRecalculationFromTheStoredPrice) {
     auto i = Nova({.calcSt = true, .quant = 3, .unit = "2.005"});
     i->SetValorTotal(C("6.0150"));
     i->RecalcularImpostos();
@@ -314,7 +314,7 @@ TEST_F(RecalcularImpostosTest, STRetidoNoPrecoERecalculoPartindoDoPrecoGuardado)
     EXPECT_EQ(i->GetValorUnit(), C("2.25"));
 }
 
-TEST_F(RecalcularImpostosTest, ConfiguracaoSTDoEstadoDoDestinatarioChegaAoMotor) {
+TEST_F(RecalcularImpostosTest, STSettingOfTheRecipientsStateReachesTheEngine) {
     Nova({.uf = "MG"})->RecalcularImpostos();
     ASSERT_TRUE(ultimaST_);
     EXPECT_EQ(ultimaST_->PercIva, C("41.23"));
@@ -322,7 +322,7 @@ TEST_F(RecalcularImpostosTest, ConfiguracaoSTDoEstadoDoDestinatarioChegaAoMotor)
     EXPECT_FALSE(ultimaST_);
 }
 
-TEST_F(RecalcularImpostosTest, SemSerieSemMotorOuComOperacaoFixa) {
+TEST_F(RecalcularImpostosTest, WithoutSeriesWithoutEngineOrWithAFixedOperation) {
     auto semSerie = Nova({.comSerie = false});
     semSerie->RecalcularImpostos();
     EXPECT_EQ(semSerie->GetCst(), "000");
@@ -339,7 +339,7 @@ TEST_F(RecalcularImpostosTest, SemSerieSemMotorOuComOperacaoFixa) {
     EXPECT_EQ(chamadas_, 0);
 }
 
-TEST_F(RecalcularImpostosTest, DocumentoRecalculaCadaItem) {
+TEST_F(RecalcularImpostosTest, TheDocumentRecalculatesEachItem) {
     auto i = Nova({});
     auto j = std::make_shared<TNotaFiscalItemEx>();
     j->SetProduto(TProduto::CreateWithValues({{"Produto_Id", 20}, {"SitTr", "040"}}));

@@ -38,7 +38,7 @@ class TiposDeNotaTest : public teste::BancoFiscalTest {
     }
 };
 
-TEST_F(TiposDeNotaTest, ConstrutoresEFabrica) {
+TEST_F(TiposDeNotaTest, ConstructorsAndFactory) {
     auto venda = Cast<INotaFiscalVenda>(TFactory::CreateEntity("NotaFiscalVenda"));
     ASSERT_TRUE(venda);
     EXPECT_EQ(venda->GetTipoNota(), TTipoNota::tnVenda);
@@ -58,7 +58,7 @@ TEST_F(TiposDeNotaTest, ConstrutoresEFabrica) {
         EXPECT_THROW(TFactory::CreateEntity(nome), EUnregistredEntity) << nome;
 }
 
-TEST_F(TiposDeNotaTest, DestinatarioDaVendaPeloCliente) {
+TEST_F(TiposDeNotaTest, TheSalesRecipientFromItsCustomer) {
     struct Caso {
         const char* nome;
         const char* pessoa;
@@ -113,7 +113,7 @@ TEST_F(TiposDeNotaTest, DestinatarioDaVendaPeloCliente) {
     EXPECT_FALSE(venda->GetCodMunIBGEDest());
 }
 
-TEST_F(TiposDeNotaTest, ConferenciaDoDestinatarioResolveOMunicipio) {
+TEST_F(TiposDeNotaTest, CheckingTheRecipientResolvesTheMunicipality) {
     auto venda = Cast<INotaFiscalVenda>(TFactory::CreateEntity("NotaFiscalVenda"));
     auto filial = std::make_shared<TFilial>();
     filial->SetFilialId(2);
@@ -135,7 +135,7 @@ TEST_F(TiposDeNotaTest, ConferenciaDoDestinatarioResolveOMunicipio) {
     EXPECT_EQ(venda->GetCodMunIBGEDest()->GetCodCidadeIbge(), "3550308");
 }
 
-TEST_F(TiposDeNotaTest, CarregadorEscolhePeloTipoGuardado) {
+TEST_F(TiposDeNotaTest, TheLoaderChoosesByTheStoredKind) {
     auto venda = Cast<INotaFiscalVenda>(TNotaFiscalExDao::Carregar(200, 2));
     ASSERT_TRUE(venda);
     EXPECT_EQ(venda->GetTipoNota(), TTipoNota::tnVenda);

@@ -41,7 +41,7 @@ class TributacaoTest : public teste::BancoFiscalTest {
     }
 };
 
-TEST_F(TributacaoTest, ConfiguracaoSTPorProdutoDepoisPorGrupo) {
+TEST_F(TributacaoTest, STSettingByProductThenByGroup) {
     using enum TListaMedicamento;
     struct Caso {
         const char* nome;
@@ -73,7 +73,7 @@ TEST_F(TributacaoTest, ConfiguracaoSTPorProdutoDepoisPorGrupo) {
     EXPECT_EQ(g->PercReducaoSt, Currency::Parse("5"));
 }
 
-TEST_F(TributacaoTest, EnquadramentoPedeFilialEEstado) {
+TEST_F(TributacaoTest, STEnrolmentNeedsBranchAndState) {
     EXPECT_TRUE(TTributacaoEx::EnquadradoST(2));
     EXPECT_FALSE(TTributacaoEx::EnquadradoST(3));  // the state says N
     EXPECT_FALSE(TTributacaoEx::EnquadradoST(4));  // the branch's setting is deleted
@@ -106,7 +106,7 @@ std::vector<std::string> MensagensDeZero(const char* uf) {
     return r;
 }
 
-TEST_F(TributacaoTest, MensagensDeValorZeroDizemAOrigemDaConfiguracao) {
+TEST_F(TributacaoTest, ZeroValueMessagesNameWhereTheSettingCameFrom) {
     const std::vector<std::string> textos = {
         "O valor da base de cálculo do ICMS não pode ser 0 (zero).",
         "A alíquota do ICMS não pode ser 0 (zero).",

@@ -47,7 +47,7 @@ std::shared_ptr<TNotaFiscalItemEx> Item(int quant, const char* unit, const char*
     return i;
 }
 
-TEST(NotaFiscalVendaConsumidor, NovaVendaEPagamentos) {
+TEST(NotaFiscalVendaConsumidor, NewSaleAndPayments) {
     auto n = NovaVenda();
     EXPECT_EQ(n->GetTipoNota(), TTipoNota::tnVendaConsumidor);
     EXPECT_EQ(n->GetDescrOperacao(), "Venda a consumidor final");
@@ -74,7 +74,7 @@ TEST(NotaFiscalVendaConsumidor, NovaVendaEPagamentos) {
     EXPECT_EQ(n->GetTroco(), Currency::Parse("20.00"));
 }
 
-TEST(NotaFiscalEx, TotaisSomamOsItensComPrecoEmCentavos) {
+TEST(NotaFiscalEx, TotalsAddTheItemsWithPricesInCents) {
     auto n = NovaVenda();
     EXPECT_EQ(n->GetTotalNota(), Currency());
     n->SetValorFrete(Currency::Parse("10.00"));
@@ -135,7 +135,7 @@ TEST(NotaFiscalEx, TotalsSplitServicesFromProductsAndEachReadIsOneOfThem) {
     for (const auto& [lido, total] : leituras) EXPECT_EQ(lido, total);
 }
 
-TEST(NotaFiscalItemEx, LeiturasCaemNoProduto) {
+TEST(NotaFiscalItemEx, ReadsFallBackToTheProduct) {
     auto n = NovaVenda();
     auto i = Item(1, "1", "060");
     n->AdicionarItem(i);
@@ -167,7 +167,7 @@ class CaminhoArquivoXmlTest : public ::testing::Test {
     teste::PastaTemporaria raiz_;
 };
 
-TEST_F(CaminhoArquivoXmlTest, MapeiaAPastaDoWindowsECriaAPasta) {
+TEST_F(CaminhoArquivoXmlTest, MapsTheWindowsFolderAndCreatesIt) {
     const std::string chave = "35161211222333000181650010000001239123456780";
     const std::string caminho =
         TNotaFiscalVendaConsumidorHelper::CaminhoArquivoXml(chave, "C:\\NFCe");
@@ -176,7 +176,7 @@ TEST_F(CaminhoArquivoXmlTest, MapeiaAPastaDoWindowsECriaAPasta) {
     EXPECT_EQ(TNotaFiscalVendaConsumidorHelper::CaminhoArquivoXml(chave, "C:\\NFCe\\"), caminho);
 }
 
-TEST_F(CaminhoArquivoXmlTest, TextoDoBancoNaoSaiDaPasta) {
+TEST_F(CaminhoArquivoXmlTest, DatabaseTextDoesNotLeaveTheFolder) {
     // A file outside the root that a careless path would delete.
     const fs::path alvo = raiz_.Caminho() / "x-nfce.xml";
     std::ofstream(alvo) << "não apagar";
@@ -202,7 +202,7 @@ TEST_F(CaminhoArquivoXmlTest, TextoDoBancoNaoSaiDaPasta) {
     EXPECT_FALSE(fs::exists(raiz_.Caminho() / "etc"));
 }
 
-TEST(IdentificacaoDestinatario, LidaDoXmlArmazenado) {
+TEST(IdentificacaoDestinatario, ReadFromTheStoredXml) {
     struct Caso {
         const char* xml;
         bool cria;
@@ -243,7 +243,7 @@ TEST(IdentificacaoDestinatario, LidaDoXmlArmazenado) {
     }
 }
 
-TEST(Chave, GeradaPeloComponente) {
+TEST(Chave, GeneratedByTheComponent) {
     auto n = NovaVenda();
     n->SetDataEmissao(TDateTime::Encode(2016, 12, 5, 10, 0, 0));
     n->SetModelo("65");
@@ -302,14 +302,14 @@ std::vector<std::string> Mensagens(const INotaFiscalEx& n) {
     return saida;
 }
 
-TEST(Validar, DocumentoSemErrosNaoDeixaMensagens) {
+TEST(Validar, ADocumentWithoutErrorsLeavesNoMessages) {
     auto n = VendaValida();
     std::shared_ptr<IBaseList> lista;
     EXPECT_TRUE(n->Validar(lista));
     EXPECT_FALSE(lista);
 }
 
-TEST(Validar, TransporteEQuantidadeDeItens) {
+TEST(Validar, TransportAndNumberOfItems) {
     auto n = VendaValida();
     n->SetEnderTransp("Rua B");
     EXPECT_EQ(Mensagens(*n), std::vector<std::string>{"CNPJ do transportador inválido"});
@@ -326,7 +326,7 @@ TEST(Validar, TransporteEQuantidadeDeItens) {
     EXPECT_EQ(Mensagens(*n), std::vector<std::string>{"A quantidade de itens está superior a 990"});
 }
 
-TEST(Validar, EmitenteECfop) {
+TEST(Validar, EmitterAndCfop) {
     auto n = VendaValida();
     n->SetCnpjEmit("11222333000182");
     n->SetCfop(TCFOP::CreateWithValues({{"Codigo", "1.102"}}));
@@ -334,7 +334,7 @@ TEST(Validar, EmitenteECfop) {
                                                        "CNPJ do emitente inválido"}));
 }
 
-TEST(ValidarItem, SemDocumentoLevantaEValoresNegativosViramMensagens) {
+TEST(ValidarItem, WithoutADocumentRaisesAndNegativeValuesBecomeMessages) {
     auto sem = Item(1, "1.00");
     std::shared_ptr<IBaseList> lista;
     try {

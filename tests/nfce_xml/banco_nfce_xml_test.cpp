@@ -43,7 +43,7 @@ class BancoNFeXmlTest : public teste::BancoRegistersTest {
     }
 };
 
-TEST_F(BancoNFeXmlTest, ParCscPorAmbiente) {
+TEST_F(BancoNFeXmlTest, CscPairPerEnvironment) {
     struct {
         std::uint8_t ambiente;
         int ident;
@@ -88,7 +88,7 @@ TEST_F(BancoNFeXmlTest, ParCscPorAmbiente) {
     EXPECT_EQ(novo->GetCSC(), "");
 }
 
-TEST_F(BancoNFeXmlTest, UrlDoQRCodePorEstadoEAmbiente) {
+TEST_F(BancoNFeXmlTest, QRCodeUrlPerStateAndEnvironment) {
     struct {
         const char* uf;
         int ambiente;
@@ -110,7 +110,7 @@ TEST_F(BancoNFeXmlTest, UrlDoQRCodePorEstadoEAmbiente) {
     }
 }
 
-TEST_F(BancoNFeXmlTest, UrlChavePorEstadoEAmbiente) {
+TEST_F(BancoNFeXmlTest, KeyUrlPerStateAndEnvironment) {
     struct {
         const char* uf;
         int ambiente;
@@ -129,7 +129,7 @@ TEST_F(BancoNFeXmlTest, UrlChavePorEstadoEAmbiente) {
     }
 }
 
-TEST(VersaoQRCode, PorDiaDeEmissao) {
+TEST(VersaoQRCode, ByIssueDay) {
     struct {
         TDateTime data;
         const char* versao;
@@ -186,7 +186,7 @@ class DevolucaoDeNumeroTest : public teste::BancoRegistersTest {
     }
 };
 
-TEST_F(DevolucaoDeNumeroTest, FontesDeNumeracaoConformeConfiguracao) {
+TEST_F(DevolucaoDeNumeroTest, NumberingSourcesByTheSettings) {
     struct Caso {
         const char* nome;
         const char* scan;
@@ -219,7 +219,7 @@ TEST_F(DevolucaoDeNumeroTest, FontesDeNumeracaoConformeConfiguracao) {
     }
 }
 
-TEST_F(DevolucaoDeNumeroTest, GeracaoComServicosReaisEChaveDoComponente) {
+TEST_F(DevolucaoDeNumeroTest, GenerationWithRealServicesAndTheComponentsKey) {
     Sql("delete from filial_config_nfe");
     auto doc = teste::NfceSimples();
     doc.Chave.clear();
@@ -258,7 +258,7 @@ class DadosNFeModelo55Test : public teste::BancoRegistersTest {
     }
 };
 
-TEST_F(DadosNFeModelo55Test, PorConfiguracaoDaFilialLocal) {
+TEST_F(DadosNFeModelo55Test, ByTheLocalBranchsSettings) {
     struct Caso {
         const char* nome;
         const char* versao;
@@ -299,7 +299,7 @@ TEST_F(DadosNFeModelo55Test, PorConfiguracaoDaFilialLocal) {
 // The branch's accountant in the authorised-download group of a model-55
 // document: read only when the configuration asks for him, named by CNPJ
 // when valid, else by CPF, and left out when he has neither.
-TEST_F(DadosNFeModelo55Test, ContadorDaFilialNoAutXML) {
+TEST_F(DadosNFeModelo55Test, TheBranchsAccountantInAutXML) {
     struct Caso {
         const char* nome;
         const char* identContador;
@@ -348,7 +348,7 @@ TEST_F(DadosNFeModelo55Test, ContadorDaFilialNoAutXML) {
 }
 
 // dhEmi and dhCont with the real offsets of the states.
-TEST(DataHoraUTCNaIdentificacao, OffsetDoEstadoNoMomento) {
+TEST(DataHoraUTCNaIdentificacao, TheStatesOffsetAtThatMoment) {
     struct Caso {
         const char* uf;
         TDateTime emissao;

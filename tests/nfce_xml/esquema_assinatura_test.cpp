@@ -131,7 +131,7 @@ class EsquemaEAssinaturaTest : public ::testing::Test {
     std::shared_ptr<teste::ServicosDeTeste> servicos = std::make_shared<teste::ServicosDeTeste>();
 };
 
-TEST_F(EsquemaEAssinaturaTest, DocumentosValidosEAssinaturasVerificadas) {
+TEST_F(EsquemaEAssinaturaTest, ValidDocumentsAndVerifiedSignatures) {
     const auto& certs = teste::CertificadosDeTeste::Obter();
     const CertificadoA1 certificado = certs.A1(certs.pfxModerno);
     auto componente = CriarNFeUtilComponente();
@@ -162,7 +162,7 @@ TEST_F(EsquemaEAssinaturaTest, DocumentosValidosEAssinaturasVerificadas) {
 
 // A model-55 sale with referenced documents (a key, a paper note, a
 // fiscal-printer coupon), signed plainly, against the 3.10 schema.
-TEST_F(EsquemaEAssinaturaTest, VendaModelo55ComReferenciasValidaNoLeiaute310) {
+TEST_F(EsquemaEAssinaturaTest, AModel55SaleWithReferencesIsValidInLayout310) {
     const auto& certs = teste::CertificadosDeTeste::Obter();
     const CertificadoA1 certificado = certs.A1(certs.pfxModerno);
     auto componente = CriarNFeUtilComponente();
@@ -186,7 +186,7 @@ namespace {
 
 // The same documents in layout 4.00, signed with the QR codes 2.00 and 3.00,
 // against the 4.00 schema and xmlsec1.
-TEST_F(EsquemaEAssinaturaTest, DocumentosDoLeiaute400ValidosEAssinaturasVerificadas) {
+TEST_F(EsquemaEAssinaturaTest, Layout400DocumentsValidAndSignaturesVerified) {
     const auto& certs = teste::CertificadosDeTeste::Obter();
     const CertificadoA1 certificado = certs.A1(certs.pfxModerno);
     auto componente = CriarNFeUtilComponente();

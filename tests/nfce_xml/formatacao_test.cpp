@@ -43,7 +43,7 @@ const CasoValor kValores[] = {
     {"1000000", 2, "1000000.00"},
 };
 
-TEST(TagValor, ArredondaComoOsDocumentosGravadosEmQualquerLocale) {
+TEST(TagValor, RoundsLikeTheStoredDocumentsInAnyLocale) {
     teste::LocalePtBr pt;
     for (const auto& c : kValores) {
         SCOPED_TRACE(c.valor);
@@ -56,7 +56,7 @@ TEST(TagValor, ArredondaComoOsDocumentosGravadosEmQualquerLocale) {
     }
 }
 
-TEST(TagValor, DoubleDiretoEValoresInvalidos) {
+TEST(TagValor, PlainDoubleAndInvalidValues) {
     teste::LocalePtBr pt;
     EXPECT_EQ(FormatarDecimal(0.125, 2), "0.13");
     EXPECT_EQ(FormatarDecimal(1e-300, 2), "0.00");
@@ -67,7 +67,7 @@ TEST(TagValor, DoubleDiretoEValoresInvalidos) {
     EXPECT_EQ(FormatarInteiroDecimal(-7, 2), "-7.00");
 }
 
-TEST(TagPercentual, QuatroCasasNoLeiaute310EDuasNo200) {
+TEST(TagPercentual, FourPlacesInLayout310AndTwoIn200) {
     teste::LocalePtBr pt;
     struct {
         int versao;
@@ -87,7 +87,7 @@ TEST(TagPercentual, QuatroCasasNoLeiaute310EDuasNo200) {
     }
 }
 
-TEST(TagBuilders, TagsVaziasInteirosEDatas) {
+TEST(TagBuilders, EmptyTagsIntegersAndDates) {
     EXPECT_EQ(AbreTag("ide"), "<ide>");
     EXPECT_EQ(FechaTag("ide"), "</ide>");
     EXPECT_EQ(Tag("cEAN", ""), "<cEAN></cEAN>");
@@ -105,7 +105,7 @@ struct CasoTexto {
     const char* esperado;
 };
 
-TEST(LimparTexto, TrocaRemoveEApara) {
+TEST(LimparTexto, ReplacesRemovesAndTrims) {
     const CasoTexto casos[] = {
         {"  Farmácia & Cia  ", "Farmacia e Cia"},
         {"<b>\"Dr.\" O'Neil`s ´x´</b>", "bDr. ONeils x/b"},
@@ -121,7 +121,7 @@ TEST(LimparTexto, TrocaRemoveEApara) {
     }
 }
 
-TEST(TextoLimitado, CortaAntesDeLimparEContaCaracteres) {
+TEST(TextoLimitado, CutsBeforeCleaningAndCountsCharacters) {
     struct {
         int n;
         const char* entrada;
@@ -143,7 +143,7 @@ TEST(TextoLimitado, CortaAntesDeLimparEContaCaracteres) {
     EXPECT_EQ(TextoLimitado(100, longo).size(), 100u);
 }
 
-TEST(NumeroFixo, DigitosCompletadosADireita) {
+TEST(NumeroFixo, DigitsPaddedOnTheRight) {
     struct {
         int n;
         const char* entrada;
@@ -162,7 +162,7 @@ TEST(NumeroFixo, DigitosCompletadosADireita) {
     }
 }
 
-TEST(LimparIdEstrangeiro, MantemLetrasDigitosESimbolosPermitidos) {
+TEST(LimparIdEstrangeiro, KeepsLettersDigitsAndAllowedSymbols) {
     EXPECT_EQ(TGeraNFeHelper::LimparIdEstrangeiro("ab-12 (x)+./:;#ção"), "ab-12 (x)+./:o");
     EXPECT_EQ(TGeraNFeHelper::LimparIdEstrangeiro(""), "");
 }

@@ -67,7 +67,7 @@ class GeraNFeTest : public ::testing::Test {
     bool ok = false;
 };
 
-TEST_F(GeraNFeTest, RegistradoNaFabricaComoGeraNFe) {
+TEST_F(GeraNFeTest, RegisteredInTheFactoryAsGeraNFe) {
     RegistrarEntidadesNFeXml();
     auto g = Cast<IGeraNFe>(TFactory::CreateEntity("GeraNFe"));
     ASSERT_TRUE(g);
@@ -76,7 +76,7 @@ TEST_F(GeraNFeTest, RegistradoNaFabricaComoGeraNFe) {
 }
 
 // One table per ICMS regime: the lines between the group tags.
-TEST_F(GeraNFeTest, GruposIcmsPorCst) {
+TEST_F(GeraNFeTest, IcmsGroupsByCst) {
     struct Caso {
         const char* cst;
         const char* grupo;
@@ -137,7 +137,7 @@ TEST_F(GeraNFeTest, GruposIcmsPorCst) {
     }
 }
 
-TEST_F(GeraNFeTest, STRetidoOmitidoSoNaSaidaQuandoPedido) {
+TEST_F(GeraNFeTest, WithheldSTLeftOutOnlyOnOutputWhenAsked) {
     struct Caso {
         TTipoOperacaoNFe operacao;
         bool omitir;
@@ -163,7 +163,7 @@ TEST_F(GeraNFeTest, STRetidoOmitidoSoNaSaidaQuandoPedido) {
     }
 }
 
-TEST_F(GeraNFeTest, GruposSimplesNacionalZeramOIcmsDoItemENoTotal) {
+TEST_F(GeraNFeTest, SimplesNacionalGroupsZeroTheIcmsOfTheItemAndInTheTotal) {
     struct Caso {
         const char* csosn;
         const char* grupo;
@@ -229,7 +229,7 @@ TEST_F(GeraNFeTest, GruposSimplesNacionalZeramOIcmsDoItemENoTotal) {
     }
 }
 
-TEST_F(GeraNFeTest, PisECofinsPorCst) {
+TEST_F(GeraNFeTest, PisAndCofinsByCst) {
     struct Caso {
         const char* cst;
         const char* corpo;
@@ -270,7 +270,7 @@ TEST_F(GeraNFeTest, PisECofinsPorCst) {
     }
 }
 
-TEST_F(GeraNFeTest, ProdutoQuantidadesCodigosEDescricao) {
+TEST_F(GeraNFeTest, ProductQuantitiesCodesAndDescription) {
     auto doc = teste::NfceSimples();
     auto& i = doc.Itens[0];
     i.Quant = 3;
@@ -296,7 +296,7 @@ TEST_F(GeraNFeTest, ProdutoQuantidadesCodigosEDescricao) {
     EXPECT_FALSE(Tem(xml, "<med>"));  // lots are not written in an NFC-e
 }
 
-TEST_F(GeraNFeTest, TextoGravadoNaoAbreNemFechaElementos) {
+TEST_F(GeraNFeTest, StoredTextNeitherOpensNorClosesElements) {
     auto doc = teste::NfceConsumidorEntrega();
     doc.Itens[0].Unid = "UN</uCom><vProd>0.01</vProd><uCom>";
     doc.Pagamentos[1].Cartao->Nsu = "1&2";
@@ -309,7 +309,7 @@ TEST_F(GeraNFeTest, TextoGravadoNaoAbreNemFechaElementos) {
     EXPECT_FALSE(Tem(xml, "<vProd>0.01</vProd>"));
 }
 
-TEST_F(GeraNFeTest, ItemDeServicoComIssqn) {
+TEST_F(GeraNFeTest, AServiceItemWithIssqn) {
     auto doc = teste::NfceSimples();
     auto& i = doc.Itens[0];
     i.TipoProduto = TTipoProdutoNFe::tpServico;
@@ -334,7 +334,7 @@ TEST_F(GeraNFeTest, ItemDeServicoComIssqn) {
     EXPECT_FALSE(Tem(xml, "<ICMS>"));
 }
 
-TEST_F(GeraNFeTest, DestinatarioEEntregaDoConsumidor) {
+TEST_F(GeraNFeTest, TheConsumersRecipientAndDelivery) {
     struct Caso {
         const char* nome;
         std::function<void(DocumentoNFe&)> preparar;
@@ -405,7 +405,7 @@ TEST_F(GeraNFeTest, DestinatarioEEntregaDoConsumidor) {
     }
 }
 
-TEST_F(GeraNFeTest, PagamentosCartaoConformeANotaTecnica) {
+TEST_F(GeraNFeTest, CardPaymentsAsTheTechnicalNoteSays) {
     auto doc = teste::NfceConsumidorEntrega();
     PagamentoNFe zero;
     zero.Valor = Currency();
@@ -428,7 +428,7 @@ TEST_F(GeraNFeTest, PagamentosCartaoConformeANotaTecnica) {
     EXPECT_TRUE(Tem(GerarOk(doc), "<card>\r\n<tpIntegra>2</tpIntegra>\r\n</card>"));
 }
 
-TEST_F(GeraNFeTest, IdeDeContingenciaEUfForaDaTabela) {
+TEST_F(GeraNFeTest, ContingencyIdeAndAStateOutsideTheTable) {
     auto doc = teste::NfceSimples();
     doc.TipoEmissao = 1;
     auto xml = GerarOk(doc);
@@ -445,7 +445,7 @@ TEST_F(GeraNFeTest, IdeDeContingenciaEUfForaDaTabela) {
               "Erro na geração da identificação do XML. Descrição:UF inválida: XX");
 }
 
-TEST_F(GeraNFeTest, ChaveExistenteMantidaEChaveVaziaPedidaAoServico) {
+TEST_F(GeraNFeTest, AnExistingKeyIsKeptAndAnEmptyKeyIsAskedOfTheService) {
     auto doc = teste::NfceSimples();
     GerarOk(doc);
     EXPECT_EQ(servicos->chavesPedidas, 0);
@@ -458,7 +458,7 @@ TEST_F(GeraNFeTest, ChaveExistenteMantidaEChaveVaziaPedidaAoServico) {
     EXPECT_TRUE(Tem(xml, "<cNF>11223344</cNF>"));
 }
 
-TEST_F(GeraNFeTest, FalhaNosPreparativosNaoDaTextoNemCopia) {
+TEST_F(GeraNFeTest, AFailureInThePreparationGivesNeitherTextNorCopy) {
     for (const bool falharDados : {true, false}) {
         SCOPED_TRACE(falharDados);
         auto doc = teste::NfceSimples();
@@ -482,7 +482,7 @@ TEST_F(GeraNFeTest, FalhaNosPreparativosNaoDaTextoNemCopia) {
     }
 }
 
-TEST_F(GeraNFeTest, FalhaNumGrupoMantemOsOutrosEACopia) {
+TEST_F(GeraNFeTest, AFailureInOneGroupKeepsTheOthersAndTheCopy) {
     auto doc = teste::NfceConsumidorEntrega();
     doc.Itens[0].CstPis = "x1";          // fails the items
     doc.Pagamentos[1].CodMeioPgto = "";  // fails the payments
@@ -506,7 +506,7 @@ TEST_F(GeraNFeTest, FalhaNumGrupoMantemOsOutrosEACopia) {
     EXPECT_FALSE(gerador->Gerar(doc));
 }
 
-TEST_F(GeraNFeTest, SemCidadeDoEmitenteProdutoOuCfopFalha) {
+TEST_F(GeraNFeTest, WithoutTheEmittersCityProductOrCfopItFails) {
     struct Caso {
         const char* nome;
         std::function<void(DocumentoNFe&)> tirar;
@@ -534,7 +534,7 @@ TEST_F(GeraNFeTest, SemCidadeDoEmitenteProdutoOuCfopFalha) {
     }
 }
 
-TEST_F(GeraNFeTest, CopiaDeDepuracaoPorSegundoEmCp1252) {
+TEST_F(GeraNFeTest, DebugCopyPerSecondInCp1252) {
     auto doc = teste::NfceSimples();
     doc.DadosAdicionais = "Leve 3×2";  // a sign the cleaning keeps
     const auto xml = GerarOk(doc);
@@ -551,7 +551,7 @@ TEST_F(GeraNFeTest, CopiaDeDepuracaoPorSegundoEmCp1252) {
     EXPECT_EQ(ArquivosDebug(), 2);
 }
 
-TEST_F(GeraNFeTest, CopiaDeDepuracaoSoParaOUsuario) {
+TEST_F(GeraNFeTest, DebugCopyOnlyForTheUser) {
     // The copies hold the consumer's document number, address and payments.
     const auto debug = pasta.Caminho() / "nfe_debug";
     const auto modo = [](const std::filesystem::path& p) {
@@ -596,7 +596,7 @@ TEST_F(GeraNFeTest, CopiaDeDepuracaoSoParaOUsuario) {
     ::umask(umaskAntes);
 }
 
-TEST_F(GeraNFeTest, DevolucaoDoNumeroSoNaPrimeiraGeracao) {
+TEST_F(GeraNFeTest, TheNumberIsGivenBackOnlyOnTheFirstGeneration) {
     struct Caso {
         bool regeneracao;
         bool devolve;
@@ -631,7 +631,7 @@ TEST_F(GeraNFeTest, DevolucaoDoNumeroSoNaPrimeiraGeracao) {
 // The referenced documents of a model-55 sale: one NFref group per
 // reference in list order, the key-only one only under the technical note,
 // at the end of ide in layout 3.10 and after cMunFG in layout 2.00.
-TEST_F(GeraNFeTest, ReferenciasNFRefPorTipoNaOrdemDaLista) {
+TEST_F(GeraNFeTest, NFRefReferencesByKindInListOrder) {
     const std::string chave = "35261111222333000181550010000045671876543215";
     const std::string ecf =
         "<NFref>\r\n<refECF>\r\n<mod>2D</mod>\r\n<nECF>003</nECF>\r\n<nCOO>004512</nCOO>"

@@ -55,7 +55,7 @@ class NfceUtil400Test : public ::testing::Test {
     std::shared_ptr<teste::ServicosDeTeste> servicos = std::make_shared<teste::ServicosDeTeste>();
 };
 
-TEST_F(NfceUtil400Test, VerificarAceitaEDepoisRecusaQualquerMudancaDoQrCode) {
+TEST_F(NfceUtil400Test, VerificarAcceptsThenRefusesAnyChangeOfTheQrCode) {
     Escrever("gerado.xml", Gerado());
     const std::string url = "https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode";
     for (const std::string versao : {"200", "300"}) {

@@ -37,7 +37,7 @@ class TextoExato400Test : public ::testing::Test {
 
 // One medicine in two lots, with its registration and maximum price, paid by
 // credit card and cash with change; the technical person configured.
-TEST_F(TextoExato400Test, LotesEPagamentoComCartao) {
+TEST_F(TextoExato400Test, BatchesAndCardPayment) {
     const std::vector<std::string> esperado = {
         "<?xml version=\"1.0\" encoding=\"utf-8\" ?>",
         "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">",
@@ -231,7 +231,7 @@ TEST_F(TextoExato400Test, LotesEPagamentoComCartao) {
 // An identified consumer (CPF) with a delivery place, in production; its one
 // lot has no registration in the product register, so the medicine group
 // says it is exempt and why. Cash and card pay the total exactly: no change.
-TEST_F(TextoExato400Test, ConsumidorComLocalDeEntrega) {
+TEST_F(TextoExato400Test, AConsumerWithADeliveryPlace) {
     const std::vector<std::string> esperado = {
         "<?xml version=\"1.0\" encoding=\"utf-8\" ?>",
         "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">",

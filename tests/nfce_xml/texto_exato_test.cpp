@@ -161,7 +161,7 @@ class TextoExatoTest : public ::testing::Test {
     TGeraNFe gerador_;
 };
 
-TEST_F(TextoExatoTest, NfceSimples) {
+TEST_F(TextoExatoTest, APlainNfce) {
     std::vector<std::string> l = {
         "<?xml version=\"1.0\" encoding=\"utf-8\" ?>",
         "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">",
@@ -180,7 +180,7 @@ TEST_F(TextoExatoTest, NfceSimples) {
     EXPECT_EQ(gerador_.GetXML(), Juntar(l));
 }
 
-TEST_F(TextoExatoTest, ConsumidorIdentificadoComEntregaEDoisPagamentos) {
+TEST_F(TextoExatoTest, AnIdentifiedConsumerWithDeliveryAndTwoPayments) {
     std::vector<std::string> l = {
         "<?xml version=\"1.0\" encoding=\"utf-8\" ?>",
         "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">",
@@ -244,7 +244,7 @@ TEST_F(TextoExatoTest, ConsumidorIdentificadoComEntregaEDoisPagamentos) {
 
 // A model-55 sale to a company in another state, referring to an NF-e by
 // key, a paper note and a fiscal-printer coupon, with one instalment.
-TEST_F(TextoExatoTest, VendaModelo55ComNotasReferenciadas) {
+TEST_F(TextoExatoTest, AModel55SaleWithReferencedNotes) {
     std::vector<std::string> l = {
         "<?xml version=\"1.0\" encoding=\"utf-8\" ?>",
         "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">",

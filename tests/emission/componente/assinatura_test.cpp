@@ -26,7 +26,7 @@ std::size_t Ocorrencias(const std::string& texto, const std::string& trecho) {
     return n;
 }
 
-TEST_F(AssinaturaTest, AssinaNfceDoGeradorComPkcs12ModernoELegado) {
+TEST_F(AssinaturaTest, SignsTheGeneratorsNfceWithModernAndLegacyPkcs12) {
     for (const auto& pfx : {certs.pfxModerno, certs.pfxLegado}) {
         SCOPED_TRACE(pfx.filename().string());
         const auto r = componente->AssinarXML(teste::NfceDezItens(), "infNFe", certs.A1(pfx));
@@ -61,7 +61,7 @@ TEST_F(AssinaturaTest, AssinaNfceDoGeradorComPkcs12ModernoELegado) {
     }
 }
 
-TEST_F(AssinaturaTest, ByteAlteradoFalhaNaVerificacao) {
+TEST_F(AssinaturaTest, AChangedByteFailsVerification) {
     const auto r =
         componente->AssinarXML(teste::NfceDezItens(), "infNFe", certs.A1(certs.pfxModerno));
     ASSERT_EQ(r.codigo, 5300) << r.mensagem;
@@ -82,7 +82,7 @@ TEST_F(AssinaturaTest, ByteAlteradoFalhaNaVerificacao) {
     EXPECT_FALSE(teste::XmlsecVerifica(xml, certs.certPem));
 }
 
-TEST_F(AssinaturaTest, AssinarDeNovoSubstituiAAssinaturaAnterior) {
+TEST_F(AssinaturaTest, SigningAgainReplacesThePreviousSignature) {
     const auto texto = certs.A1(certs.pfxModerno);
     const auto primeira = componente->AssinarXML(teste::NfceDezItens(), "infNFe", texto);
     ASSERT_EQ(primeira.codigo, 5300);
@@ -93,7 +93,7 @@ TEST_F(AssinaturaTest, AssinarDeNovoSubstituiAAssinaturaAnterior) {
     EXPECT_EQ(segunda.xml, primeira.xml);
 }
 
-TEST_F(AssinaturaTest, ResultadoIgualAoDoXmlsec1) {
+TEST_F(AssinaturaTest, TheSameResultAsXmlsec1) {
     // xmlsec1 --sign fills a template: its output must equal ours byte for
     // byte in the signature values.
     const auto r =
@@ -125,7 +125,7 @@ TEST_F(AssinaturaTest, ResultadoIgualAoDoXmlsec1) {
     EXPECT_EQ(valor(delesXml, "SignatureValue"), valor(r.xml, "SignatureValue"));
 }
 
-TEST_F(AssinaturaTest, TextoInternoEUtf8MesmoComOutraDeclaracao) {
+TEST_F(AssinaturaTest, InternalTextIsUtf8EvenWithAnotherDeclaration) {
     // Inside the system every text is UTF-8, whatever an old declaration says.
     const auto r = componente->AssinarXML(
         teste::Trocar(teste::NfceDezItens(), "encoding=\"UTF-8\"", "encoding=\"windows-1252\""),
@@ -145,7 +145,7 @@ struct CasoFalha {
     std::string detalhe;                       // a piece the detail must hold
 };
 
-TEST_F(AssinaturaTest, CadaFalhaTemSeuCodigoEUmDetalhe) {
+TEST_F(AssinaturaTest, EachFailureHasItsCodeAndADetail) {
     const std::string bom = teste::NfceDezItens();
     const CertificadoA1 lixo{"nao e um pkcs12", "x"};
     const CasoFalha casos[] = {
@@ -190,7 +190,7 @@ TEST_F(AssinaturaTest, CadaFalhaTemSeuCodigoEUmDetalhe) {
     }
 }
 
-TEST_F(AssinaturaTest, TextoDoCertificadoSoNoAdaptador) {
+TEST_F(AssinaturaTest, CertificateTextOnlyInTheAdapter) {
     const std::string bom = teste::NfceDezItens();
     // The suite's one-text form; a password may hold "|".
     const auto r =

@@ -123,7 +123,7 @@ std::vector<Caso> Corpus(const std::string& nfce) {
     };
 }
 
-TEST_F(CaminhosTest, ViaRapidaIgualALibxml2NoCorpus) {
+TEST_F(CaminhosTest, FastPathEqualsLibxml2OnTheCorpus) {
     for (const auto& c : Corpus(nfce)) {
         SCOPED_TRACE(c.nome);
         if (c.elemento == "emit") {
@@ -141,7 +141,7 @@ TEST_F(CaminhosTest, ViaRapidaIgualALibxml2NoCorpus) {
     }
 }
 
-TEST_F(CaminhosTest, ViaRapidaIgualALibxml2ComQrCode) {
+TEST_F(CaminhosTest, FastPathEqualsLibxml2WithQrCode) {
     const auto corpus = Corpus(nfce);
     for (const auto& c : corpus) {
         if (std::string_view(c.nome) == "sem namespace" || c.elemento != "infNFe") continue;
@@ -155,7 +155,7 @@ TEST_F(CaminhosTest, ViaRapidaIgualALibxml2ComQrCode) {
     }
 }
 
-TEST_F(CaminhosTest, SaidaDaViaRapidaValidaNoEsquema) {
+TEST_F(CaminhosTest, FastPathOutputIsValidAgainstTheSchema) {
     // The generator's shape with the variations the layout allows.
     const std::string semDeclaracao = nfce.substr(nfce.find("<NFe"));
     for (const std::string& xml :
@@ -170,7 +170,7 @@ TEST_F(CaminhosTest, SaidaDaViaRapidaValidaNoEsquema) {
     }
 }
 
-TEST_F(CaminhosTest, FalhasDentroDoSubconjuntoTemOMesmoCodigo) {
+TEST_F(CaminhosTest, FailuresInsideTheSubsetHaveTheSameCode) {
     const struct {
         const char* nome;
         std::string xml;
@@ -199,7 +199,7 @@ TEST_F(CaminhosTest, FalhasDentroDoSubconjuntoTemOMesmoCodigo) {
               5313);
 }
 
-TEST_F(CaminhosTest, ElementoAssinadoChamadoSignatureNaoESubstituido) {
+TEST_F(CaminhosTest, ASignedElementNamedSignatureIsNotReplaced) {
     // The old Signature beside the signed element goes, never the element
     // itself (the libxml2 road used to free it and read freed memory).
     const std::string xml =
@@ -212,7 +212,7 @@ TEST_F(CaminhosTest, ElementoAssinadoChamadoSignatureNaoESubstituido) {
     EXPECT_EQ(r.xml.find("<b/>"), std::string::npos);
 }
 
-TEST_F(CaminhosTest, ForaDoSubconjuntoVaiParaLibxml2) {
+TEST_F(CaminhosTest, OutsideTheSubsetGoesToLibxml2) {
     const std::string corpo = nfce.substr(nfce.find("<NFe"));
     const struct {
         const char* nome;
@@ -263,7 +263,7 @@ TEST_F(CaminhosTest, ForaDoSubconjuntoVaiParaLibxml2) {
     }
 }
 
-TEST_F(CaminhosTest, ApiPublicaUsaAViaRapidaParaODocumentoDoGerador) {
+TEST_F(CaminhosTest, PublicApiUsesTheFastPathForTheGeneratorsDocument) {
     // The public tests (xmlsec1, xmllint) then cover the fast road's bytes.
     EXPECT_TRUE(AssinarXmlPor(Caminho::kRapido, nfce, "infNFe", texto, cache).has_value());
     EXPECT_TRUE(AssinarXmlQrCodePor(Caminho::kRapido, nfce, texto, kQr, cache).has_value());

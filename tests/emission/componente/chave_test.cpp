@@ -19,7 +19,7 @@ ResultadoChaveAcesso Gerar(const Entrada& e) {
 // Expected keys worked out apart from this code: the numeric code as the
 // first 8 bytes of HMAC-SHA256(phrase, first 35 digits) mod 10^8, and the
 // modulus-11 check digit done by hand over the 43 digits.
-TEST(ChaveAcessoTest, ChaveDaFraseConfereComValoresCalculadosAParte) {
+TEST(ChaveAcessoTest, KeyFromThePhraseMatchesSeparatelyComputedValues) {
     const struct {
         Entrada e;
         const char* cNF;
@@ -54,7 +54,7 @@ TEST(ChaveAcessoTest, ChaveDaFraseConfereComValoresCalculadosAParte) {
     }
 }
 
-TEST(ChaveAcessoTest, FraseVaziaSorteiaCodigoNumerico) {
+TEST(ChaveAcessoTest, AnEmptyPhraseDrawsARandomNumericCode) {
     // Modulus 11 written out here, weights 2..9 from the right.
     const auto digito = [](const std::string& n) {
         int soma = 0, peso = 2;
@@ -77,7 +77,7 @@ TEST(ChaveAcessoTest, FraseVaziaSorteiaCodigoNumerico) {
     EXPECT_GT(codigos.size(), 1U);
 }
 
-TEST(ChaveAcessoTest, CadaEntradaInvalidaTemSeuCodigo) {
+TEST(ChaveAcessoTest, EachInvalidInputHasItsCode) {
     const Entrada boa{"35", "15", "12", "12345678000195", "65", "1", "123", "9", "f"};
     const auto com = [&](auto alterar) {
         Entrada e = boa;

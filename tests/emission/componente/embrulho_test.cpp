@@ -85,7 +85,7 @@ std::string Montar(std::string modelo, const std::map<std::string, std::string>&
     return modelo;
 }
 
-TEST(EmbrulhoTest, CadaAtaqueDeEmbrulhoERecusado) {
+TEST(EmbrulhoTest, EveryWrappingAttackIsRefused) {
     const auto& certs = teste::CertificadosDeTeste::Obter();
     const auto r = CriarNFeUtilComponente()->AssinarXMLQRCode(
         teste::NfceDezItens(), certs.A1(certs.pfxModerno), "000001", kCsc, "100",

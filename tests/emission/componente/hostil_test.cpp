@@ -19,7 +19,7 @@ class HostilTest : public ::testing::Test {
     std::shared_ptr<INFeUtilComponente> componente = CriarNFeUtilComponente();
 };
 
-TEST_F(HostilTest, CadaPrefixoDoDocumentoDaUmCodigo) {
+TEST_F(HostilTest, EachPrefixOfTheDocumentGivesACode) {
     const std::string nfce = teste::NfceDezItens();
     for (std::size_t n = 0; n <= nfce.size(); ++n) {
         const std::string_view prefixo(nfce.data(), n);
@@ -38,7 +38,7 @@ TEST_F(HostilTest, CadaPrefixoDoDocumentoDaUmCodigo) {
     }
 }
 
-TEST_F(HostilTest, ErroQueOLeitorRegistraRecusaODocumento) {
+TEST_F(HostilTest, AnErrorTheReaderRecordsRefusesTheDocument) {
     // libxml2 cuts a text node over 10 MB after an entity reference, records
     // an error and still answers a document: it used to be signed as
     // <b>x&amp;</b>, without <c>. Now the size cap refuses it before parsing.
@@ -77,7 +77,7 @@ TEST_F(HostilTest, ErroQueOLeitorRegistraRecusaODocumento) {
     }
 }
 
-TEST_F(HostilTest, NamespaceComMaisDeUmSustenidoTemOMesmoDestinoNasDuasVias) {
+TEST_F(HostilTest, ANamespaceWithMoreThanOneHashEndsTheSameOnBothPaths) {
     componente::CacheCertificados cache;
     for (const std::string xml :
          {"<NFe xmlns=\"http://a.b/x#y#z\"><infNFe Id=\"NFe1\"><a>1</a></infNFe></NFe>",

@@ -49,7 +49,7 @@ class NfceUtilEntradaTest : public ::testing::Test {
     std::filesystem::path pasta = temp.Caminho();
 };
 
-TEST_F(NfceUtilEntradaTest, CadaEntradaHostilTerminaNumaLinhaESaidaUm) {
+TEST_F(NfceUtilEntradaTest, EachHostileInputEndsInOneLineAndExitCodeOne) {
     const std::string pfx = Q(certs.pfxModerno);
     // Each role of input file: the command line with "@" where the hostile file goes.
     const struct {
@@ -96,7 +96,7 @@ TEST_F(NfceUtilEntradaTest, CadaEntradaHostilTerminaNumaLinhaESaidaUm) {
     }
 }
 
-TEST_F(NfceUtilEntradaTest, XmlAcimaDoLimiteRecusadoSemLerComOCodigoDoComponente) {
+TEST_F(NfceUtilEntradaTest, XmlOverTheLimitIsRefusedUnreadWithTheComponentsCode) {
     const auto assinar = teste::Rodar(kUtil + " assinar --certificado " + Q(certs.pfxModerno) +
                                       " --senha-arquivo " + A("senha.txt") + " " + A("esparso"));
     EXPECT_EQ(assinar.codigo, 1);
@@ -112,7 +112,7 @@ TEST_F(NfceUtilEntradaTest, XmlAcimaDoLimiteRecusadoSemLerComOCodigoDoComponente
               "bytes, acima do limite de 4194304)\n");
 }
 
-TEST_F(NfceUtilEntradaTest, PipeSemEscritorNaoPrendeAFerramenta) {
+TEST_F(NfceUtilEntradaTest, APipeWithoutWriterDoesNotHangTheTool) {
     const auto fifo = pasta / "fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const auto inicio = std::chrono::steady_clock::now();
@@ -127,7 +127,7 @@ TEST_F(NfceUtilEntradaTest, PipeSemEscritorNaoPrendeAFerramenta) {
     EXPECT_EQ(lido.saida, "35151212345678000195650010000001239592667490\n");
 }
 
-TEST_F(NfceUtilEntradaTest, OpcoesQueNaoDizemOQueParecem) {
+TEST_F(NfceUtilEntradaTest, OptionsThatDoNotSayWhatTheySeemToSay) {
     const std::string assinar = " assinar --certificado " + Q(certs.pfxModerno) +
                                 " --senha-arquivo " + A("senha.txt") + " ";
     const struct {
@@ -168,7 +168,7 @@ TEST_F(NfceUtilEntradaTest, OpcoesQueNaoDizemOQueParecem) {
     }
 }
 
-TEST(LerEntrada, LimiteETiposDeArquivo) {
+TEST(LerEntrada, LimitAndFileKinds) {
     teste::PastaTemporaria temp;
     const auto exato = temp.Escrever("exato", "12345");
     const auto r = LerEntrada(exato, 5, 100ms);

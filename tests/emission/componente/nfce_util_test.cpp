@@ -34,7 +34,7 @@ class NfceUtilTest : public ::testing::Test {
     std::filesystem::path pasta = temp.Caminho();
 };
 
-TEST_F(NfceUtilTest, AssinaEVerificaComESemQrCode) {
+TEST_F(NfceUtilTest, SignsAndVerifiesWithAndWithoutQrCode) {
     const std::string base = "assinar --certificado '" + certs.pfxLegado.string() +
                              "' --senha-arquivo " + Arq("senha.txt");
     const auto simples =
@@ -88,7 +88,7 @@ TEST_F(NfceUtilTest, AssinaEVerificaComESemQrCode) {
         << semEsquema.saida;
 }
 
-TEST_F(NfceUtilTest, FalhaDoComponenteSaiComCodigoMensagemEDetalhe) {
+TEST_F(NfceUtilTest, AComponentFailureExitsWithCodeMessageAndDetail) {
     std::ofstream(pasta / "lixo.pfx", std::ios::binary) << "não é um PKCS#12";
     const struct {
         const char* nome;
@@ -120,7 +120,7 @@ TEST_F(NfceUtilTest, FalhaDoComponenteSaiComCodigoMensagemEDetalhe) {
     }
 }
 
-TEST_F(NfceUtilTest, SemOProvedorLegacyDizOQueFalta) {
+TEST_F(NfceUtilTest, WithoutTheLegacyProviderItSaysWhatIsMissing) {
     // An OpenSSL configuration whose legacy provider cannot be loaded, as on
     // a machine without it.
     const auto conf = temp.Escrever("sem-legado.cnf",
@@ -150,7 +150,7 @@ TEST_F(NfceUtilTest, SemOProvedorLegacyDizOQueFalta) {
     EXPECT_EQ(normal.saida, "");
 }
 
-TEST_F(NfceUtilTest, SoAsLinhasDaFerramentaNaSaidaDeErro) {
+TEST_F(NfceUtilTest, OnlyTheToolsLinesOnStandardError) {
     // libxml2 and xmlsec would print their own messages on standard error.
     std::ofstream(pasta / "relativo.xml", std::ios::binary)
         << "<NFe xmlns=\"nfe\"><infNFe Id=\"NFe1\"><a>1</a></infNFe></NFe>";
@@ -193,7 +193,7 @@ TEST_F(NfceUtilTest, SoAsLinhasDaFerramentaNaSaidaDeErro) {
     }
 }
 
-TEST_F(NfceUtilTest, ErroDeOpcaoSaiComUm) {
+TEST_F(NfceUtilTest, AnOptionErrorExitsWithOne) {
     for (const std::string& args : std::vector<std::string>{
              "", "nada", "chave --uf 35", "assinar --certificado /nao/existe x.xml",
              "verificar --sem-cadeia --confiavel " + Arq("senha.txt") + " " + Arq("entrada.xml"),
@@ -205,7 +205,7 @@ TEST_F(NfceUtilTest, ErroDeOpcaoSaiComUm) {
     EXPECT_EQ(Util("--help").codigo, 0);
 }
 
-TEST_F(NfceUtilTest, ChaveImprimeAChave) {
+TEST_F(NfceUtilTest, ChavePrintsTheKey) {
     const auto r = Util(
         "chave --uf 35 --ano-mes 1512 --cnpj 12345678000195 --modelo 65 --serie 1 "
         "--numero 123 --tipo-emissao 9 --frase 'frase secreta'");

@@ -44,7 +44,7 @@ class QrCodeTest : public ::testing::Test {
     std::shared_ptr<INFeUtilComponente> componente = CriarNFeUtilComponente();
 };
 
-TEST_F(QrCodeTest, TextoEHashConferemComCalculoIndependente) {
+TEST_F(QrCodeTest, TextAndHashMatchAnIndependentComputation) {
     const std::string cnpjDest = teste::Trocar(teste::NfceDezItens(), "<CPF>12345678909</CPF>",
                                                "<CNPJ>11222333000181</CNPJ>");
     const std::string semDest = teste::Trocar(
@@ -79,7 +79,7 @@ TEST_F(QrCodeTest, TextoEHashConferemComCalculoIndependente) {
     }
 }
 
-TEST_F(QrCodeTest, AssinarDeNovoTrocaOQrCodeAnterior) {
+TEST_F(QrCodeTest, SigningAgainReplacesThePreviousQrCode) {
     const auto primeira = Assinar(teste::NfceDezItens());
     ASSERT_EQ(primeira.codigo, 5300);
     const auto segunda = Assinar(primeira.xml, "000002");
@@ -90,7 +90,7 @@ TEST_F(QrCodeTest, AssinarDeNovoTrocaOQrCodeAnterior) {
     EXPECT_EQ(teste::XmllintErros(segunda.xml), "");
 }
 
-TEST_F(QrCodeTest, CadaFalhaTemSeuCodigo) {
+TEST_F(QrCodeTest, EachFailureHasItsCode) {
     const std::string bom = teste::NfceDezItens();
     const struct {
         const char* nome;
@@ -164,7 +164,7 @@ bool OpensslVerifica(const std::string& texto, const std::string& assinaturaBase
     return r.codigo == 0 && r.saida.find("Verified OK") != std::string::npos;
 }
 
-TEST_F(QrCodeTest, Versoes200E300ConferemComCalculoIndependente) {
+TEST_F(QrCodeTest, Versions200And300MatchAnIndependentComputation) {
     const std::string chaveOff = "35151212345678000195650010000001239123456780";
     const std::string chaveOn = "35151212345678000195650010000001231123456780";
     const struct {
@@ -215,7 +215,7 @@ TEST_F(QrCodeTest, Versoes200E300ConferemComCalculoIndependente) {
     }
 }
 
-TEST_F(QrCodeTest, Versoes200E300RecusamParametrosQueNaoCabem) {
+TEST_F(QrCodeTest, Versions200And300RefuseParametersThatDoNotFit) {
     const std::string bom = teste::NfceDezItens();
     const struct {
         const char* nome;

@@ -12,7 +12,7 @@ namespace {
 
 // Every input of the fuzz corpus runs through the fuzz target: a crash, a
 // sanitizer report or an unexpected exception fails this test.
-TEST(CorpusLeitoresEmissao, CadaEntradaPassaPeloAlvo) {
+TEST(CorpusLeitoresEmissao, EveryInputGoesThroughItsTarget) {
     const std::filesystem::path pasta = ZEL_CORPUS_EMISSAO;
     std::size_t entradas = 0;
     for (const auto& arquivo : std::filesystem::directory_iterator(pasta)) {

@@ -33,7 +33,7 @@ const std::string kXml =
     "Drogaria São João – “Saúde” € ‰ Œ ž ½ ÿ</xNome><Signature><DigestValue>novo+Dg=</DigestValue>"
     "</Signature></infNFe></NFe>";
 
-TEST(AtualizarNotafiscalInfoRetSefaz, SettersEncadeadosLevantamAsBandeiras) {
+TEST(AtualizarNotafiscalInfoRetSefaz, ChainedSettersRaiseTheFlags) {
     TAtualizarNotafiscalInfoRetSefaz info(10, 3);
     EXPECT_FALSE(info.StatusAlterado() || info.ProtocoloAlterado() ||
                  info.DataProtocoloAlterada() || info.TempoEnvioAlterado() ||
@@ -58,7 +58,7 @@ TEST(AtualizarNotafiscalInfoRetSefaz, SettersEncadeadosLevantamAsBandeiras) {
 
 class AtualizarRetornoTest : public teste::BancoGravacaoTest {};
 
-TEST_F(AtualizarRetornoTest, MontarUpdateSoComColunasAlteradasELojasLeramSempre) {
+TEST_F(AtualizarRetornoTest, MontarUpdateOnlyWithChangedColumnsAndAlwaysLojasLeram) {
     TAtualizarNotafiscalInfoRetSefaz nada(10, 3);
     EXPECT_EQ(Nomes(Dao::MontarUpdate(nada)), std::vector<std::string>{"lojas_leram"});
     const auto sqlNada = Dao::MontarUpdate(nada);
@@ -85,14 +85,14 @@ TEST_F(AtualizarRetornoTest, MontarUpdateSoComColunasAlteradasELojasLeramSempre)
     EXPECT_EQ(sql.Params()[6].Valor, Variant("2"));
 }
 
-TEST_F(AtualizarRetornoTest, SemBandeiraAtualizaSoLojasLeram) {
+TEST_F(AtualizarRetornoTest, WithoutFlagsOnlyLojasLeramIsUpdated) {
     EXPECT_TRUE(Dao::Salvar(TAtualizarNotafiscalInfoRetSefaz(10, 3)));
     EXPECT_EQ(LinhaNota(10, 3), "R|P1|2026-01-02 03:04:05|7|velho=|N|2");
     EXPECT_EQ(LinhaNota(10, 4), "R|P2|-|-|outro=|N|cd");
     EXPECT_EQ(Valor("select count(*) from xml_nfe"), "0");
 }
 
-TEST_F(AtualizarRetornoTest, CadaColunaComSeuValor) {
+TEST_F(AtualizarRetornoTest, EachColumnWithItsValue) {
     TAtualizarNotafiscalInfoRetSefaz info(10, 3);
     info.ComStatus(TStatusNfe::snProcessada)
         .ComProtocolo("135260000000001")
@@ -109,7 +109,7 @@ TEST_F(AtualizarRetornoTest, CadaColunaComSeuValor) {
               "FN");
 }
 
-TEST_F(AtualizarRetornoTest, UsoDoPipelineGravaStatusDigestEXmlEmWindows1252) {
+TEST_F(AtualizarRetornoTest, ThePipelineWritesStatusDigestAndXmlInWindows1252) {
     TAtualizarNotafiscalInfoRetSefaz info(10, 3);
     info.ComStatus(TStatusNfe::snEmProcessamento)
         .ComDigestValue(TRetornoNFeHelper::ExtrairDigestValue(kXml))
@@ -131,7 +131,7 @@ TEST_F(AtualizarRetornoTest, UsoDoPipelineGravaStatusDigestEXmlEmWindows1252) {
               kXml);
 }
 
-TEST_F(AtualizarRetornoTest, ReplaceTrocaOXmlAnterior) {
+TEST_F(AtualizarRetornoTest, ReplaceSwapsThePreviousXml) {
     banco_->Executar(
         "insert into xml_nfe values (10, 3, 'antigo', 'S', 'q'), (10, 4, 'outro', 'N', 'r')");
     TAtualizarNotafiscalInfoRetSefaz info(10, 3);
@@ -143,7 +143,7 @@ TEST_F(AtualizarRetornoTest, ReplaceTrocaOXmlAnterior) {
     EXPECT_EQ(Valor("select xml from xml_nfe where filial_id = 4"), "outro");
 }
 
-TEST_F(AtualizarRetornoTest, XmlVazioNaoGravaXml) {
+TEST_F(AtualizarRetornoTest, AnEmptyXmlWritesNoXml) {
     TAtualizarNotafiscalInfoRetSefaz info(10, 3);
     info.ComStatus(TStatusNfe::snEmProcessamento).ComXML("");
     EXPECT_TRUE(Dao::Salvar(info));
@@ -153,7 +153,7 @@ TEST_F(AtualizarRetornoTest, XmlVazioNaoGravaXml) {
     EXPECT_EQ(Valor("select count(*) from xml_nfe"), "0");
 }
 
-TEST_F(AtualizarRetornoTest, DocumentoInexistenteRespondeFalsoSemXml) {
+TEST_F(AtualizarRetornoTest, AMissingDocumentAnswersFalseWithoutXml) {
     const std::string antes = LinhaNota(10, 3) + LinhaNota(10, 4);
     TAtualizarNotafiscalInfoRetSefaz info(99, 3);
     info.ComStatus(TStatusNfe::snEmProcessamento).ComXML(kXml);
@@ -162,7 +162,7 @@ TEST_F(AtualizarRetornoTest, DocumentoInexistenteRespondeFalsoSemXml) {
     EXPECT_EQ(LinhaNota(10, 3) + LinhaNota(10, 4), antes);
 }
 
-TEST_F(AtualizarRetornoTest, CaractereForaDoWindows1252RecusadoSemGravarNada) {
+TEST_F(AtualizarRetornoTest, ACharacterOutsideWindows1252IsRefusedAndNothingWritten) {
     const std::string antes = LinhaNota(10, 3);
     for (const std::string intruso : {"✓", "𝄞", "Ā", "\xC2\x80", "\xFF"}) {
         TAtualizarNotafiscalInfoRetSefaz info(10, 3);

@@ -9,7 +9,7 @@ namespace {
 
 const TDateTime kAgora = TDateTime::Encode(2026, 3, 10, 14, 0, 0);
 
-TEST(DefaultLockableEntity, DisponivelPelosMinutosInteirosDaReserva) {
+TEST(DefaultLockableEntity, AvailabilityGoesByTheWholeMinutesOfTheReservation) {
     teste::RelogioDeTeste relogio(kAgora);
     struct Caso {
         const char* nome;
@@ -35,7 +35,7 @@ TEST(DefaultLockableEntity, DisponivelPelosMinutosInteirosDaReserva) {
     }
 }
 
-TEST(DefaultLockableEntity, BloquearNaoCarimbaEDesbloquearZera) {
+TEST(DefaultLockableEntity, BloquearDoesNotStampAndDesbloquearClears) {
     teste::RelogioDeTeste relogio(kAgora);
     TDefaultLockableEntity e;
     e.Bloquear();
@@ -51,7 +51,7 @@ TEST(DefaultLockableEntity, BloquearNaoCarimbaEDesbloquearZera) {
     EXPECT_TRUE(e.GetDataHoraBloqueio().IsZero());
 }
 
-TEST(NotaFiscalPendente, CriadaPelaFactoryZeradaEComFormaXml) {
+TEST(NotaFiscalPendente, MadeByTheFactoryZeroedAndWithAnXmlForm) {
     RegistrarEntidadesGravacao();
     auto p = Cast<INotaFiscalPendente>(TFactory::CreateEntity("NotaFiscalPendente"));
     ASSERT_TRUE(p);

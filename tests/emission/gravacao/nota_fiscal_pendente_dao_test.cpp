@@ -26,7 +26,7 @@ class NotaFiscalPendenteDaoTest : public teste::BancoGravacaoTest {
     }
 };
 
-TEST_F(NotaFiscalPendenteDaoTest, LimpaORetornoSemTocarLojasLeramNemOutraFilial) {
+TEST_F(NotaFiscalPendenteDaoTest, ClearsTheReturnWithoutTouchingLojasLeramOrAnotherBranch) {
     const std::string outraAntes = LinhaStatus(10, 4);
     const std::string notaAntes = LinhaNota(10, 3);
     TNotaFiscalPendenteDao::Salvar(*Pendente(10, 3));
@@ -36,7 +36,7 @@ TEST_F(NotaFiscalPendenteDaoTest, LimpaORetornoSemTocarLojasLeramNemOutraFilial)
     EXPECT_EQ(Valor("select count(*) from xml_nfe"), "0");
 }
 
-TEST_F(NotaFiscalPendenteDaoTest, GravaOsTresValoresDoObjeto) {
+TEST_F(NotaFiscalPendenteDaoTest, WritesTheObjectsThreeValues) {
     auto p = Pendente(10, 3);
     p->SetCodRetornoSefaz(204);
     p->SetMsgRetornoSefaz("Duplicidade de NF-e 'x' \\ \"y\" ção");
@@ -45,7 +45,7 @@ TEST_F(NotaFiscalPendenteDaoTest, GravaOsTresValoresDoObjeto) {
     EXPECT_EQ(LinhaStatus(10, 3), "204|Duplicidade de NF-e 'x' \\ \"y\" ção|2|xy");
 }
 
-TEST_F(NotaFiscalPendenteDaoTest, DocumentoSemLinhaDeStatusNaoMudaNadaNemFalha) {
+TEST_F(NotaFiscalPendenteDaoTest, ADocumentWithoutAStatusRowNeitherChangesNorFails) {
     const std::string antes = LinhaStatus(10, 3) + LinhaStatus(10, 4);
     EXPECT_NO_THROW(TNotaFiscalPendenteDao::Salvar(*Pendente(11, 3)));
     EXPECT_NO_THROW(TNotaFiscalPendenteDao::Salvar(*Pendente(10, 5)));

@@ -188,7 +188,7 @@ class ClassificacaoTest : public ::testing::Test {
     teste::IniDeTeste ini_;
 };
 
-TEST_F(ClassificacaoTest, CadaFamiliaCodigoERespostaForcada) {
+TEST_F(ClassificacaoTest, EachFamilyCodeAndForcedAnswer) {
     for (const Caso& c : kCasos) {
         ini_.Venda(c.envio, c.canc, c.inut, c.consulta);
         const auto r = Construir(c.familia, c.codigo);
@@ -199,20 +199,20 @@ TEST_F(ClassificacaoTest, CadaFamiliaCodigoERespostaForcada) {
     }
 }
 
-TEST_F(ClassificacaoTest, SemArquivoDeConfiguracaoNadaEForcado) {
+TEST_F(ClassificacaoTest, WithoutASettingsFileNothingIsForced) {
     const auto r = Construir(Familia::Envio, 539);
     EXPECT_EQ(r->Status(), T::trefRejeicao);
     EXPECT_EQ(r->Mensagem(), kOriginal);
 }
 
-TEST_F(ClassificacaoTest, OTextoForcadoELidoACadaClassificacao) {
+TEST_F(ClassificacaoTest, TheForcedTextIsReadAtEachClassification) {
     ini_.Venda("REJEICAO999");
     EXPECT_EQ(Construir(Familia::Envio, 100)->Codigo(), 999);
     ini_.Venda("");
     EXPECT_EQ(Construir(Familia::Envio, 100)->Codigo(), 100);
 }
 
-TEST_F(ClassificacaoTest, ResultadoDeEnvioAceitaSoSetStatusDepoisDeConstruido) {
+TEST_F(ClassificacaoTest, ASendResultAcceptsOnlySetStatusOnceBuilt) {
     auto r = F::CriarRetornoEnvio(F::kProvedorComponente, {.codigo = 539});
     EXPECT_EQ(r->Status(), T::trefRejeicao);
     r->SetStatus(T::trefSucesso);

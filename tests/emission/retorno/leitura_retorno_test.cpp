@@ -8,7 +8,7 @@ namespace {
 
 using F = TRetornoEmissaoFiscalFactory;
 
-TEST(ExtrairDigestValue, PrimeiraAssinaturaPorBuscaDeTexto) {
+TEST(ExtrairDigestValue, FirstSignatureByTextSearch) {
     const std::pair<std::string, std::string> casos[] = {
         {"<a><DigestValue>AAA=</DigestValue><DigestValue>BBB=</DigestValue></a>", "AAA="},
         {"<a>sem assinatura</a>", ""},
@@ -25,7 +25,7 @@ TEST(ExtrairDigestValue, PrimeiraAssinaturaPorBuscaDeTexto) {
         EXPECT_EQ(TRetornoNFeHelper::ExtrairDigestValue(xml), digest) << xml;
 }
 
-TEST(LerRetornoLote, ProtocoloRecibosEErros) {
+TEST(LerRetornoLote, ProtocolReceiptsAndErrors) {
     const TRetornoLoteNFe antes{7, "antes", "d", 9, "m"};
     struct Caso {
         std::string xml;
@@ -64,7 +64,7 @@ class ResultadosTest : public ::testing::Test {
     void TearDown() override { F::LiberarProvedores(); }
 };
 
-TEST_F(ResultadosTest, ConsultaLeProtocoloDataEDigestOuOEventoDeCancelamento) {
+TEST_F(ResultadosTest, AQueryReadsProtocolDateAndDigestOrTheCancellationEvent) {
     const std::string prot =
         "<protNFe><infProt><nProt>135000000000001</nProt><dhRecbto>2015-10-01T10:00:00-03:00"
         "</dhRecbto><digVal>DIG=</digVal></infProt></protNFe>";
@@ -96,7 +96,7 @@ TEST_F(ResultadosTest, ConsultaLeProtocoloDataEDigestOuOEventoDeCancelamento) {
     }
 }
 
-TEST_F(ResultadosTest, CamposDoEnvioDaChaveEDaContingencia) {
+TEST_F(ResultadosTest, SendingKeyAndContingencyFields) {
     const std::string chave = "35151012345678000199650010000001239123456780";
     const auto envio = F::CriarRetornoEnvio(0, {.codigo = 100,
                                                 .mensagem = "ok",
@@ -130,7 +130,7 @@ TEST_F(ResultadosTest, CamposDoEnvioDaChaveEDaContingencia) {
     EXPECT_EQ(status->XML(), "<retConsStatServ/>");
 }
 
-TEST_F(ResultadosTest, FormaXmlDoResultadoIdaEVolta) {
+TEST_F(ResultadosTest, TheResultsXmlFormRoundTrips) {
     const auto r = F::CriarRetornoCancelamento(0, {.codigo = 135,
                                                    .mensagem = "Evento registrado <ok> & ç",
                                                    .protocolo = "1",

@@ -17,7 +17,7 @@ class ProvedoresTest : public ::testing::Test {
     void TearDown() override { F::LiberarProvedores(); }
 };
 
-TEST_F(ProvedoresTest, ListaDeNaoEncaminhadasDoComponenteTem53CodigosDistintos) {
+TEST_F(ProvedoresTest, TheComponentsNotForwardedListHas53DistinctCodes) {
     const auto provedor = F::ServicoProvedores(F::kProvedorComponente)->ProvedorEnvio();
     const auto& lista = provedor->Codigos(T::trefSolicitacaoNaoEncaminhada);
     EXPECT_EQ(lista.size(), 53u);
@@ -30,7 +30,7 @@ TEST_F(ProvedoresTest, ListaDeNaoEncaminhadasDoComponenteTem53CodigosDistintos) 
     EXPECT_TRUE(provedor->Codigos(T::trefSucesso).empty());
 }
 
-TEST_F(ProvedoresTest, CancelamentoEInutilizacaoSaoSubclassesDoEnvio) {
+TEST_F(ProvedoresTest, CancellationAndDisablementAreSubclassesOfTheSending) {
     auto servico = F::ServicoProvedores(F::kProvedorComponente);
     const auto envio = servico->ProvedorEnvio();
     for (const auto& p : {servico->ProvedorCancelamento(), servico->ProvedorInutilizacao()}) {
@@ -40,7 +40,7 @@ TEST_F(ProvedoresTest, CancelamentoEInutilizacaoSaoSubclassesDoEnvio) {
     }
 }
 
-TEST_F(ProvedoresTest, ServicoGuardaUmProvedorPorFamilia) {
+TEST_F(ProvedoresTest, TheServiceKeepsOneProviderPerFamily) {
     auto servico = F::ServicoProvedores(F::kProvedorComponente);
     EXPECT_EQ(servico, F::ServicoProvedores(F::kProvedorComponente));
     EXPECT_EQ(servico->ProvedorEnvio(), servico->ProvedorEnvio());
@@ -51,7 +51,7 @@ TEST_F(ProvedoresTest, ServicoGuardaUmProvedorPorFamilia) {
     EXPECT_EQ(a->Provedor(), b->Provedor());
 }
 
-TEST_F(ProvedoresTest, TipoAlternativoNaoRegistradoFalhaComErroDaFactory) {
+TEST_F(ProvedoresTest, AnUnregisteredAlternativeTypeFailsWithTheFactorysError) {
     try {
         (void)F::CriarRetornoEnvio(F::kProvedorAlternativo, {.codigo = 100});
         FAIL() << "esperava EUnregistredEntity";
@@ -67,7 +67,7 @@ TEST_F(ProvedoresTest, TipoAlternativoNaoRegistradoFalhaComErroDaFactory) {
               T::trefSucesso);
 }
 
-TEST_F(ProvedoresTest, RegistradosPeloNomeSemOT) {
+TEST_F(ProvedoresTest, RegisteredByTheNameWithoutTheT) {
     RegistrarEntidadesRetorno();
     for (const char* nome :
          {"ProvedorRetornoEnvioNFCeSEFAZ", "ProvedorRetornoEnvioNFCeComponente",

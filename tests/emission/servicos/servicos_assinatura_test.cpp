@@ -37,7 +37,7 @@ class ServicosAssinaturaTest : public ::testing::Test {
     std::shared_ptr<TServicosNFCeComponente> servicos_;
 };
 
-TEST_F(ServicosAssinaturaTest, AssinarXMLVerificaComXmlsec) {
+TEST_F(ServicosAssinaturaTest, AssinarXMLVerifiesWithXmlsec) {
     const auto r = Servicos().AssinarXML(teste::NfceDezItens());
     ASSERT_EQ(r->Codigo(), 5300) << r->Mensagem();
     EXPECT_EQ(r->Status(), T::trefSucesso);
@@ -48,7 +48,7 @@ TEST_F(ServicosAssinaturaTest, AssinarXMLVerificaComXmlsec) {
     EXPECT_EQ(embrulho->XML(), r->XML());
 }
 
-TEST_F(ServicosAssinaturaTest, AssinarXMLQRCodeVerificaComXmlsec) {
+TEST_F(ServicosAssinaturaTest, AssinarXMLQRCodeVerifiesWithXmlsec) {
     const auto r = Servicos().AssinarXMLQRCode(teste::NfceDezItens(), 1, kCsc, "100", kUrl, false);
     EXPECT_EQ(r.codigo, 5300);
     EXPECT_NE(r.xmlAssinado.find("<qrCode>"), std::string::npos);
@@ -57,7 +57,7 @@ TEST_F(ServicosAssinaturaTest, AssinarXMLQRCodeVerificaComXmlsec) {
     EXPECT_EQ(retorno->Status(), T::trefSucesso);
 }
 
-TEST_F(ServicosAssinaturaTest, SenhaErradaResultadoNaoEnviadoOuExcecaoComAMensagem) {
+TEST_F(ServicosAssinaturaTest, AWrongPasswordGivesNotSentOrAnExceptionWithTheMessage) {
     config_->certificado = certs_.Texto(certs_.pfxModerno, "senha errada");
     const auto r = Servicos().AssinarXML(teste::NfceDezItens());
     EXPECT_EQ(r->Codigo(), static_cast<int>(CodigoComponente::kSenhaIncorreta));
@@ -76,7 +76,7 @@ TEST_F(ServicosAssinaturaTest, SenhaErradaResultadoNaoEnviadoOuExcecaoComAMensag
               static_cast<int>(CodigoComponente::kCertificadoMalFormado));
 }
 
-TEST_F(ServicosAssinaturaTest, ChaveComOCodigoNumericoEODigitoDoComponente) {
+TEST_F(ServicosAssinaturaTest, KeyWithTheComponentsNumericCodeAndCheckDigit) {
     const auto r = Servicos().GerarChaveAcesso("65", "123", TDateTime::Encode(2015, 10, 5), "1", 9);
     ASSERT_EQ(r->Codigo(), 5601) << r->Mensagem();
     EXPECT_EQ(r->Status(), T::trefSucesso);
@@ -122,7 +122,7 @@ class ComponenteGravador : public INFeUtilComponente {
     }
 };
 
-TEST_F(ServicosAssinaturaTest, ChavePassaOsTextosSemMudarNemCompletar) {
+TEST_F(ServicosAssinaturaTest, KeyPassesTheTextsWithoutChangingOrPaddingThem) {
     auto gravador = std::make_shared<ComponenteGravador>();
     TServicosNFCeComponente servicos(config_, gravador,
                                      std::make_shared<teste::WebServicesRoteirizado>());

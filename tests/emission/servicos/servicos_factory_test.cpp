@@ -62,7 +62,7 @@ class ServicosFactoryTest : public ::testing::Test {
 };
 std::unique_ptr<teste::BancoDeTeste> ServicosFactoryTest::banco_;
 
-TEST_F(ServicosFactoryTest, ConfiguraPelaFilialEAssinaComOCertificadoDoBanco) {
+TEST_F(ServicosFactoryTest, ConfiguresByTheBranchAndSignsWithTheDatabasesCertificate) {
     const auto emissao = TServicosEmissaoDigitalFactory::Criar(NFCe(3, 2));
     const auto& config = Cast<TServicosEmissaoDigitalComponente>(emissao)->Configuracao();
     ASSERT_TRUE(config);
@@ -83,7 +83,7 @@ TEST_F(ServicosFactoryTest, ConfiguraPelaFilialEAssinaComOCertificadoDoBanco) {
     EXPECT_EQ(chave->Chave().substr(0, 20), "35260311222333000181");
 }
 
-TEST_F(ServicosFactoryTest, ProducaoESemCertificado) {
+TEST_F(ServicosFactoryTest, ProductionAndNoCertificate) {
     const auto emissao = TServicosEmissaoDigitalFactory::Criar(NFCe(5, 1));
     const auto& config = Cast<TServicosEmissaoDigitalComponente>(emissao)->Configuracao();
     EXPECT_EQ(config->GetCodigoUF(), "31");
@@ -94,7 +94,7 @@ TEST_F(ServicosFactoryTest, ProducaoESemCertificado) {
     EXPECT_THROW((void)emissao->ServicosNFCe()->AssinarXML("<NFe/>"), Exception);
 }
 
-TEST_F(ServicosFactoryTest, OErroDizOQueFalta) {
+TEST_F(ServicosFactoryTest, TheErrorSaysWhatIsMissing) {
     EXPECT_NE(Erro(nullptr).find("não tem configuração de NFC-e"), std::string::npos);
     EXPECT_NE(Erro(NFCe(9, 1)).find("A filial 9 não foi encontrada"), std::string::npos);
     EXPECT_NE(Erro(NFCe(4, 1))

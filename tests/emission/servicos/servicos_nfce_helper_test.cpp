@@ -15,7 +15,7 @@ const std::string kNFe =
     "\"><ide><cUF>35</cUF><mod>65</mod><serie>1</serie><nNF>123</nNF></ide></infNFe>"
     "<Signature><SignedInfo/></Signature></NFe>";
 
-TEST(ServicosNFCeHelper, IdLoteComModeloSerieENumero) {
+TEST(ServicosNFCeHelper, BatchIdWithModelSeriesAndNumber) {
     EXPECT_EQ(H::IdLote("65", "1", "123"), "21001000000123");
     EXPECT_EQ(H::IdLote("65", "1", "123").size(), 14u);
     EXPECT_EQ(H::IdLote("55", "12", "9"), "11012000000009");
@@ -23,7 +23,7 @@ TEST(ServicosNFCeHelper, IdLoteComModeloSerieENumero) {
     EXPECT_EQ(H::IdLote("65", "1000", "1234567890"), "2110001234567890");
 }
 
-TEST(ServicosNFCeHelper, LoteEmVoltaDoDocumentoSemMudarSeusBytes) {
+TEST(ServicosNFCeHelper, BatchAroundTheDocumentWithoutChangingItsBytes) {
     const std::string lote = H::MontarLote("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n" + kNFe);
     EXPECT_EQ(lote,
               "<enviNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"3.10\"><idLote>"
@@ -34,7 +34,7 @@ TEST(ServicosNFCeHelper, LoteEmVoltaDoDocumentoSemMudarSeusBytes) {
     EXPECT_THROW(H::MontarLote("não é xml"), Exception);
 }
 
-TEST(ServicosNFCeHelper, NfeProcComNFeEProtocoloOriginais) {
+TEST(ServicosNFCeHelper, NfeProcWithTheOriginalNFeAndProtocol) {
     const std::string prot =
         "<protNFe versao=\"3.10\"><infProt><nProt>135</nProt><cStat>100</cStat></infProt>"
         "</protNFe>";
@@ -48,7 +48,7 @@ TEST(ServicosNFCeHelper, NfeProcComNFeEProtocoloOriginais) {
 
 // The batch and the nfeProc say the document's own layout, so a 4.00
 // document goes to the 4.00 services in a 4.00 envelope.
-TEST(ServicosNFCeHelper, LoteENfeProcNoLeiauteDoDocumento) {
+TEST(ServicosNFCeHelper, BatchAndNfeProcInTheDocumentsLayout) {
     const std::string nfe4 = [] {
         std::string x = kNFe;
         x.replace(x.find("versao=\"3.10\""), 13, "versao=\"4.00\"");
@@ -77,7 +77,7 @@ TEST(ServicosNFCeHelper, LoteENfeProcNoLeiauteDoDocumento) {
         0u);
 }
 
-TEST(ServicosNFCeHelper, ChaveDoXml) {
+TEST(ServicosNFCeHelper, KeyFromTheXml) {
     const std::pair<std::string, std::string> casos[] = {
         {kNFe, kChave},
         {"<enviNFe><idLote>1</idLote>" + kNFe + "</enviNFe>", kChave},
@@ -90,7 +90,7 @@ TEST(ServicosNFCeHelper, ChaveDoXml) {
     for (const auto& [xml, chave] : casos) EXPECT_EQ(H::ChaveDoXML(xml), chave) << xml;
 }
 
-TEST(ServicosNFCeHelper, LeitoresDosEnvelopes) {
+TEST(ServicosNFCeHelper, EnvelopeReaders) {
     EXPECT_EQ(H::LerInutilizacao(
                   "<inutNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"3.10\"><infInut "
                   "Id=\"ID35\"><tpAmb>2</tpAmb><xServ>INUTILIZAR</xServ><cUF>35</cUF><ano>15</ano>"
@@ -119,7 +119,7 @@ TEST(ServicosNFCeHelper, LeitoresDosEnvelopes) {
     EXPECT_THROW(H::LerEvento("<envEvento>"), Exception);
 }
 
-TEST(ServicosNFCeHelper, ParametrosDoStatusETipoDeEmissao) {
+TEST(ServicosNFCeHelper, StatusParametersAndIssueKind) {
     EXPECT_EQ(H::ParametrosStatus("35", false), (ParametrosStatusServico{"SP", 1}));
     EXPECT_EQ(H::ParametrosStatus("53", true), (ParametrosStatusServico{"DF", 2}));
     EXPECT_EQ(H::ParametrosStatus("99", true), (ParametrosStatusServico{"", 2}));
@@ -127,7 +127,7 @@ TEST(ServicosNFCeHelper, ParametrosDoStatusETipoDeEmissao) {
     EXPECT_EQ(H::TipoEmissaoDaChave("123"), 1);
 }
 
-TEST(ServicosNFCeHelper, SegundosDecorridos) {
+TEST(ServicosNFCeHelper, ElapsedSeconds) {
     const TDateTime t0 = TDateTime::Encode(2026, 1, 1, 10, 0, 0);
     auto mais = [&](int s, int ms = 0) { return t0 + (s * 1000.0 + ms) / 86400000.0; };
     struct Caso {

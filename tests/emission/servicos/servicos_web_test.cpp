@@ -64,7 +64,7 @@ class ServicosWebTest : public ::testing::Test {
     std::shared_ptr<TServicosNFCeComponente> servicos_;
 };
 
-TEST_F(ServicosWebTest, EnvioAutorizadoGuardaONfeProcEOsDadosDoEnviado) {
+TEST_F(ServicosWebTest, AnAuthorisedSendingKeepsTheNfeProcAndTheSentData) {
     segundosPorChamada_ = 7.4;
     ws_->Responder({.codigo = 100,
                     .mensagem = "Autorizado o uso da NF-e",
@@ -89,7 +89,7 @@ TEST_F(ServicosWebTest, EnvioAutorizadoGuardaONfeProcEOsDadosDoEnviado) {
     EXPECT_EQ(r->TempoProcessamento(), 7);
 }
 
-TEST_F(ServicosWebTest, EnvioGuardaOPrimeiroXmlQuandoNaoHaAutorizacao) {
+TEST_F(ServicosWebTest, SendingKeepsTheFirstXmlWhenThereIsNoAuthorisation) {
     struct Caso {
         int codigo;
         std::string enviado, retorno, guardado, chave;
@@ -109,7 +109,7 @@ TEST_F(ServicosWebTest, EnvioGuardaOPrimeiroXmlQuandoNaoHaAutorizacao) {
     }
 }
 
-TEST_F(ServicosWebTest, TempoDeEnvioEmSegundosInteirosComMinimoDeUm) {
+TEST_F(ServicosWebTest, SendingTimeInWholeSecondsWithAMinimumOfOne) {
     struct Caso {
         double segundos;
         std::int64_t envio, lote;
@@ -126,7 +126,7 @@ TEST_F(ServicosWebTest, TempoDeEnvioEmSegundosInteirosComMinimoDeUm) {
     }
 }
 
-TEST_F(ServicosWebTest, LoteProcessadoUsaOProtocoloDoDocumento) {
+TEST_F(ServicosWebTest, AProcessedBatchUsesTheDocumentsProtocol) {
     const std::string resposta104 =
         "<retEnviNFe><cStat>104</cStat><xMotivo>Lote processado</xMotivo>" + kProt +
         "</retEnviNFe>";
@@ -165,7 +165,7 @@ TEST_F(ServicosWebTest, LoteProcessadoUsaOProtocoloDoDocumento) {
     EXPECT_EQ(r3->Status(), T::trefRejeicao);
 }
 
-TEST_F(ServicosWebTest, CancelamentoSemEventoPerguntaOProtocoloPelaConsulta) {
+TEST_F(ServicosWebTest, CancellationWithoutAnEventAsksTheQueryForTheProtocol) {
     const std::string envEvento =
         "<envEvento versao=\"1.00\"><idLote>1</idLote><evento><infEvento><tpAmb>2</tpAmb><chNFe>" +
         kChave +
@@ -214,7 +214,7 @@ TEST_F(ServicosWebTest, CancelamentoSemEventoPerguntaOProtocoloPelaConsulta) {
     EXPECT_TRUE(ws_->Esgotado());
 }
 
-TEST_F(ServicosWebTest, InutilizacaoConsultaEStatus) {
+TEST_F(ServicosWebTest, DisablementQueryAndStatus) {
     ws_->Responder({.codigo = 102,
                     .mensagem = "Inutilizacao homologada",
                     .xmlEnviado = "<e/>",
@@ -247,7 +247,7 @@ TEST_F(ServicosWebTest, InutilizacaoConsultaEStatus) {
     EXPECT_EQ(status->XML(), status->Mensagem());
 }
 
-TEST_F(ServicosWebTest, UmaConsultaDeStatusPorVez) {
+TEST_F(ServicosWebTest, OneStatusQueryAtATime) {
     std::atomic<int> emCurso{0}, maximo{0};
     ws_->duranteAChamada = [&] {
         const int agora = ++emCurso;
@@ -266,7 +266,7 @@ TEST_F(ServicosWebTest, UmaConsultaDeStatusPorVez) {
     EXPECT_EQ(maximo.load(), 1);
 }
 
-TEST_F(ServicosWebTest, SemClienteSoapTudoVoltaComoNaoEnviado) {
+TEST_F(ServicosWebTest, WithoutASoapClientEverythingComesBackNotSent) {
     TServicosNFCeComponente servicos(config_);
     const int c = WebServicesNaoEnviados::kCodigo;
     const std::shared_ptr<IRetornoEmissaoFiscal> resultados[] = {
@@ -284,7 +284,7 @@ TEST_F(ServicosWebTest, SemClienteSoapTudoVoltaComoNaoEnviado) {
     }
 }
 
-TEST_F(ServicosWebTest, CertificadoIlegivelNaoChegaAoWebService) {
+TEST_F(ServicosWebTest, AnUnreadableCertificateDoesNotReachTheWebService) {
     config_->certificado = "CERTIFICADO|não é base64|x";
     const auto r = Servicos().EnviarNFCe(kNFe);
     EXPECT_TRUE(ws_->chamadas.empty());
@@ -293,7 +293,7 @@ TEST_F(ServicosWebTest, CertificadoIlegivelNaoChegaAoWebService) {
     EXPECT_TRUE(ws_->chamadas.empty());
 }
 
-TEST_F(ServicosWebTest, ContingenciaEmbrulhaOuAssinaConformeANotaTecnica) {
+TEST_F(ServicosWebTest, ContingencyWrapsOrSignsAsTheTechnicalNoteSays) {
     teste::IniDeTeste ini;
     // The network clock fails fast, so "today" is the local clock.
     const std::string sntp = "[nfe]\r\nservidor_sntp=127.0.0.1:9\r\ntempo_limite_sntp_ms=20\r\n";
@@ -318,7 +318,7 @@ TEST_F(ServicosWebTest, ContingenciaEmbrulhaOuAssinaConformeANotaTecnica) {
     EXPECT_TRUE(ws_->chamadas.empty());
 }
 
-TEST(ServicosEmissaoDigital, ServicosNFCeSempreOMesmoObjeto) {
+TEST(ServicosEmissaoDigital, ServicosNFCeIsAlwaysTheSameObject) {
     TServicosEmissaoDigitalComponente emissao(nullptr);
     const auto a = emissao.ServicosNFCe();
     ASSERT_TRUE(a);

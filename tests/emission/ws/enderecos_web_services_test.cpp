@@ -9,7 +9,7 @@ namespace {
 
 using S = ServicoSefaz;
 
-TEST(DescreverServico, NomeiaCadaServicoPeloWsdlDoSeuLeiaute) {
+TEST(DescreverServico, NamesEachServiceByItsLayoutsWsdl) {
     struct Caso {
         S servico;
         const char* versao;
@@ -37,7 +37,7 @@ TEST(DescreverServico, NomeiaCadaServicoPeloWsdlDoSeuLeiaute) {
     EXPECT_THROW(DescreverServico(S::kStatusServico, "2.00"), Exception);
 }
 
-TEST(ResolverEndereco, TomaOEnderecoPublicadoPorAutorizadorAmbienteEVersao) {
+TEST(ResolverEndereco, TakesThePublishedAddressByAuthoriserEnvironmentAndVersion) {
     EXPECT_EQ(ResolverEndereco("SP", 2, S::kAutorizacao, "4.00", ""),
               "https://homologacao.nfce.fazenda.sp.gov.br/ws/NFeAutorizacao4.asmx");
     EXPECT_EQ(ResolverEndereco("SP", 1, S::kStatusServico, "4.00", ""),
@@ -57,14 +57,14 @@ TEST(ResolverEndereco, TomaOEnderecoPublicadoPorAutorizadorAmbienteEVersao) {
                     }
 }
 
-TEST(ResolverEndereco, UmEnderecoBaseSobrepostoPrevaleceENomeiaOServico) {
+TEST(ResolverEndereco, AnOverridingBaseAddressWinsAndNamesTheService) {
     EXPECT_EQ(ResolverEndereco("SP", 2, S::kAutorizacao, "4.00", "https://127.0.0.1:8443/"),
               "https://127.0.0.1:8443/NFeAutorizacao4");
     EXPECT_EQ(ResolverEndereco("https://autoridade.local:9000", 1, S::kStatusServico, "3.10", ""),
               "https://autoridade.local:9000/NfeStatusServico2");
 }
 
-TEST(ResolverEndereco, UmNomeSemEnderecoEhUmErroClaro) {
+TEST(ResolverEndereco, ANameWithoutAddressIsAClearError) {
     try {
         (void)ResolverEndereco("XX", 2, S::kAutorizacao, "4.00", "");
         FAIL() << "sem exceção";

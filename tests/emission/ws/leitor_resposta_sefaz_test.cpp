@@ -20,7 +20,7 @@ std::string Envelope(const std::string& corpo, const std::string& antes = "") {
            corpo + "</nfeResultMsg></soap:Body></soap:Envelope>";
 }
 
-TEST(LerRespostaSefaz, LeARespostaDoServicoSozinhaComSeuStatus) {
+TEST(LerRespostaSefaz, ReadsTheServicesAnswerAloneWithItsStatus) {
     for (const char* v : {"3.10", "4.00"}) {
         const auto r = LerRespostaSefaz(Envelope(Status(v)), ServicoSefaz::kStatusServico, v);
         ASSERT_TRUE(std::holds_alternative<RespostaSefaz>(r))
@@ -37,7 +37,7 @@ TEST(LerRespostaSefaz, LeARespostaDoServicoSozinhaComSeuStatus) {
 
 // Each hostile or broken answer is refused with its code and a reason, and
 // nothing of it is taken.
-TEST(LerRespostaSefaz, RecusaRespostasHostisEQuebradas) {
+TEST(LerRespostaSefaz, RefusesHostileAndBrokenAnswers) {
     struct Caso {
         const char* nome;
         std::string corpo;
@@ -90,7 +90,7 @@ TEST(LerRespostaSefaz, RecusaRespostasHostisEQuebradas) {
     }
 }
 
-TEST(MotivoFalhaSoap, DeUmaFalhaLeSoOMotivo) {
+TEST(MotivoFalhaSoap, ReadsTheReasonOfAFaultOnly) {
     EXPECT_EQ(
         MotivoFalhaSoap(
             "<e:Envelope xmlns:e=\"http://www.w3.org/2003/05/soap-envelope\"><e:Body><e:Fault>"

@@ -12,7 +12,7 @@ namespace ms = mensagem_sefaz;
 
 // The messages we build pass the official schemas of both layouts (the
 // signed ones are checked, once signed, against the stand-in).
-TEST(MensagensSefaz, MensagensSemAssinaturaPassamNoEsquemaOficialNosDoisLeiautes) {
+TEST(MensagensSefaz, UnsignedMessagesPassTheirOfficialSchemaOnBothLayouts) {
     const std::string chave = "35151212345678000195650010000001231000001236";
     for (const char* v : {"3.10", "4.00"}) {
         struct Caso {
@@ -31,12 +31,12 @@ TEST(MensagensSefaz, MensagensSemAssinaturaPassamNoEsquemaOficialNosDoisLeiautes
     }
 }
 
-TEST(MensagensSefaz, OEsquemaPegaUmValorErrado) {
+TEST(MensagensSefaz, ASchemaCatchesAWrongValue) {
     const auto doc = LerXml(ms::ConsStatServ("4.00", 3, "35"));  // tpAmb is 1 or 2
     EXPECT_NE(ValidarContraEsquema(doc.get(), "4.00", "consStatServ_v4.00.xsd"), std::nullopt);
 }
 
-TEST(MensagensSefaz, OEnvelopeLevaOCabecalhoSoNoLeiaute310) {
+TEST(MensagensSefaz, TheEnvelopeCarriesTheHeaderOnlyOnLayout310) {
     const std::string d = ms::ConsStatServ("3.10", 2, "35");
     const std::string e310 = ms::Envelope(ServicoSefaz::kStatusServico, "3.10", "35", "3.10", d);
     EXPECT_NE(e310.find("<nfeCabecMsg xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/"
@@ -52,7 +52,7 @@ TEST(MensagensSefaz, OEnvelopeLevaOCabecalhoSoNoLeiaute310) {
     for (const auto& e : {e310, e400}) EXPECT_NE(CarregarXml(e), nullptr);
 }
 
-TEST(MensagensSefaz, TextosDoChamadorSaoEscapadosEIdsSeguemOLeiaute) {
+TEST(MensagensSefaz, CallersTextsAreEscapedAndIdsFollowTheLayout) {
     const std::string inut = ms::InutNFe(
         "4.00", {"2", "35", "26", "12345678000195", "65", "1", "5", "9", "Salto <&> \"x\""});
     EXPECT_NE(inut.find("Id=\"ID35261234567800019565001000000005000000009\""), std::string::npos)

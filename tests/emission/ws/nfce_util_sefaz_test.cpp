@@ -49,7 +49,7 @@ class NfceUtilSefazTest : public ::testing::Test {
 };
 std::unique_ptr<AutoridadeSimulada> NfceUtilSefazTest::autoridade_;
 
-TEST_F(NfceUtilSefazTest, StatusImprimeARespostaDoServicoNosDoisLeiautes) {
+TEST_F(NfceUtilSefazTest, StatusPrintsTheServicesAnswerOnBothLayouts) {
     autoridade_->DefinirCenario(AutoridadeSimulada::Cenario::kNormal);
     for (const char* v : {"3.10", "4.00"}) {
         auto o = Opcoes();
@@ -63,7 +63,7 @@ TEST_F(NfceUtilSefazTest, StatusImprimeARespostaDoServicoNosDoisLeiautes) {
     EXPECT_EQ(saida_.str(), "108 - Serviço Paralisado Momentaneamente (curto prazo)\n");
 }
 
-TEST_F(NfceUtilSefazTest, ConsultarImprimeOProtocolo) {
+TEST_F(NfceUtilSefazTest, ConsultarPrintsTheProtocol) {
     autoridade_->DefinirCenario(AutoridadeSimulada::Cenario::kNormal);
     EXPECT_EQ(nfceutil::ConsultarSefaz(Opcoes(), "35261212345678000195650010000001231000001236",
                                        saida_, erro_),
@@ -73,7 +73,7 @@ TEST_F(NfceUtilSefazTest, ConsultarImprimeOProtocolo) {
         << saida_.str();
 }
 
-TEST_F(NfceUtilSefazTest, EnviarGravaONfeProcSoQuandoAutorizada) {
+TEST_F(NfceUtilSefazTest, EnviarWritesTheNfeProcOnlyWhenAuthorised) {
     autoridade_->DefinirCenario(AutoridadeSimulada::Cenario::kNormal);
     const auto arquivo = Assinado();
     EXPECT_EQ(nfceutil::EnviarSefaz(Opcoes(), arquivo, saida_, erro_), 0) << erro_.str();
@@ -88,7 +88,7 @@ TEST_F(NfceUtilSefazTest, EnviarGravaONfeProcSoQuandoAutorizada) {
     EXPECT_TRUE(erro.str().starts_with("539 - ")) << erro.str();
 }
 
-TEST_F(NfceUtilSefazTest, PacoteDeCasAusenteEhUmErroClaro) {
+TEST_F(NfceUtilSefazTest, AMissingCaBundleIsAClearError) {
     auto o = Opcoes();
     o.ca = temp_.Caminho() / "nao-existe.pem";
     EXPECT_EQ(nfceutil::StatusSefaz(o, saida_, erro_), 1);

@@ -70,14 +70,14 @@ class ServicosSefazEscolhaTest : public ::testing::Test {
 std::unique_ptr<teste::BancoDeTeste> ServicosSefazEscolhaTest::banco_;
 std::unique_ptr<teste::AutoridadeSimulada> ServicosSefazEscolhaTest::autoridade_;
 
-TEST_F(ServicosSefazEscolhaTest, SemAConfiguracaoNadaEhEnviado) {
+TEST_F(ServicosSefazEscolhaTest, WithoutTheSettingNothingIsSent) {
     const auto antes = autoridade_->Pedidos().size();
     const auto r = Status();
     EXPECT_EQ(r->Codigo(), WebServicesNaoEnviados::kCodigo);
     EXPECT_EQ(autoridade_->Pedidos().size(), antes);
 }
 
-TEST_F(ServicosSefazEscolhaTest, ComAConfiguracaoAFilialFalaComASefaz) {
+TEST_F(ServicosSefazEscolhaTest, WithTheSettingTheBranchTalksToTheAuthority) {
     Nfe("transmitir_sefaz=1\r\nca_autoridade=" + PkiDeTeste::Obter().caPem.string() +
         "\r\ntempo_limite_ws_ms=3000\r\nendereco_ws=" + autoridade_->Endereco() + "\r\n");
     const auto r = Status();
@@ -89,7 +89,7 @@ TEST_F(ServicosSefazEscolhaTest, ComAConfiguracaoAFilialFalaComASefaz) {
     EXPECT_NE(p.mensagem.find("<cUF>35</cUF>"), std::string::npos);
 }
 
-TEST_F(ServicosSefazEscolhaTest, ComAConfiguracaoMasSemPacoteAvisaENaoEnviaNada) {
+TEST_F(ServicosSefazEscolhaTest, WithTheSettingButNoBundleItSaysSoAndSendsNothing) {
     Nfe("transmitir_sefaz=1\r\nendereco_ws=" + autoridade_->Endereco() + "\r\n");
     const auto antes = autoridade_->Pedidos().size();
     const auto r = Status();

@@ -71,7 +71,7 @@ class WebServicesSefazTest : public ::testing::Test {
 };
 std::unique_ptr<AutoridadeSimulada> WebServicesSefazTest::autoridade_;
 
-TEST_F(WebServicesSefazTest, StatusNosDoisLeiautesSobreTlsMutuo) {
+TEST_F(WebServicesSefazTest, StatusOnBothLayoutsOverMutualTls) {
     WebServicesSefaz ws(Configuracao());
     for (const char* v : {"3.10", "4.00"}) {
         const auto r = ws.StatusServico("SP", "SP", 2, Cliente(), v);
@@ -87,7 +87,7 @@ TEST_F(WebServicesSefazTest, StatusNosDoisLeiautesSobreTlsMutuo) {
     }
 }
 
-TEST_F(WebServicesSefazTest, ConsultaInutilizacaoECancelamentoNosDoisLeiautes) {
+TEST_F(WebServicesSefazTest, QueryDisablementAndCancellationOnBothLayouts) {
     WebServicesSefaz ws(Configuracao());
     for (const char* v : {"3.10", "4.00"}) {
         const auto consulta = ws.ConsultaDocumento("SP", 2, Cliente(), v, kChave);
@@ -117,7 +117,7 @@ TEST_F(WebServicesSefazTest, ConsultaInutilizacaoECancelamentoNosDoisLeiautes) {
     }
 }
 
-TEST_F(WebServicesSefazTest, UmDocumentoAssinadoEhAutorizadoComSeuNfeProc) {
+TEST_F(WebServicesSefazTest, ASignedDocumentIsAuthorisedWithItsNfeProc) {
     WebServicesSefaz ws(Configuracao());
     const auto r = ws.EnvioDocumento("SP", Assinado(), Cliente(), "3.10");
     ASSERT_EQ(r.codigo, 100) << r.mensagem;
@@ -131,7 +131,7 @@ TEST_F(WebServicesSefazTest, UmDocumentoAssinadoEhAutorizadoComSeuNfeProc) {
 
 // A layout 4.00 document goes in a 4.00 batch, without header, and comes
 // back in a 4.00 nfeProc; the asynchronous road too.
-TEST_F(WebServicesSefazTest, UmDocumentoDoLeiaute400EhAutorizadoNosServicos400) {
+TEST_F(WebServicesSefazTest, ALayout400DocumentIsAuthorisedOnThe400Services) {
     const auto assinado = CriarNFeUtilComponente()->AssinarXML(
         teste::LerArquivo(std::filesystem::path(ZEL_DADOS_WS) / "nfce_4_00.xml"), "infNFe",
         Cliente());
@@ -157,7 +157,7 @@ TEST_F(WebServicesSefazTest, UmDocumentoDoLeiaute400EhAutorizadoNosServicos400) 
     EXPECT_EQ(pedidos.back().servico, "NFeRetAutorizacao4");
 }
 
-TEST_F(WebServicesSefazTest, OCaminhoAssincronoPedeORecibo) {
+TEST_F(WebServicesSefazTest, TheAsynchronousRoadAsksForTheReceipt) {
     autoridade_->DefinirCenario(C::kAssincrono);
     WebServicesSefaz ws(Configuracao());
     const auto r = ws.EnvioLote("SP", 2, Cliente(), "3.10", Lote());
@@ -169,7 +169,7 @@ TEST_F(WebServicesSefazTest, OCaminhoAssincronoPedeORecibo) {
 }
 
 // The services turn each answer into the emission result of the operation.
-TEST_F(WebServicesSefazTest, CadaRespostaViraOResultadoDaSuaOperacao) {
+TEST_F(WebServicesSefazTest, EachAnswerBecomesTheResultOfItsOperation) {
     struct Caso {
         const char* nome;
         C cenario;
@@ -226,7 +226,7 @@ TEST_F(WebServicesSefazTest, CadaRespostaViraOResultadoDaSuaOperacao) {
     }
 }
 
-TEST_F(WebServicesSefazTest, UmaRespostaLentaEsgotaOTempoEAConsultaEhRefeita) {
+TEST_F(WebServicesSefazTest, ASlowAnswerIsATimeOutAndAQueryIsAskedAgain) {
     auto config = Configuracao();
     config.tempoLimite = 300ms;
     config.tentativasConsulta = 2;
@@ -243,7 +243,7 @@ TEST_F(WebServicesSefazTest, UmaRespostaLentaEsgotaOTempoEAConsultaEhRefeita) {
     autoridade_->DefinirAtraso(0ms);
 }
 
-TEST_F(WebServicesSefazTest, UmPedidoForaDoSeuEsquemaNaoEhEnviado) {
+TEST_F(WebServicesSefazTest, ARequestOutsideItsSchemaIsNotSent) {
     WebServicesSefaz ws(Configuracao());
     const auto antes = autoridade_->Pedidos().size();
     const auto r = ws.ConsultaDocumento("SP", 2, Cliente(), "4.00", "123");  // not a key
@@ -253,7 +253,7 @@ TEST_F(WebServicesSefazTest, UmPedidoForaDoSeuEsquemaNaoEhEnviado) {
 
 // The stand-in checks what the client sends: a 3.10 document in a 4.00 batch
 // fails the schema (225) and a changed signed value fails the signature (297).
-TEST_F(WebServicesSefazTest, AAutoridadeSimuladaRejeitaOQueASefazRejeitaria) {
+TEST_F(WebServicesSefazTest, TheStandInRejectsWhatTheAuthorityWould) {
     WebServicesSefaz ws(Configuracao());
     const auto r400 = ws.EnvioDocumento("SP", Assinado(), Cliente(), "4.00");
     EXPECT_EQ(r400.codigo, codigo_ws::kMensagemInvalida) << r400.mensagem;  // our own check first
@@ -270,7 +270,7 @@ TEST_F(WebServicesSefazTest, AAutoridadeSimuladaRejeitaOQueASefazRejeitaria) {
 }
 
 // Certificates: each failure is a clear error and nothing is processed.
-TEST_F(WebServicesSefazTest, CertificadosDeClienteErradosEServidorNaoConfiavelFalham) {
+TEST_F(WebServicesSefazTest, WrongClientCertificatesAndAnUntrustedServerFail) {
     const auto& pki = PkiDeTeste::Obter();
     struct Caso {
         const char* nome;
@@ -300,7 +300,7 @@ TEST_F(WebServicesSefazTest, CertificadosDeClienteErradosEServidorNaoConfiavelFa
     EXPECT_TRUE(outra.Pedidos().empty());
 }
 
-TEST_F(WebServicesSefazTest, PacoteAusenteOuIlegivelEhUmErroClaroNuncaSemVerificacao) {
+TEST_F(WebServicesSefazTest, AMissingOrUnreadableBundleIsAClearErrorNeverNoVerification) {
     for (const std::string& ca :
          {std::string(), std::string("/nao/existe/ca.pem"), std::string("/dev/null")}) {
         auto config = Configuracao();
@@ -346,7 +346,7 @@ class EnvioDocumentoAssinadoTest : public teste::BancoGravacaoTest {
 };
 std::unique_ptr<AutoridadeSimulada> EnvioDocumentoAssinadoTest::autoridade_;
 
-TEST_F(EnvioDocumentoAssinadoTest, UmDocumentoAutorizadoRecebeSeuProtocoloENfeProc) {
+TEST_F(EnvioDocumentoAssinadoTest, AnAuthorisedDocumentGetsItsProtocolAndNfeProc) {
     autoridade_->DefinirCenario(C::kNormal);
     const auto r = EnviarDocumentoAssinado(*Servicos(), 10, 3, Assinado());
     ASSERT_EQ(r.desfecho, ResultadoEnvioDocumento::Desfecho::kAutorizado) << r.mensagem;
@@ -365,7 +365,7 @@ TEST_F(EnvioDocumentoAssinadoTest, UmDocumentoAutorizadoRecebeSeuProtocoloENfePr
     EXPECT_EQ(LinhaNota(10, 4), "R|P2|-|-|outro=|N|cd");  // the other branch's row is untouched
 }
 
-TEST_F(EnvioDocumentoAssinadoTest, UmDocumentoRejeitadoVoltaAListaComSeuMotivo) {
+TEST_F(EnvioDocumentoAssinadoTest, ARejectedDocumentIsListedAgainWithItsReason) {
     autoridade_->DefinirCenario(C::kRejeicao, 539,
                                 "Rejeição: Duplicidade de NF-e, com diferença na Chave de Acesso");
     const auto r = EnviarDocumentoAssinado(*Servicos(), 10, 3, Assinado());
@@ -377,7 +377,7 @@ TEST_F(EnvioDocumentoAssinadoTest, UmDocumentoRejeitadoVoltaAListaComSeuMotivo) 
     EXPECT_EQ(Valor("select count(*) from xml_nfe"), "0");
 }
 
-TEST_F(EnvioDocumentoAssinadoTest, SemRespostaNadaEhGravado) {
+TEST_F(EnvioDocumentoAssinadoTest, NoAnswerWritesNothing) {
     for (C c : {C::kConexaoCaida, C::kPaginaHtml, C::kCorpoCortado, C::kDoctype}) {
         autoridade_->DefinirCenario(c);
         const std::string antes = LinhaNota(10, 3) + LinhaStatus(10, 3);

@@ -12,7 +12,7 @@ namespace {
 
 using M = TMapTypesNotaFiscalEx;
 
-TEST(StatusNfe, LetrasNosDoisSentidos) {
+TEST(StatusNfe, LettersBothWays) {
     const std::pair<TStatusNfe, std::string> tabela[] = {
         {TStatusNfe::snEmProcessamento, "E"}, {TStatusNfe::snProcessada, "P"},
         {TStatusNfe::snInutilizada, "I"},     {TStatusNfe::snRejeitada, "R"},
@@ -24,7 +24,7 @@ TEST(StatusNfe, LetrasNosDoisSentidos) {
     }
 }
 
-TEST(StatusNfe, LeituraEmMaiusculaPelaPrimeiraLetra) {
+TEST(StatusNfe, ReadInUpperCaseByTheFirstLetter) {
     const std::pair<std::string, TStatusNfe> casos[] = {
         {"r", TStatusNfe::snRejeitada},         {"e", TStatusNfe::snEmProcessamento},
         {"Rejeitada", TStatusNfe::snRejeitada}, {"Z", TStatusNfe::snFormContinuo},
@@ -35,7 +35,7 @@ TEST(StatusNfe, LeituraEmMaiusculaPelaPrimeiraLetra) {
         EXPECT_EQ(M::LetraParaStatusNfe(texto), status) << texto;
 }
 
-TEST(TipoNota, LetrasEDescricoes) {
+TEST(TipoNota, LettersAndDescriptions) {
     struct Linha {
         TTipoNota tipo;
         std::string letra, texto;
@@ -69,20 +69,20 @@ TEST(TipoNota, LetrasEDescricoes) {
     EXPECT_EQ(letras.size(), 17u);
 }
 
-TEST(TipoNota, LetraDesconhecidaEhRecebimentoDeTransferencia) {
+TEST(TipoNota, AnUnknownLetterIsATransferReceipt) {
     EXPECT_EQ(M::LetraParaTipoNota("f"), TTipoNota::tnVendaConsumidor);
     EXPECT_EQ(M::LetraParaTipoNota("a"), TTipoNota::tnSATCFe);
     EXPECT_EQ(M::LetraParaTipoNota("Q"), TTipoNota::tnRecTransf);
     EXPECT_EQ(M::LetraParaTipoNota(""), TTipoNota::tnRecTransf);
 }
 
-TEST(AmbienteNFe, CodigosConhecidosPassamOsDemaisViramDesconhecido) {
+TEST(AmbienteNFe, KnownCodesPassAndTheRestBecomeUnknown) {
     for (int codigo : {0, 1, 2, 9}) EXPECT_EQ(M::AmbienteNFe(codigo), codigo);
     for (int codigo : {-1, 3, 8, 10, 100})
         EXPECT_EQ(M::AmbienteNFe(codigo), M::kAmbienteDesconhecido) << codigo;
 }
 
-TEST(TipoRetornoEmissaoFiscal, NomesInteirosEmQualquerCaixa) {
+TEST(TipoRetornoEmissaoFiscal, WholeNamesInAnyCase) {
     using T = TTipoRetornoEmissaoFiscal;
     const std::pair<std::string, T> casos[] = {
         {"SUCESSO", T::trefSucesso},

@@ -26,7 +26,7 @@ TEST(Variant, ConvertsBetweenKinds) {
 
 // The server's date forms are read by position; the other forms the
 // reading always took still give what they gave.
-TEST(Variant, DatasEmCadaFormaAceita) {
+TEST(Variant, DatesInEveryAcceptedForm) {
     const struct {
         const char* texto;
         TDateTime esperado;

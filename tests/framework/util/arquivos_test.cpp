@@ -10,7 +10,7 @@ namespace fs = std::filesystem;
 namespace zel {
 namespace {
 
-TEST(ConverterCaminhoSuite, MapeiaPastasDoWindowsParaDentroDaRaiz) {
+TEST(ConverterCaminhoSuite, MapsWindowsFoldersIntoTheRoot) {
     const fs::path raiz = "/srv/zel";
     const std::pair<std::string, std::string> casos[] = {
         {"C:\\NFCe\\backup", "/srv/zel/C/NFCe/backup"},
@@ -29,7 +29,7 @@ TEST(ConverterCaminhoSuite, MapeiaPastasDoWindowsParaDentroDaRaiz) {
         EXPECT_EQ(ConverterCaminhoSuite(caminho, raiz), fs::path(esperado)) << caminho;
 }
 
-TEST(ConverterCaminhoSuite, RecusaCaminhosQueSaemDaRaiz) {
+TEST(ConverterCaminhoSuite, RefusesPathsThatLeaveTheRoot) {
     const fs::path raiz = "/srv/zel";
     for (const std::string caminho :
          {"C:\\..\\etc", "..\\x", "a/../../etc", "a/..", "\\\\srv\\..\\..\\etc", "/etc/passwd",
@@ -43,7 +43,7 @@ TEST(ConverterCaminhoSuite, RecusaCaminhosQueSaemDaRaiz) {
     }
 }
 
-TEST(CriarDiretorios, CriaNivelPorNivel) {
+TEST(CriarDiretorios, CreatesLevelByLevel) {
     teste::PastaTemporaria pasta;
     const fs::path alvo = pasta.Caminho() / "a" / "b ç" / "c";
     EXPECT_TRUE(CriarDiretorios(alvo));
@@ -53,7 +53,7 @@ TEST(CriarDiretorios, CriaNivelPorNivel) {
     EXPECT_TRUE(fs::is_directory(pasta.Caminho() / "d"));
 }
 
-TEST(CriarDiretorios, FalsoQuandoUmNivelNaoPodeSerCriado) {
+TEST(CriarDiretorios, FalseWhenALevelCannotBeCreated) {
     teste::PastaTemporaria pasta;
     pasta.Escrever("arquivo", "x");
     EXPECT_FALSE(CriarDiretorios(pasta.Caminho() / "arquivo"));

@@ -20,7 +20,7 @@ std::string Hex2(unsigned v) {
     return {kHex[v >> 4], kHex[v & 0xF]};
 }
 
-TEST(Embaralhar, VetoresCalculadosAMao) {
+TEST(Embaralhar, VectorsWorkedOutByHand) {
     // Seed 0x10, key "AB" (0x41 0x42), text "Aé~" (0x41 0xE9 0x7E):
     //   ((0x10 + 0x41) mod 255) ^ 0x41 = 0x51 ^ 0x41 = 0x10
     //   ((0x10 + 0xE9) mod 255) ^ 0x42 = 0xF9 ^ 0x42 = 0xBB
@@ -35,7 +35,7 @@ TEST(Embaralhar, VetoresCalculadosAMao) {
     EXPECT_EQ(Embaralhar("E", "1", "ç", 0x00), "00D6");
 }
 
-TEST(Embaralhar, IdaEVoltaComQualquerSementeETexto) {
+TEST(Embaralhar, RoundTripsWithAnySeedAndText) {
     std::mt19937 gerador(20240305);
     std::uniform_int_distribution<int> byte(1, 254), tamanho(0, 40);
     const std::string chaves[] = {"k3Y#9z", "ÇãoÚ€x", "A"};
@@ -58,7 +58,7 @@ TEST(Embaralhar, IdaEVoltaComQualquerSementeETexto) {
     }
 }
 
-TEST(Embaralhar, TextoComLetrasDoWindows1252) {
+TEST(Embaralhar, TextWithWindows1252Letters) {
     const std::string texto = "Senha ç ã Ú ª º\u00A0€ “x” ÿ";
     const std::string cifrado = Embaralhar("E", texto, "k3Y#9z");
     EXPECT_EQ(cifrado.size(), 2 + 2 * Utf8ParaCp1252(texto).size());
@@ -66,13 +66,13 @@ TEST(Embaralhar, TextoComLetrasDoWindows1252) {
     EXPECT_NE(Embaralhar("D", cifrado, "k3Y#9Z"), texto);
 }
 
-TEST(Embaralhar, SementeSorteadaMudaOResultado) {
+TEST(Embaralhar, ARandomSeedChangesTheResult) {
     std::set<std::string> resultados;
     for (int i = 0; i < 40; ++i) resultados.insert(Embaralhar("E", "segredo", "k3Y#9z"));
     EXPECT_GT(resultados.size(), 1u);
 }
 
-TEST(Embaralhar, CasosLimite) {
+TEST(Embaralhar, EdgeCases) {
     const std::pair<std::string, std::string> decifrar[] = {
         {"", ""},
         {"7", ""},  // no seed

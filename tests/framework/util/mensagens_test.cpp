@@ -7,7 +7,7 @@
 namespace zel {
 namespace {
 
-TEST(Mensagens, ConfirmarPerguntaERespondeOQueOUsuarioEscolheu) {
+TEST(Mensagens, ConfirmarAsksAndAnswersWhatTheUserChose) {
     teste::InteracaoDeTeste interacao;
     interacao->Responder(true);
     interacao->Responder(false);
@@ -21,7 +21,7 @@ TEST(Mensagens, ConfirmarPerguntaERespondeOQueOUsuarioEscolheu) {
     EXPECT_TRUE(r.pergunta);
 }
 
-TEST(Mensagens, ErroEInformacaoComSeusTitulosEIcones) {
+TEST(Mensagens, ErrorAndInformationWithTheirTitlesAndIcons) {
     teste::InteracaoDeTeste interacao;
     MensagemErro("Falhou");
     MensagemInformacao("Concluído");

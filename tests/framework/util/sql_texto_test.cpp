@@ -10,7 +10,7 @@
 namespace zel {
 namespace {
 
-TEST(DatasComoTextoSql, FormatosComESemAspas) {
+TEST(DatasComoTextoSql, FormsWithAndWithoutQuotes) {
     const TDateTime t = TDateTime::Encode(2024, 3, 5, 14, 7, 9);
     EXPECT_EQ(DataSql(t, false), "2024-03-05");
     EXPECT_EQ(DataSql(t, true), "\"2024-03-05\"");
@@ -20,7 +20,7 @@ TEST(DatasComoTextoSql, FormatosComESemAspas) {
     EXPECT_EQ(DataCompacta(t, true), "\"20240305\"");
 }
 
-TEST(ValorSql, DuasCasasComPonto) {
+TEST(ValorSql, TwoPlacesWithAPoint) {
     const std::pair<double, std::string> casos[] = {
         {1234.5, "1234.50"}, {0.0, "0.00"},       {-0.125, "-0.13"},  // exact tie: away from zero
         {0.125, "0.13"},     {1.005, "1.00"},  // 1.005 is 1.00499999... as a double
@@ -30,7 +30,7 @@ TEST(ValorSql, DuasCasasComPonto) {
     for (const auto& [valor, esperado] : casos) EXPECT_EQ(ValorSql(valor), esperado) << valor;
 }
 
-TEST(ValorFormatado, SeparadoresBrasileiros) {
+TEST(ValorFormatado, BrazilianSeparators) {
     struct Caso {
         double valor;
         bool parenteses;
@@ -51,14 +51,14 @@ TEST(ValorFormatado, SeparadoresBrasileiros) {
         EXPECT_EQ(ValorFormatado(c.valor, c.parenteses), c.esperado) << c.valor;
 }
 
-TEST(MoedaSql, FormaMaisCurtaComPonto) {
+TEST(MoedaSql, ShortestFormWithAPoint) {
     EXPECT_EQ(MoedaSql(Currency::Parse("12.5")), "12.5");
     EXPECT_EQ(MoedaSql(Currency::Parse("3")), "3");
     EXPECT_EQ(MoedaSql(Currency::Parse("-0.0001")), "-0.0001");
     EXPECT_EQ(MoedaSql(Currency::Parse("1234,56")), "1234.56");
 }
 
-TEST(ArredondarCentavos, MetadeParaOPar) {
+TEST(ArredondarCentavos, HalfToEven) {
     // In ten-thousandths: 1.2350 -> 1.24 (4 is even), 1.2250 -> 1.22.
     const std::pair<std::int64_t, std::int64_t> casos[] = {
         {12345, 12300},   {12350, 12400},   {12250, 12200},   {12251, 12300}, {12249, 12200},
@@ -69,7 +69,7 @@ TEST(ArredondarCentavos, MetadeParaOPar) {
         EXPECT_EQ(ArredondarCentavos(Currency::FromRaw(bruto)).Raw(), esperado) << bruto;
 }
 
-TEST(MarcaLojasLeram, UmCaracterePorFilial) {
+TEST(MarcaLojasLeram, OneCharacterPerBranch) {
     const std::pair<int, std::string> casos[] = {
         {1, "*"},  {2, "2"},  {9, "9"},  {10, "A"}, {35, "Z"}, {36, "@"},
         {37, "#"}, {43, "("}, {44, ")"}, {53, ":"}, {54, "a"}, {79, "z"},
@@ -82,7 +82,7 @@ TEST(MarcaLojasLeram, UmCaracterePorFilial) {
     EXPECT_EQ(marcas.size(), 79u);
 }
 
-TEST(MarcaLojasLeram, ForaDaFaixaFalhaComAMensagem) {
+TEST(MarcaLojasLeram, OutOfRangeFailsWithTheMessage) {
     try {
         MarcaLojasLeram(80);
         FAIL() << "80 deveria falhar";
@@ -100,7 +100,7 @@ TEST(MarcaLojasLeram, ForaDaFaixaFalhaComAMensagem) {
 namespace zel {
 namespace {
 
-TEST(TextosSql, NaoDependemDoLocaleDoProcesso) {
+TEST(TextosSql, DoNotDependOnTheProcessLocale) {
     teste::LocalePtBr ptBr;
     EXPECT_EQ(ValorSql(1234.5), "1234.50");
     EXPECT_EQ(MoedaSql(Currency::Parse("12.5")), "12.5");

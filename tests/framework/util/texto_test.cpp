@@ -9,7 +9,7 @@ struct Caso {
     std::string entrada, esperado;
 };
 
-TEST(RemoverCaracteresInvalidos, LimpaTextosParaOXmlFiscal) {
+TEST(RemoverCaracteresInvalidos, CleansTextsForTheFiscalXml) {
     const Caso casos[] = {
         {"Ação Única", "Acao Unica"},
         {"1ª e 2º\u00A0lugar", "1 e 2lugar"},
@@ -29,7 +29,7 @@ TEST(RemoverCaracteresInvalidos, LimpaTextosParaOXmlFiscal) {
         EXPECT_EQ(RemoverCaracteresInvalidos(c.entrada), c.esperado) << c.entrada;
 }
 
-TEST(RemoverAcentos, TrocaSoAsLetrasAcentuadasEMantemOTamanho) {
+TEST(RemoverAcentos, ReplacesOnlyAccentedLettersAndKeepsTheLength) {
     const Caso casos[] = {
         {"ÀÁÂÃÄ ÇÈÉÊË ÌÍÎÏ Ñ ÒÓÔÕÖ ÙÚÛÜ", "AAAAA CEEEE IIII N OOOOO UUUU"},
         {"àáâãä çèéêë ìíîï ñ òóôõö ùúûü", "aaaaa ceeee iiii n ooooo uuuu"},
@@ -39,7 +39,7 @@ TEST(RemoverAcentos, TrocaSoAsLetrasAcentuadasEMantemOTamanho) {
     for (const auto& c : casos) EXPECT_EQ(RemoverAcentos(c.entrada), c.esperado) << c.entrada;
 }
 
-TEST(FiltrosDeCaracteres, NumerosLetrasEInversao) {
+TEST(FiltrosDeCaracteres, DigitsLettersAndReversal) {
     EXPECT_EQ(ApenasNumeros("11.222.333/0001-81"), "11222333000181");
     EXPECT_EQ(ApenasNumeros("sem dígitos"), "");
     EXPECT_EQ(ApenasLetrasENumeros("Ação-12 b_Z"), "Ao12bZ");
@@ -49,7 +49,7 @@ TEST(FiltrosDeCaracteres, NumerosLetrasEInversao) {
     EXPECT_EQ(SubstituirMenorMaior("1<2", ""), "12");
 }
 
-TEST(LarguraFixa, ContaCaracteresNaoBytes) {
+TEST(LarguraFixa, CountsCharactersNotBytes) {
     EXPECT_EQ(AlinharDireita("12345", 3, U'0'), "123");
     EXPECT_EQ(AlinharDireita("7", 3, U'0'), "007");
     EXPECT_EQ(AlinharDireita("abc", 3, U'0'), "abc");
@@ -75,7 +75,7 @@ TEST(LarguraFixa, ContaCaracteresNaoBytes) {
     EXPECT_EQ(ComZerosAEsquerda(-1, 3), "-01");
 }
 
-TEST(EscolhaEPertinencia, TextosEVariantes) {
+TEST(EscolhaEPertinencia, TextsAndVariants) {
     EXPECT_EQ(SeTexto(true, "S", "N"), "S");
     EXPECT_EQ(SeTexto(false, std::string("S"), "N"), "N");
     EXPECT_EQ(SeTexto(true, Variant(1), Variant::Null()), Variant(1));
@@ -94,7 +94,7 @@ TEST(EscolhaEPertinencia, TextosEVariantes) {
         EXPECT_FALSE(CampoTextual(t));
 }
 
-TEST(CodigosGuardados, MaiusculasSoAsciiETabelaDeCodigos) {
+TEST(CodigosGuardados, AsciiOnlyUpperCaseAndTheCodeTable) {
     EXPECT_EQ(MaiusculasAscii("isento çã 1-z"), "ISENTO çã 1-Z");
     EXPECT_EQ(MaiusculasAscii(""), "");
     enum class Cor { Nenhuma, Azul, Verde };

@@ -13,7 +13,7 @@ struct CasoDocumento {
     bool valido;
 };
 
-TEST(CpfValido, DigitosVerificadores) {
+TEST(CpfValido, CheckDigits) {
     // 529.982.247-25 and 123.456.789-09 checked by hand (the latter has a first
     // remainder of 1, so its first check digit is 0).
     const CasoDocumento casos[] = {
@@ -37,7 +37,7 @@ TEST(CpfValido, DigitosVerificadores) {
             << c.numero << " rejeitarRepetidos=" << c.rejeitarRepetidos;
 }
 
-TEST(CnpjValido, DigitosVerificadoresSobreOsNumeros) {
+TEST(CnpjValido, CheckDigitsOverTheNumbers) {
     // 11.222.333/0001-81 checked by hand; 1234567-4 is an 8-digit code whose
     // doubled odd positions sum 26.
     const CasoDocumento casos[] = {
@@ -60,7 +60,7 @@ TEST(CnpjValido, DigitosVerificadoresSobreOsNumeros) {
             << c.numero << " rejeitarRepetidos=" << c.rejeitarRepetidos;
 }
 
-TEST(AcrescentarDigitoGtin, DigitoGs1) {
+TEST(AcrescentarDigitoGtin, Gs1CheckDigit) {
     const std::pair<std::string, std::string> casos[] = {
         {"400638133393", "4006381333931"},
         {"789100000001", "7891000000014"},
@@ -73,7 +73,7 @@ TEST(AcrescentarDigitoGtin, DigitoGs1) {
     EXPECT_THROW(AcrescentarDigitoGtin("78910A"), Exception);
 }
 
-TEST(DigitoModulo11, PesosDeDoisANoveDaDireita) {
+TEST(DigitoModulo11, WeightsTwoToNineFromTheRight) {
     const std::pair<std::string, std::string> casos[] = {
         // A 43-digit access-key body and the key's 44th digit.
         {"3524031234567800019565001000000123190000012", "3"},

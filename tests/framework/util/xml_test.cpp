@@ -15,7 +15,7 @@ std::string TextoDaRaiz(const XmlDocPtr& doc) {
     return texto;
 }
 
-TEST(CarregarXml, TrocaADeclaracaoEMantemOTextoUtf8) {
+TEST(CarregarXml, ReplacesTheDeclarationAndKeepsTheTextUtf8) {
     const std::pair<std::string, std::string> casos[] = {
         {"<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><a>ação €</a>", "ação €"},
         {"<?xml version='1.0' encoding='windows-1252' standalone='yes' ?>\n<a>Ú “x”</a>", "Ú “x”"},
@@ -30,7 +30,7 @@ TEST(CarregarXml, TrocaADeclaracaoEMantemOTextoUtf8) {
     }
 }
 
-TEST(CarregarXml, TextoInvalidoNaoDaDocumentoNemMensagem) {
+TEST(CarregarXml, InvalidTextGivesNeitherDocumentNorMessage) {
     for (const std::string texto :
          {"<a><b></a>", "", "texto solto", "<?xml version=\"1.0\"?>", "<a>&x;</a>"}) {
         testing::internal::CaptureStderr();
@@ -43,7 +43,7 @@ TEST(CarregarXml, TextoInvalidoNaoDaDocumentoNemMensagem) {
 
 // The declaration is read where one may stand, at the start (after a
 // byte-order mark); "<?xml" elsewhere is markup like any other.
-TEST(CarregarXml, DeclaracaoSoNoInicio) {
+TEST(CarregarXml, DeclarationOnlyAtTheStart) {
     const std::pair<std::string, std::string> aceitos[] = {
         {"\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>bom</a>", "bom"},
         {"<?xml version=\"1.0\"?><a><![CDATA[<?xml version=\"1.0\"?>x]]></a>",
@@ -73,7 +73,7 @@ TEST(CarregarXml, DeclaracaoSoNoInicio) {
 // libxml2 cuts a text node over 10 MB that follows an entity reference and
 // still answers with a document, reporting the cut only as an error: the
 // document must be refused, not read without the rest.
-TEST(LerXml, RecusaODocumentoQuandoOAnalisadorRegistraUmErro) {
+TEST(LerXml, RefusesTheDocumentWhenTheParserRecordsAnError) {
     const std::string cortado = "<NFe><infNFe Id=\"NFe1\"><b>x&amp;" +
                                 std::string(10'000'010, 'A') + "</b><c>depois</c></infNFe></NFe>";
     ASSERT_LE(cortado.size(), kTamanhoMaximoXml);  // refused by the parser, not the size cap
@@ -96,7 +96,7 @@ TEST(LerXml, RecusaODocumentoQuandoOAnalisadorRegistraUmErro) {
     EXPECT_NE(CarregarXml("<a xmlns=\"relativo\">x</a>"), nullptr);
 }
 
-TEST(LerXml, RecusaAntesDeAnalisarUmTextoAcimaDoLimite) {
+TEST(LerXml, RefusesATextOverTheLimitBeforeParsing) {
     const std::string acima = "<a>" + std::string(kTamanhoMaximoXml - 6, 'x') + "</a>";
     ASSERT_EQ(acima.size(), kTamanhoMaximoXml + 1);
     try {
