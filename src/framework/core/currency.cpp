@@ -60,9 +60,17 @@ Currency Currency::Parse(std::string_view text) {
         }
     }
     if (!seenDigit) return fail();
-    Int128 den = 1;
-    for (int i = 0; i < decimals; ++i) den *= 10;
-    std::int64_t raw = DivRoundHalfEven(mantissa * kScale, den);
+    std::int64_t raw = 0;
+    if (decimals <= 4) {
+        // Up to four decimals (the database's DECIMAL(x,4) and narrower) the
+        // value is exact: no rounding, no 128-bit division.
+        for (int i = decimals; i < 4; ++i) mantissa *= 10;
+        raw = static_cast<std::int64_t>(mantissa);
+    } else {
+        Int128 den = 1;
+        for (int i = 0; i < decimals; ++i) den *= 10;
+        raw = DivRoundHalfEven(mantissa * kScale, den);
+    }
     return Currency(negative ? -raw : raw);
 }
 
