@@ -69,6 +69,8 @@ class TGeraNFe : public Entity<TGeraNFe>, public virtual IGeraNFe {
     void ItemServico(GrupoXml& g, const ItemNFe& item) const;
     void ItemComercial(GrupoXml& g, const ItemNFe& item, const std::string& gtin,
                        bool freteESeguro) const;
+    void IcmsSt(GrupoXml& g, const ItemNFe& item) const;
+    void IcmsStRetido(GrupoXml& g, const ItemNFe& item) const;
     void ItemImposto(GrupoXml& g, ItemNFe& item);
     void ItemIcms(GrupoXml& g, const ItemNFe& item) const;
     void ItemIcmsSn(GrupoXml& g, ItemNFe& item);

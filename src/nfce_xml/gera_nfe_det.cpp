@@ -194,22 +194,31 @@ void TGeraNFe::ItemIcms(GrupoXml& g, const ItemNFe& item) const {
     if (Em(c, {0, 10, 20, 51, 70, 90})) g.TagValor("vBC", 2, item.BaseCalcIcms);
     if (c == 90 && item.PercReducaoIcms > zero) g.TagPercentual("pRedBC", item.PercReducaoIcms);
     if (b) g.TagPercentual("pICMS", item.AliqIcms).TagValor("vICMS", 2, item.ValorIcms);
-    if (st) {
-        g.TagInteiro("modBCST", item.ListaOrdinal);
-        if (item.Iva > zero) g.TagPercentual("pMVAST", item.Iva);
-        if (item.PercReducaoIcmsSt > zero) g.TagPercentual("pRedBCST", item.PercReducaoIcmsSt);
-        g.TagValor("vBCST", 2, item.BaseCalcIcmsSub);
-        g.TagPercentual("pICMSST", item.AliqIcmsSub);
-        g.TagValor("vICMSST", 2, item.SubstituicaoTributaria);
-    }
-    if (c == 60 && dados_.Versao >= 2 &&
-        (nota_->TipoOperacao == TTipoOperacaoNFe::tpEntrada || !omitirSTRetido_)) {
-        g.TagValor("vBCSTRet", 2, item.Base_Calc_Icms_Sub_Ret);
-        // Layout 4.00 asks the rate borne by the consumer here; the suite keeps none.
-        if (dados_.Versao == 4) g.TagPercentual("pST", zero);
-        g.TagValor("vICMSSTRet", 2, item.Valor_Icms_Sub_Ret);
-    }
+    if (st) IcmsSt(g, item);
+    if (c == 60 && dados_.Versao >= 2) IcmsStRetido(g, item);
     g.Fecha(nome).Fecha("ICMS");
+}
+
+// The ICMS withheld by tax substitution on this sale (normal regime and
+// Simples Nacional alike).
+void TGeraNFe::IcmsSt(GrupoXml& g, const ItemNFe& item) const {
+    const Currency zero;
+    g.TagInteiro("modBCST", item.ListaOrdinal);
+    if (item.Iva > zero) g.TagPercentual("pMVAST", item.Iva);
+    if (item.PercReducaoIcmsSt > zero) g.TagPercentual("pRedBCST", item.PercReducaoIcmsSt);
+    g.TagValor("vBCST", 2, item.BaseCalcIcmsSub);
+    g.TagPercentual("pICMSST", item.AliqIcmsSub);
+    g.TagValor("vICMSST", 2, item.SubstituicaoTributaria);
+}
+
+// The ICMS withheld earlier in the chain, written on entries and unless the
+// branch omits it on its sales.
+void TGeraNFe::IcmsStRetido(GrupoXml& g, const ItemNFe& item) const {
+    if (nota_->TipoOperacao != TTipoOperacaoNFe::tpEntrada && omitirSTRetido_) return;
+    g.TagValor("vBCSTRet", 2, item.Base_Calc_Icms_Sub_Ret);
+    // Layout 4.00 asks the rate borne by the consumer here; the suite keeps none.
+    if (dados_.Versao == 4) g.TagPercentual("pST", Currency());
+    g.TagValor("vICMSSTRet", 2, item.Valor_Icms_Sub_Ret);
 }
 
 void TGeraNFe::ItemIcmsSn(GrupoXml& g, ItemNFe& item) {
@@ -225,19 +234,8 @@ void TGeraNFe::ItemIcmsSn(GrupoXml& g, ItemNFe& item) {
         if (item.PercReducaoIcms > zero) g.TagPercentual("pRedBC", item.PercReducaoIcms);
         g.TagPercentual("pICMS", item.AliqIcms).TagValor("vICMS", 2, item.ValorIcms);
     }
-    if (w == 201 || w == 202 || w == 900) {
-        g.TagInteiro("modBCST", item.ListaOrdinal);
-        if (item.Iva > zero) g.TagPercentual("pMVAST", item.Iva);
-        if (item.PercReducaoIcmsSt > zero) g.TagPercentual("pRedBCST", item.PercReducaoIcmsSt);
-        g.TagValor("vBCST", 2, item.BaseCalcIcmsSub);
-        g.TagPercentual("pICMSST", item.AliqIcmsSub);
-        g.TagValor("vICMSST", 2, item.SubstituicaoTributaria);
-    }
-    if (w == 500 && (nota_->TipoOperacao == TTipoOperacaoNFe::tpEntrada || !omitirSTRetido_)) {
-        g.TagValor("vBCSTRet", 2, item.Base_Calc_Icms_Sub_Ret);
-        if (dados_.Versao == 4) g.TagPercentual("pST", zero);
-        g.TagValor("vICMSSTRet", 2, item.Valor_Icms_Sub_Ret);
-    }
+    if (w == 201 || w == 202 || w == 900) IcmsSt(g, item);
+    if (w == 500) IcmsStRetido(g, item);
     if ((w == 101 || w == 201) && nota_->TipoNota != TTipoNota::tnDevolForn) {
         g.TagPercentual("pCredSN", item.PercCredSN);
         g.TagValor("vCredICMSSN", 2, item.ValCredICMSSN);
