@@ -1,27 +1,11 @@
 #include "framework/data/mapeador_colunas.h"
 
-#include <charconv>
-#include <cstdint>
-
 #include "framework/core/errors.h"
 #include "framework/settings/config_sistema_zel.h"
 #include "framework/util/embaralhar.h"
 
 namespace zel {
 namespace {
-
-// An integer column's text as the server writes it (digits, a leading
-// "-"), read at once; anything else takes the general reading.
-std::optional<std::int64_t> InteiroSimples(const DataSet& dados, std::size_t indice,
-                                           const std::string& texto) {
-    const TipoCampo tipo = dados.Colunas()[indice].Tipo;
-    if (tipo != TipoCampo::Integer && tipo != TipoCampo::LargeInt) return std::nullopt;
-    std::int64_t v = 0;
-    const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), v);
-    if (erro != std::errc() || fim != texto.data() + texto.size() || texto.empty())
-        return std::nullopt;
-    return v;
-}
 
 // Reads by position only: the mapper found the positions once.
 PropertyValue ValorDaCelula(const Property& p, const DataSet& dados, std::size_t numeroLinha,
@@ -51,11 +35,7 @@ PropertyValue ValorDaCelula(const Property& p, const DataSet& dados, std::size_t
     }
     switch (p.valueType) {
         case ValueType::Int:
-            if (!celula) return 0;
-            if (const auto v = InteiroSimples(dados, indice, *celula);
-                v && *v >= INT32_MIN && *v <= INT32_MAX)
-                return static_cast<int>(*v);
-            return linha.Valor(indice).AsInteger();
+            return celula ? linha.Valor(indice).AsInteger() : 0;
         case ValueType::Int64:
             return celula ? linha.Valor(indice).AsInt64() : std::int64_t{0};
         case ValueType::Double:

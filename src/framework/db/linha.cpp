@@ -1,8 +1,7 @@
 #include "framework/db/linha.h"
 
-#include <charconv>
-
 #include "framework/core/errors.h"
+#include "framework/core/numeros.h"
 #include "framework/db/dataset.h"
 
 namespace zel {
@@ -14,15 +13,10 @@ Variant ValorTipado(const std::optional<std::string>& celula, const Coluna& colu
     switch (coluna.Tipo) {
         case TipoCampo::Integer:
         case TipoCampo::LargeInt:
-        case TipoCampo::Boolean: {
-            // The server's integer text is plain digits: read it at once;
-            // anything else takes the general reading and its message.
-            std::int64_t v = 0;
-            const auto [fim, erro] = std::from_chars(t.data(), t.data() + t.size(), v);
-            if (erro == std::errc() && fim == t.data() + t.size() && !t.empty())
-                return Variant(v);
+        case TipoCampo::Boolean:
+            // Read at once; the general reading only to raise its message.
+            if (const auto v = LerNumero<std::int64_t>(t)) return Variant(*v);
             return Variant(Variant(t).AsInt64());
-        }
         case TipoCampo::Float:
             return Variant(Variant(t).AsFloat());
         case TipoCampo::Currency:
