@@ -11,6 +11,7 @@
 
 #include "branch/registrar_filial.h"
 #include "framework/core/encoding.h"
+#include "framework/core/numeros.h"
 #include "framework/core/relogio_sistema.h"
 #include "nfce_xml/csc_nfce.h"
 #include "registers/registrar_registers.h"
@@ -20,6 +21,64 @@ namespace zel {
 namespace {
 
 constexpr std::string_view kFimLinha = "\r\n";
+
+// The debug copies' folder, opened once per thread and checked then: made
+// if missing, never through a link, only one of this user's, 0700. Copies
+// are created relative to the open folder, so a link put in its place later
+// cannot redirect them; a folder removed meanwhile is opened again.
+class PastaDebugAberta {
+  public:
+    PastaDebugAberta() = default;
+    PastaDebugAberta(const PastaDebugAberta&) = delete;
+    PastaDebugAberta& operator=(const PastaDebugAberta&) = delete;
+    ~PastaDebugAberta() { Fechar(); }
+
+    // A new file `nome` in `pasta` for writing (replacing one of that
+    // name), or -1.
+    int Criar(const std::filesystem::path& pasta, const char* nome) {
+        if (fd_ < 0 || pasta != caminho_) {
+            if (!Abrir(pasta)) return -1;
+        }
+        int fd = CriarNela(nome);
+        // Removed (or its link count gone) since it was opened: once more.
+        if (fd < 0 && errno == ENOENT && Abrir(pasta)) fd = CriarNela(nome);
+        return fd;
+    }
+
+  private:
+    int CriarNela(const char* nome) const {
+        // Removing first instead of truncating: a file truncated and written
+        // again is flushed to disk at once by ext4 (its replace heuristic),
+        // which made the copy cost many times the generation itself. A new
+        // file also takes the mode given here, whatever an old one had.
+        ::unlinkat(fd_, nome, 0);
+        return ::openat(fd_, nome, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    }
+
+    bool Abrir(const std::filesystem::path& pasta) {
+        Fechar();
+        if (::mkdir(pasta.c_str(), 0700) != 0 && errno != EEXIST) return false;
+        const int fd = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) return false;
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() ||
+            ((st.st_mode & 0777) != 0700 && ::fchmod(fd, 0700) != 0)) {
+            ::close(fd);
+            return false;
+        }
+        fd_ = fd;
+        caminho_ = pasta;
+        return true;
+    }
+
+    void Fechar() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+    int fd_ = -1;
+    std::filesystem::path caminho_;
+};
 
 std::string SemQuebras(std::string texto) {
     std::string r;
@@ -148,26 +207,19 @@ void TGeraNFe::GravarCopiaDebug(const std::string& texto) {
     // It holds the consumer's CPF/CNPJ, address and payments: the folder is
     // this user's alone (0700) and each copy 0600.
     try {
-        const auto pasta = servicos_->PastaDebug();
-        if (::mkdir(pasta.c_str(), 0700) != 0 && errno != EEXIST) return;
-        struct stat st {};
-        // Never through a link, and only into a folder of this user.
-        if (::lstat(pasta.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
-            return;
-        if ((st.st_mode & 0777) != 0700 && ::chmod(pasta.c_str(), 0700) != 0) return;
+        thread_local PastaDebugAberta pasta;
         const auto p = Agora().Decode();
-        char nome[32];
-        std::snprintf(nome, sizeof nome, "%04d%02d%02d_%02d%02d%02d.xml", p.year, p.month, p.day,
-                      p.hour, p.minute, p.second);
-        // Removing first instead of truncating: a file truncated and written
-        // again is flushed to disk at once by ext4 (its replace heuristic),
-        // which made the copy cost many times the generation itself. A new
-        // file also takes the mode given here, whatever an old one had.
-        const auto caminho = pasta / nome;
-        std::error_code ec;
-        std::filesystem::remove(caminho, ec);
-        const int fd =
-            ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        std::string nome;
+        nome.reserve(20);
+        AcrescentarComZeros(nome, p.year, 4);
+        AcrescentarComZeros(nome, p.month, 2);
+        AcrescentarComZeros(nome, p.day, 2);
+        nome += '_';
+        AcrescentarComZeros(nome, p.hour, 2);
+        AcrescentarComZeros(nome, p.minute, 2);
+        AcrescentarComZeros(nome, p.second, 2);
+        nome += ".xml";
+        const int fd = pasta.Criar(servicos_->PastaDebug(), nome.c_str());
         if (fd < 0) return;
         const bool ascii = std::all_of(texto.begin(), texto.end(),
                                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "framework/core/interacao_usuario.h"
+#include "framework/core/memoria_processo.h"
 #include "framework/core/relogio_sistema.h"
 #include "framework/db/erro_banco.h"
 #include "framework/settings/data_hora_utc.h"
@@ -101,6 +102,9 @@ TReassinador::~TReassinador() = default;
 TResumoReassinatura TReassinador::Reassinar(const std::vector<TCandidato>& linhas,
                                             bool somenteMarcados, int filialId,
                                             IAcompanhamentoReassinatura* acompanhamento) {
+    // Every document allocates and frees the same few MiB: kept, not
+    // faulted in again from the kernel for each one.
+    ReterMemoriaLiberada();
     TResumoReassinatura resumo;
     std::vector<const TCandidato*> escolhidas;
     for (const auto& l : linhas)

@@ -58,5 +58,28 @@ TEST(LerDestinatarioXml, EachFormOfTheStoredDest) {
     }
 }
 
+// The text is read in pieces: dest found the same wherever a piece ends
+// (inside a tag, a name, a character of two bytes), and a text cut or
+// malformed far past the first piece is still refused.
+TEST(LerDestinatarioXml, TheSameWhereverThePiecesEnd) {
+    const std::string dest =
+        "<dest><CPF>12345678909</CPF><xNome>Jo\xC3\xA3o da Silva</xNome></dest>";
+    for (std::size_t enchimento = 1950; enchimento < 2100; enchimento += 7) {
+        const std::string inicio = "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe>"
+                                   "<emit><xNome>" +
+                                   std::string(enchimento, 'x') + "</xNome></emit>";
+        SCOPED_TRACE(enchimento);
+        const auto d = LerDestinatarioXml(inicio + dest + "<det nItem=\"1\"/></infNFe></NFe>");
+        ASSERT_TRUE(d.has_value());
+        EXPECT_EQ(d->Cpf, "12345678909");
+        EXPECT_EQ(d->Nome, "Jo\xC3\xA3o da Silva");
+        EXPECT_FALSE(LerDestinatarioXml(inicio + "<dest><CPF>1</dest>").has_value());
+        EXPECT_FALSE(LerDestinatarioXml(inicio + "<dest><CPF>1").has_value());
+        const auto semDest = LerDestinatarioXml(inicio + "</infNFe></NFe>");
+        ASSERT_TRUE(semDest.has_value());
+        EXPECT_FALSE(semDest->Presente);
+    }
+}
+
 }  // namespace
 }  // namespace zel

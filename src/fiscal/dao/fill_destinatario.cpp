@@ -1,5 +1,7 @@
 #include "fiscal/dao/fill_destinatario.h"
 
+#include <algorithm>
+
 #include "branch/nfe_contingencia_svc_helper.h"
 #include "fiscal/dao/cliente_dao.h"
 #include "fiscal/nota_fiscal_venda_consumidor_intf.h"
@@ -183,11 +185,19 @@ std::optional<TDestinatarioXml> LerDestinatarioXml(std::string_view xml) {
     sax.serror = SemMensagens;
     LeituraDest leitura;
     std::unique_ptr<xmlParserCtxt, FechaContexto> c(
-        xmlCreatePushParserCtxt(&sax, &leitura, nullptr, 0, "nfe.xml"));
+        xmlCreatePushParserCtxt(&sax, &leitura, nullptr, 0, nullptr));
     if (!c) return std::nullopt;
     leitura.contexto = c.get();
     xmlCtxtUseOptions(c.get(), XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    xmlParseChunk(c.get(), xml.data(), static_cast<int>(xml.size()), 1);
+    // Fed in pieces: dest comes early, and what follows it (the items, the
+    // signature) is then neither copied into the parser nor read.
+    constexpr std::size_t kPedaco = 2048;
+    for (std::size_t inicio = 0; inicio < xml.size() && !leitura.terminou && !leitura.recusada;) {
+        const std::size_t n = std::min(kPedaco, xml.size() - inicio);
+        const bool ultimo = inicio + n == xml.size();
+        xmlParseChunk(c.get(), xml.data() + inicio, static_cast<int>(n), ultimo ? 1 : 0);
+        inicio += n;
+    }
     if (leitura.recusada) return std::nullopt;
     if (leitura.terminou) return leitura.d;
     // Read to the end: well formed, with a root element.

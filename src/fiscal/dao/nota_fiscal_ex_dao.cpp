@@ -170,9 +170,9 @@ void TNotaFiscalExLocalEntregaDao::Carregar(INotaFiscalEx& nota, const CargaDocu
 
 void TIdentificacaoDestinatarioDao::Carregar(INotaFiscalVendaConsumidor& nota,
                                              const CargaDocumento& carga, bool exigirXml) {
-    const auto antecipado = carga.XmlAntecipado(nota.GetNotaFiscalId(), FilialDe(nota));
-    const std::string xml =
-        antecipado ? *antecipado : XmlArmazenadoDaNota(nota.GetNotaFiscalId(), FilialDe(nota));
+    auto antecipado = carga.XmlAntecipado(nota.GetNotaFiscalId(), FilialDe(nota));
+    const std::string xml = antecipado ? std::move(*antecipado)
+                                       : XmlArmazenadoDaNota(nota.GetNotaFiscalId(), FilialDe(nota));
     // Without its stored XML the consumer cannot be known: re-signing the
     // document without dest would silently drop them.
     if (xml.empty()) {

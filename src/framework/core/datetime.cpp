@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/core/errors.h"
+#include "framework/core/numeros.h"
 
 namespace zel {
 namespace {
@@ -156,10 +157,20 @@ namespace {
 // "yyyy-mm-dd<separador>hh:nn:ss", the date and time forms of the database
 // and of XML without a zone.
 std::string DataEHora(const TDateTime::Parts& p, char separador) {
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d%c%02d:%02d:%02d", p.year, p.month, p.day,
-                  separador, p.hour, p.minute, p.second);
-    return buf;
+    std::string s;
+    s.reserve(19);
+    AcrescentarComZeros(s, p.year, 4);
+    s += '-';
+    AcrescentarComZeros(s, p.month, 2);
+    s += '-';
+    AcrescentarComZeros(s, p.day, 2);
+    s += separador;
+    AcrescentarComZeros(s, p.hour, 2);
+    s += ':';
+    AcrescentarComZeros(s, p.minute, 2);
+    s += ':';
+    AcrescentarComZeros(s, p.second, 2);
+    return s;
 }
 
 }  // namespace

@@ -38,6 +38,22 @@ template <class T = int>
                     (onde.empty() ? std::string() : " (" + std::string(onde) + ")") + ".");
 }
 
+// Appends `valor` in decimal, zero-filled to at least `largura` characters
+// with the sign counted in them, as printf's "%0*lld" writes it.
+inline void AcrescentarComZeros(std::string& saida, long long valor, int largura) {
+    char b[24];
+    const auto r = std::to_chars(b, b + sizeof b, valor);
+    std::string_view d(b, static_cast<std::size_t>(r.ptr - b));
+    const std::size_t n = largura > 0 ? static_cast<std::size_t>(largura) : 0;
+    const std::size_t zeros = n > d.size() ? n - d.size() : 0;
+    if (valor < 0) {
+        saida += '-';
+        d.remove_prefix(1);
+    }
+    saida.append(zeros, '0');
+    saida.append(d);
+}
+
 // Up to 15 significant digits in the shortest general form, "." as the
 // decimal mark whatever the process locale.
 inline std::string TextoDouble(double d) {

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "framework/core/encoding.h"
+#include "framework/core/numeros.h"
 #include "framework/util/texto_interno.h"
 
 namespace zel {
@@ -179,9 +180,9 @@ std::string AlinharDireita(std::string_view texto, int tamanho, char32_t caracte
 }
 
 std::string ComZerosAEsquerda(long long valor, int largura) {
-    char b[48];
-    std::snprintf(b, sizeof b, "%0*lld", std::clamp(largura, 0, 40), valor);
-    return b;
+    std::string s;
+    AcrescentarComZeros(s, valor, std::clamp(largura, 0, 40));
+    return s;
 }
 
 std::string CompletarDireita(std::string_view texto, std::string_view complemento, int tamanho) {

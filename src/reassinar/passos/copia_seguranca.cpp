@@ -12,17 +12,24 @@ namespace zel {
 namespace fs = std::filesystem;
 
 ResultadoCopia ApagarCopiaSeguranca(const std::string& pastaSuite, const std::string& chave) {
-    if (!ChaveCom44Digitos(chave))
-        return ResultadoCopia::ChaveInvalida;
-    fs::path pasta;
+    if (!ChaveCom44Digitos(chave)) return ResultadoCopia::ChaveInvalida;
+    return TPastaCopiaSeguranca(pastaSuite).Apagar(chave);
+}
+
+TPastaCopiaSeguranca::TPastaCopiaSeguranca(const std::string& pastaSuite) {
     try {
-        pasta = ConverterCaminhoSuite(pastaSuite, TNotaFiscalVendaConsumidorHelper::RaizPastasSuite());
+        pasta_ =
+            ConverterCaminhoSuite(pastaSuite, TNotaFiscalVendaConsumidorHelper::RaizPastasSuite());
     } catch (...) {
-        return ResultadoCopia::PastaInutilizavel;
     }
+}
+
+ResultadoCopia TPastaCopiaSeguranca::Apagar(const std::string& chave) const {
+    if (!ChaveCom44Digitos(chave)) return ResultadoCopia::ChaveInvalida;
+    if (!pasta_) return ResultadoCopia::PastaInutilizavel;
     std::error_code erro;
-    if (!fs::is_directory(pasta, erro)) return ResultadoCopia::PastaAusente;
-    const fs::path caminho = pasta / (chave + "-nfce.xml");
+    if (!fs::is_directory(*pasta_, erro)) return ResultadoCopia::PastaAusente;
+    const fs::path caminho = *pasta_ / (chave + "-nfce.xml");
     // A folder or anything else of that name is left alone.
     if (!fs::is_regular_file(fs::symlink_status(caminho, erro))) return ResultadoCopia::Ausente;
     return fs::remove(caminho, erro) ? ResultadoCopia::Apagada : ResultadoCopia::Ausente;

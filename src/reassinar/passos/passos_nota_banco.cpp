@@ -305,8 +305,8 @@ std::vector<TGravacaoNota> TPassosNotaBanco::Gravar(const std::vector<TNotaPront
 
 void TPassosNotaBanco::Gravada(const TNotaPronta& nota) {
     // The backup copy under the key the document carried until now.
-    const auto r =
-        ApagarCopiaSeguranca(ambiente_.FilialNFCe->GetCaminhoCopiaSeguranca(), nota.ChaveAnterior);
+    if (!pastaCopias_) pastaCopias_.emplace(ambiente_.FilialNFCe->GetCaminhoCopiaSeguranca());
+    const auto r = pastaCopias_->Apagar(nota.ChaveAnterior);
     if (r == ResultadoCopia::PastaAusente && !pastaAusenteDita_) {
         pastaAusenteDita_ = true;
         avisos_.push_back("pasta da cópia de segurança não encontrada: " +

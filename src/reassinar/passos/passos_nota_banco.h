@@ -9,6 +9,7 @@
 #include "emission/componente/certificado_a1.h"
 #include "framework/settings/leiaute_nfce.h"
 #include "reassinar/passos/ambiente_passos.h"
+#include "reassinar/passos/copia_seguranca.h"
 #include "reassinar/passos/gravacao_grupo.h"
 #include "reassinar/passos_nota.h"
 
@@ -82,6 +83,8 @@ class TPassosNotaBanco : public IPassosNota {
     std::shared_ptr<const CertificadoA1> certificado_;
     std::shared_ptr<INFeUtilComponente> componente_;
     std::vector<std::string> avisos_;
+    // The branch's backup folder, mapped at the first document written.
+    std::optional<TPastaCopiaSeguranca> pastaCopias_;
     bool pastaAusenteDita_ = false;
 };
 

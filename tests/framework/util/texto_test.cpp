@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdio>
+
 namespace zel {
 namespace {
 
@@ -73,6 +76,14 @@ TEST(LarguraFixa, CountsCharactersNotBytes) {
     EXPECT_EQ(ComZerosAEsquerda(1234, 3), "1234");
     EXPECT_EQ(ComZerosAEsquerda(0, 2), "00");
     EXPECT_EQ(ComZerosAEsquerda(-1, 3), "-01");
+    // The same text as printf's "%0*lld", extremes and odd widths included.
+    for (const long long v : {0LL, 7LL, -7LL, 123456LL, LLONG_MIN, LLONG_MAX}) {
+        for (const int largura : {-3, 0, 1, 5, 21, 40}) {
+            char esperado[64];
+            std::snprintf(esperado, sizeof esperado, "%0*lld", largura < 0 ? 0 : largura, v);
+            EXPECT_EQ(ComZerosAEsquerda(v, largura), esperado) << v << " " << largura;
+        }
+    }
 }
 
 TEST(EscolhaEPertinencia, TextsAndVariants) {

@@ -72,5 +72,26 @@ TEST_F(CopiaSegurancaTest, AFolderThatIsAFileMeansNoDeletionAndNoError) {
     EXPECT_TRUE(fs::is_regular_file(Suite() / "arquivo"));
 }
 
+// A run maps its branch's folder once and deletes the copies of many
+// documents through it; an unusable setting answers the same for each.
+TEST_F(CopiaSegurancaTest, OneMappedFolderServesEveryDocumentOfARun) {
+    const fs::path pasta = Suite() / "C" / "NFCe" / "backup";
+    fs::create_directories(pasta);
+    const std::string outra = "35260312345678000199650010000000029000000025";
+    for (const auto& k : {kChave, outra}) std::ofstream(pasta / (k + "-nfce.xml")) << "x";
+    const TPastaCopiaSeguranca copias("C:\\NFCe\\backup");
+    EXPECT_EQ(copias.Apagar(kChave), ResultadoCopia::Apagada);
+    EXPECT_EQ(copias.Apagar(outra), ResultadoCopia::Apagada);
+    EXPECT_EQ(copias.Apagar(outra), ResultadoCopia::Ausente);
+    EXPECT_EQ(copias.Apagar("../x"), ResultadoCopia::ChaveInvalida);
+    EXPECT_FALSE(fs::exists(pasta / (kChave + "-nfce.xml")));
+
+    const TPastaCopiaSeguranca fora("..\\");
+    std::ofstream(raiz_.Caminho() / (kChave + "-nfce.xml")) << "x";
+    EXPECT_EQ(fora.Apagar(kChave), ResultadoCopia::PastaInutilizavel);
+    EXPECT_EQ(fora.Apagar(kChave), ResultadoCopia::PastaInutilizavel);
+    EXPECT_TRUE(fs::exists(raiz_.Caminho() / (kChave + "-nfce.xml")));
+}
+
 }  // namespace
 }  // namespace zel
