@@ -1,7 +1,9 @@
 #include "framework/core/currency.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 #include "framework/core/errors.h"
 
@@ -12,7 +14,7 @@ namespace {
 __extension__ typedef __int128 Int128;
 
 // Rounds num/den (den > 0) to the nearest integer, ties to even.
-std::int64_t DivRoundHalfEven(Int128 num, Int128 den) {
+Int128 DivRoundHalfEven(Int128 num, Int128 den) {
     Int128 q = num / den;
     Int128 r = num % den;
     if (r < 0) {  // floor division
@@ -21,7 +23,7 @@ std::int64_t DivRoundHalfEven(Int128 num, Int128 den) {
     }
     const Int128 twice = 2 * r;
     if (twice > den || (twice == den && (q % 2 != 0))) q += 1;
-    return static_cast<std::int64_t>(q);
+    return q;
 }
 
 }  // namespace
@@ -47,31 +49,51 @@ Currency Currency::Parse(std::string_view text) {
     Int128 mantissa = 0;
     int decimals = 0;
     bool seenMark = false, seenDigit = false;
-    for (char c : t) {
-        if (c >= '0' && c <= '9') {
-            seenDigit = true;
-            if (mantissa > (static_cast<Int128>(1) << 100)) return fail();
-            mantissa = mantissa * 10 + (c - '0');
-            if (seenMark) ++decimals;
-        } else if ((c == '.' || c == ',') && !seenMark) {
-            seenMark = true;
-        } else {
-            return fail();
+    // Digits and at most one decimal mark into M; false on anything else.
+    auto ler = [&]<class M>(M& m) {
+        for (char c : t) {
+            if (c >= '0' && c <= '9') {
+                seenDigit = true;
+                if constexpr (sizeof(M) > 8) {
+                    if (m > (static_cast<Int128>(1) << 100)) return false;
+                }
+                m = m * 10 + static_cast<M>(c - '0');
+                if (seenMark) ++decimals;
+            } else if ((c == '.' || c == ',') && !seenMark) {
+                seenMark = true;
+            } else {
+                return false;
+            }
         }
+        return true;
+    };
+    // Up to 18 characters the digits fit 64 bits: the database's DECIMAL
+    // texts are read without 128-bit arithmetic.
+    if (t.size() <= 18) {
+        std::uint64_t m = 0;
+        if (!ler(m)) return fail();
+        mantissa = m;
+    } else if (!ler(mantissa)) {
+        return fail();
     }
     if (!seenDigit) return fail();
-    std::int64_t raw = 0;
+    Int128 raw = 0;
     if (decimals <= 4) {
         // Up to four decimals (the database's DECIMAL(x,4) and narrower) the
         // value is exact: no rounding, no 128-bit division.
-        for (int i = decimals; i < 4; ++i) mantissa *= 10;
-        raw = static_cast<std::int64_t>(mantissa);
+        raw = mantissa;
+        for (int i = decimals; i < 4; ++i) raw *= 10;
     } else {
         Int128 den = 1;
         for (int i = 0; i < decimals; ++i) den *= 10;
         raw = DivRoundHalfEven(mantissa * kScale, den);
     }
-    return Currency(negative ? -raw : raw);
+    if (negative) raw = -raw;
+    // Beyond the 64-bit amount the text is refused, not wrapped around.
+    if (raw > std::numeric_limits<std::int64_t>::max() ||
+        raw < std::numeric_limits<std::int64_t>::min())
+        return fail();
+    return Currency(static_cast<std::int64_t>(raw));
 }
 
 std::string Currency::ToString() const {
@@ -91,7 +113,8 @@ std::string Currency::ToString() const {
 }
 
 Currency Currency::operator*(Currency o) const {
-    return Currency(DivRoundHalfEven(static_cast<Int128>(raw_) * o.raw_, kScale));
+    return Currency(
+        static_cast<std::int64_t>(DivRoundHalfEven(static_cast<Int128>(raw_) * o.raw_, kScale)));
 }
 
 Currency Currency::operator/(Currency o) const {
@@ -102,7 +125,7 @@ Currency Currency::operator/(Currency o) const {
         num = -num;
         den = -den;
     }
-    return Currency(DivRoundHalfEven(num, den));
+    return Currency(static_cast<std::int64_t>(DivRoundHalfEven(num, den)));
 }
 
 }  // namespace zel

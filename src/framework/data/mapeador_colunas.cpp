@@ -120,7 +120,7 @@ void AcrescentarEntidades(IBaseList& lista, std::string_view nomeRegistrado,
 namespace detail {
 
 TBaseClass& ComoEntidade(IBaseIntf& entidade) {
-    auto* e = dynamic_cast<TBaseClass*>(&entidade);
+    auto* e = CastLembrado<TBaseClass>(&entidade);
     if (e == nullptr) throw Exception("Objeto sem tabela de propriedades: " + entidade.ClassName());
     return *e;
 }

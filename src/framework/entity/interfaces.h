@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -39,13 +41,48 @@ std::string NomeDoTipo(const std::type_info& tipo);
 [[noreturn]] void FalhaDeInterface(const IInterface& objeto, const std::type_info& interface);
 }  // namespace detail
 
+namespace detail {
+
+// dynamic_cast<I*>(p), remembered per thread for the last class and
+// sub-object met: every object of a class holds its interfaces at the same
+// offsets, and loaders cast objects of one class after another (the items
+// of a document) where a cross-cast through virtual bases costs about a
+// microsecond. The key is the object's class and where `p` sits in it
+// (an interface inherited twice has two places); anything else, or a cast
+// that fails, goes through dynamic_cast.
+template <class I, class From>
+I* CastLembrado(From* p) {
+    static_assert(std::is_polymorphic_v<From>);
+    using Byte = std::conditional_t<std::is_const_v<From>, const char, char>;
+    struct Lembranca {
+        const std::type_info* classe = nullptr;
+        std::ptrdiff_t origem = 0, destino = 0;  // from the start of the object
+    };
+    thread_local Lembranca ultima;
+    const std::type_info& classe = typeid(*p);
+    Byte* objeto = static_cast<Byte*>(
+        dynamic_cast<std::conditional_t<std::is_const_v<From>, const void*, void*>>(p));
+    const std::ptrdiff_t origem = reinterpret_cast<Byte*>(p) - objeto;
+    if (ultima.classe == &classe && ultima.origem == origem)
+        return reinterpret_cast<I*>(objeto + ultima.destino);
+    I* r = dynamic_cast<I*>(p);
+    if (r != nullptr) ultima = {&classe, origem, reinterpret_cast<Byte*>(r) - objeto};
+    return r;
+}
+
+}  // namespace detail
+
 // Casts an interface reference to another interface of the same object.
 // Empty gives empty; an object that does not implement I raises EIntfCastError.
 template <class I, class From>
 std::shared_ptr<I> Cast(const std::shared_ptr<From>& p) {
     if (!p) return nullptr;
-    if (auto r = std::dynamic_pointer_cast<I>(p)) return r;
-    detail::FalhaDeInterface(*p, typeid(I));
+    if constexpr (std::is_convertible_v<From*, I*>) {
+        return p;
+    } else {
+        if (I* r = detail::CastLembrado<I>(p.get())) return std::shared_ptr<I>(p, r);
+        detail::FalhaDeInterface(*p, typeid(I));
+    }
 }
 
 // Whether the object behind p implements I (false for empty).

@@ -82,6 +82,62 @@ TEST_F(FactoryTest, CastsAcrossTheInterfaceDiamond) {
                  EIntfCastError);
 }
 
+// Casts are remembered per class and per place of the source in it: an
+// object met again, another class in between, a base present twice (whose
+// two places cast to two different objects) and a cast that fails all give
+// what dynamic_cast gives.
+struct RaizCast {
+    virtual ~RaizCast() = default;
+    int r = 0;
+};
+struct FolhaCast : RaizCast {
+    int f = 0;
+};
+struct LadoA : FolhaCast {
+    int a = 0;
+};
+struct LadoB : FolhaCast {
+    int b = 0;
+};
+struct DuplaCast : LadoA, LadoB {
+    int d = 0;
+};
+struct SimplesCast : FolhaCast {
+    int s = 0;
+};
+
+TEST(CastLembrado, GivesWhatDynamicCastGivesWhateverTheOrder) {
+    DuplaCast dupla;
+    SimplesCast simples;
+    RaizCast solta;
+    RaizCast* viaA = static_cast<LadoA*>(&dupla);
+    RaizCast* viaB = static_cast<LadoB*>(&dupla);
+    ASSERT_NE(static_cast<void*>(viaA), static_cast<void*>(viaB));
+    RaizCast* const origens[] = {viaA, viaB, viaA, &simples, viaB, &solta, viaA, viaA, &simples};
+    for (RaizCast* o : origens) {
+        EXPECT_EQ(detail::CastLembrado<FolhaCast>(o), dynamic_cast<FolhaCast*>(o));
+        EXPECT_EQ(detail::CastLembrado<LadoB>(o), dynamic_cast<LadoB*>(o));
+        const RaizCast* constante = o;
+        EXPECT_EQ(detail::CastLembrado<const FolhaCast>(constante),
+                  dynamic_cast<const FolhaCast*>(constante));
+    }
+    EXPECT_EQ(detail::CastLembrado<FolhaCast>(viaB),
+              static_cast<FolhaCast*>(static_cast<LadoB*>(&dupla)));
+
+    // Through the entities' interface diamond, alternating classes.
+    const auto venda = TFactory::CreateEntity("DocumentoVendaTeste");
+    const auto doc = TFactory::CreateEntity("DocumentoTeste");
+    for (const auto& e : {venda, doc, venda, venda, doc}) {
+        EXPECT_EQ(Cast<IDocumentoTeste>(e).get(), dynamic_cast<IDocumentoTeste*>(e.get()));
+        EXPECT_EQ(Supports<IDocumentoVendaTeste>(e), e == venda);
+        if (e == doc)
+            EXPECT_THROW(Cast<IDocumentoVendaTeste>(e), EIntfCastError);
+        else
+            EXPECT_EQ(Cast<IDocumentoVendaTeste>(e).get(),
+                      dynamic_cast<IDocumentoVendaTeste*>(e.get()));
+    }
+}
+
 TEST_F(FactoryTest, PropertyTableKeepsAncestorsFirstWithKindsAndTypeNames) {
     const PropriedadeEsperada esperados[] = {
         {"IsPersistent", PropertyKind::Enumeration, "Boolean", true},
