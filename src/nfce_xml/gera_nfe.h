@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/entity/entity.h"
@@ -33,6 +34,8 @@ class TGeraNFe : public Entity<TGeraNFe>, public virtual IGeraNFe {
 
     bool Gerar(DocumentoNFe& doc) override;
     std::string GetXML() const override { return linhas_; }
+    // The generated text handed over (the generator is left without it).
+    std::string TomarXML() { return std::move(linhas_); }
     int GetErrosCount() const override { return static_cast<int>(erros_.size()); }
     const std::vector<std::string>& GetErro() const override { return erros_; }
     void SetOmitirSTRetido(bool value) override { omitirSTRetido_ = value; }

@@ -5,6 +5,8 @@
 #include <mysqld_error.h>
 
 #include <array>
+#include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -62,6 +64,22 @@ TipoCampo TipoDaColuna(const MYSQL_FIELD& f) {
             return f.charsetnr == 63 ? TipoCampo::Blob : TipoCampo::String;
         default:
             return TipoCampo::String;
+    }
+}
+
+// An integer column the server sends in binary and whose text is its plain
+// digits (ZEROFILL pads them, YEAR is left to the library).
+bool InteiroSemZeros(const MYSQL_FIELD& campo) {
+    if (campo.flags & ZEROFILL_FLAG) return false;
+    switch (campo.type) {
+        case MYSQL_TYPE_TINY:
+        case MYSQL_TYPE_SHORT:
+        case MYSQL_TYPE_INT24:
+        case MYSQL_TYPE_LONG:
+        case MYSQL_TYPE_LONGLONG:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -296,18 +314,30 @@ Conexao::Resultado Conexao::ExecutarPreparado(ComandosPreparados::Comando& coman
     r.dados = std::make_unique<DataSet>(ColunasDe(meta.get()));
     if (!lerLinhas) return r;
 
-    // Every column is fetched as text so decimals and dates come back exact.
+    // Every column is fetched as text so decimals and dates come back exact;
+    // integers are fetched as such and written out here, which costs a
+    // fraction of the client library's conversion to text (same digits).
     const std::size_t n = r.dados->FieldCount();
     constexpr unsigned long kBuffer = 256;
     std::vector<std::array<char, kBuffer>> buffers(n);
+    std::vector<std::uint64_t> inteiros(n);
     std::vector<unsigned long> comprimentos(n);
     std::vector<my_bool> nulos(n), erros(n);
     std::vector<MYSQL_BIND> saida(n);
+    const MYSQL_FIELD* campos = mysql_fetch_fields(meta.get());
+    std::vector<char> comoInteiro(n);
     for (std::size_t i = 0; i < n; ++i) {
         std::memset(&saida[i], 0, sizeof saida[i]);
-        saida[i].buffer_type = MYSQL_TYPE_STRING;
-        saida[i].buffer = buffers[i].data();
-        saida[i].buffer_length = kBuffer;
+        comoInteiro[i] = InteiroSemZeros(campos[i]) ? 1 : 0;
+        if (comoInteiro[i]) {
+            saida[i].buffer_type = MYSQL_TYPE_LONGLONG;
+            saida[i].buffer = &inteiros[i];
+            saida[i].is_unsigned = (campos[i].flags & UNSIGNED_FLAG) != 0;
+        } else {
+            saida[i].buffer_type = MYSQL_TYPE_STRING;
+            saida[i].buffer = buffers[i].data();
+            saida[i].buffer_length = kBuffer;
+        }
         saida[i].length = &comprimentos[i];
         saida[i].is_null = &nulos[i];
         saida[i].error = &erros[i];
@@ -320,6 +350,16 @@ Conexao::Resultado Conexao::ExecutarPreparado(ComandosPreparados::Comando& coman
         DataSet::Celulas celulas(n);
         for (std::size_t i = 0; i < n; ++i) {
             if (nulos[i]) continue;
+            if (comoInteiro[i]) {
+                char b[24];
+                const auto fim =
+                    saida[i].is_unsigned
+                        ? std::to_chars(b, b + sizeof b, inteiros[i]).ptr
+                        : std::to_chars(b, b + sizeof b, static_cast<std::int64_t>(inteiros[i]))
+                              .ptr;
+                celulas[i] = std::string(b, fim);
+                continue;
+            }
             if (comprimentos[i] <= kBuffer) {
                 celulas[i] = std::string(buffers[i].data(), comprimentos[i]);
                 continue;

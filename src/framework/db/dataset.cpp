@@ -1,18 +1,17 @@
 #include "framework/db/dataset.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "framework/core/errors.h"
+#include "framework/core/texto_ascii.h"
 
 namespace zel {
 namespace {
 
+// Column names are ASCII: compared without the locale's tolower (two
+// library calls a character), lengths first.
 bool MesmoNome(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
+    return a.size() == b.size() && IguaisSemCaixaAscii(a, b);
 }
 
 }  // namespace

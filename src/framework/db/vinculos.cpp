@@ -73,11 +73,19 @@ void Vinculos::Vincular(std::size_t i, const Parametro& p) {
             b.buffer = &tempos_[i];
             break;
         case TipoCampo::Blob:
-            Texto(i, p.Valor.AsString(), MYSQL_TYPE_BLOB);
+        default: {
+            const auto natureza = tipo == TipoCampo::Blob ? MYSQL_TYPE_BLOB : MYSQL_TYPE_STRING;
+            // Text held as such is bound where it lies (the parameters outlive
+            // the execution): a signed document is not copied once more.
+            if (const auto* texto = std::get_if<std::string>(&p.Valor.Valor())) {
+                b.buffer_type = natureza;
+                b.buffer = const_cast<char*>(texto->data());
+                b.buffer_length = static_cast<unsigned long>(texto->size());
+            } else {
+                Texto(i, p.Valor.AsString(), natureza);
+            }
             break;
-        default:
-            Texto(i, p.Valor.AsString(), MYSQL_TYPE_STRING);
-            break;
+        }
     }
 }
 

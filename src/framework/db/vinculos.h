@@ -17,6 +17,8 @@ class Vinculos {
   public:
     explicit Vinculos(std::size_t n);
 
+    // A text parameter is bound where its characters lie: `p` must outlive
+    // the statement's execution.
     void Vincular(std::size_t i, const Parametro& p);
     MYSQL_BIND* Binds() { return binds_.data(); }
 

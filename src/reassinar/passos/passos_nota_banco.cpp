@@ -185,7 +185,7 @@ TXmlGerado TPassosNotaBanco::Gerar() {
     AplicarLeiaute(leiaute_, documento);
     TXmlGerado r;
     if (gerador.Gerar(documento)) {
-        r.Xml = gerador.GetXML();
+        r.Xml = gerador.TomarXML();
         nota_->SetVersaoLayout(leiaute_.Versao);
     } else
         r.Erros = gerador.GetErro();

@@ -111,6 +111,35 @@ TEST_F(ConexaoTest, DatesMoneyAndNullsRoundTripExactly) {
     }
 }
 
+// Integers of every width and sign read the same through a prepared
+// statement (fetched as numbers) as the server writes them in the text
+// protocol, extremes, NULL and padded columns included.
+TEST_F(ConexaoTest, IntegersOfEveryKindReadAsTheServerWritesThem) {
+    banco_->Executar(
+        "create table if not exists inteiros (id int primary key, a tinyint, b smallint unsigned,"
+        " c mediumint, d int, e bigint, f bigint unsigned, g int(6) zerofill, h year,"
+        " i tinyint(1))");
+    banco_->Executar("delete from inteiros");
+    banco_->Executar(
+        "insert into inteiros values (1, -128, 65535, -8388608, -2147483648,"
+        " -9223372036854775808, 18446744073709551615, 42, 2026, 1),"
+        " (2, 127, 0, 8388607, 2147483647, 9223372036854775807, 0, 0, 1999, 0),"
+        " (3, null, null, null, null, null, null, null, null, null)");
+    const auto texto = conexao_.Abrir("select * from inteiros order by id");
+    const auto preparado = conexao_.Abrir("select * from inteiros where id > :id order by id",
+                                          ParametrosDe({Variant(0)}));
+    ASSERT_EQ(texto->RecordCount(), 3);
+    ASSERT_EQ(preparado->RecordCount(), 3);
+    for (std::size_t l = 0; l < 3; ++l) {
+        for (std::size_t c = 0; c < texto->FieldCount(); ++c) {
+            EXPECT_EQ(preparado->CelulasDaLinha(l)[c], texto->CelulasDaLinha(l)[c])
+                << "linha " << l << " coluna " << c;
+        }
+    }
+    EXPECT_EQ(preparado->CelulasDaLinha(0)[6], "18446744073709551615");
+    EXPECT_EQ(preparado->CelulasDaLinha(0)[7], "000042");
+}
+
 TEST_F(ConexaoTest, RowsAffectedCountRowsFoundEvenWhenUnchanged) {
     banco_->Executar("insert into valores (id, texto) values (1, 'a'), (2, 'a'), (3, 'b')");
     EXPECT_EQ(conexao_.Executar("update valores set texto = :t where texto = 'a'",
