@@ -128,10 +128,15 @@ std::string RemoverCaracteresInvalidos(std::string_view texto) {
     std::string out;
     out.reserve(texto.size());
     for (char32_t cp : DecodificarUtf8(texto)) {
-        if (const auto it = pares.find(cp); it != pares.end())
+        // Of the ASCII characters only '^' and '~' are removed, and none is
+        // an accented pair: most characters need no table.
+        if (cp < 0x80) {
+            if (cp != U'^' && cp != U'~') out += static_cast<char>(cp);
+        } else if (const auto it = pares.find(cp); it != pares.end()) {
             out += it->second;
-        else if (!removidos.contains(cp))
+        } else if (!removidos.contains(cp)) {
             AcrescentarUtf8(out, cp);
+        }
     }
     return out;
 }

@@ -30,6 +30,13 @@ TEST(RemoverCaracteresInvalidos, CleansTextsForTheFiscalXml) {
     };
     for (const auto& c : casos)
         EXPECT_EQ(RemoverCaracteresInvalidos(c.entrada), c.esperado) << c.entrada;
+    // Of ASCII only '^' and '~' go, beside an accent or not.
+    std::string ascii, semDois;
+    for (int c = 1; c < 0x80; ++c) {
+        ascii += static_cast<char>(c);
+        if (c != '^' && c != '~') semDois += static_cast<char>(c);
+    }
+    EXPECT_EQ(RemoverCaracteresInvalidos(ascii + "é"), semDois + "e");
 }
 
 TEST(RemoverAcentos, ReplacesOnlyAccentedLettersAndKeepsTheLength) {
