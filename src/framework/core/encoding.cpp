@@ -133,16 +133,19 @@ std::string Utf8ParaCp1252Estrito(std::string_view utf8) {
     char* saida = bytes.data();
     std::size_t posicao = 0;  // code points written, for the message
     for (std::size_t i = 0; i < utf8.size(); ++posicao) {
-        // The stored XML is almost all ASCII: eight such bytes at a time.
-        if (std::uint64_t oito; utf8.size() - i >= sizeof oito) {
-            std::memcpy(&oito, utf8.data() + i, sizeof oito);
-            if ((oito & 0x8080808080808080ULL) == 0) {
-                std::memcpy(saida, &oito, sizeof oito);
-                saida += sizeof oito;
-                i += sizeof oito;
-                posicao += sizeof oito - 1;
-                continue;
-            }
+        // The stored XML is almost all ASCII: a run of it is measured eight
+        // bytes at a time and copied at once.
+        std::size_t fim = i;
+        for (std::uint64_t oito; utf8.size() - fim >= sizeof oito; fim += sizeof oito) {
+            std::memcpy(&oito, utf8.data() + fim, sizeof oito);
+            if ((oito & 0x8080808080808080ULL) != 0) break;
+        }
+        if (fim > i) {
+            std::memcpy(saida, utf8.data() + i, fim - i);
+            saida += fim - i;
+            posicao += fim - i - 1;
+            i = fim;
+            continue;
         }
         const auto b0 = static_cast<unsigned char>(utf8[i]);
         if (b0 < 0x80) {

@@ -7,15 +7,41 @@
 namespace zel {
 namespace {
 
-// Reads by position only: the mapper found the positions once.
-PropertyValue ValorDaCelula(const Property& p, const DataSet& dados, std::size_t numeroLinha,
-                            const DataSet::Celulas& celulas, std::size_t indice) {
-    const ColunaMapeada& c = *p.coluna;
-    const Linha linha(dados, numeroLinha);
-    const auto& celula = celulas[indice];
-    switch (c.leitura) {
+// One cell of the result as the property types read it (NULL gives the
+// type's zero); by position only: the mapper found the positions once.
+class Celula final : public CelulaColuna {
+  public:
+    Celula(const DataSet& dados, std::size_t numeroLinha, const std::optional<std::string>& celula,
+           std::size_t indice)
+        : linha_(dados, numeroLinha), celula_(celula), indice_(indice) {}
+
+    int Inteiro() const override { return celula_ ? linha_.Valor(indice_).AsInteger() : 0; }
+    std::int64_t Inteiro64() const override {
+        return celula_ ? linha_.Valor(indice_).AsInt64() : std::int64_t{0};
+    }
+    double Real() const override { return celula_ ? linha_.Valor(indice_).AsFloat() : 0.0; }
+    Currency Moeda() const override { return linha_.AsCurrency(indice_); }
+    TDateTime DataHora() const override {
+        return celula_ ? linha_.Valor(indice_).AsDateTime() : TDateTime();
+    }
+    std::string Texto() const override { return celula_.value_or(std::string()); }
+    char Caractere() const override {
+        return celula_ && !celula_->empty() ? (*celula_)[0] : '\0';
+    }
+    Variant Valor() const override { return linha_.Valor(indice_); }
+
+  private:
+    const Linha linha_;
+    const std::optional<std::string>& celula_;
+    std::size_t indice_;
+};
+
+PropertyValue ValorDaCelula(const Property& p, const Celula& c,
+                            const std::optional<std::string>& celula) {
+    const ColunaMapeada& coluna = *p.coluna;
+    switch (coluna.leitura) {
         case LeituraColuna::Conversor:
-            return c.converter(celula);
+            return coluna.converter(celula);
         case LeituraColuna::FlagSN:
             return EnumOrdinal{celula && *celula == "S" ? 1 : 0};
         case LeituraColuna::Embaralhado:
@@ -23,11 +49,11 @@ PropertyValue ValorDaCelula(const Property& p, const DataSet& dados, std::size_t
             return Embaralhar("D", *celula, TConfigSistemaZEL::ChaveEmbaralhar());
         case LeituraColuna::Ordinal: {
             if (!celula) return EnumOrdinal{0};
-            const int v = linha.Valor(indice).AsInteger();
+            const int v = c.Valor().AsInteger();
             if (v < 0 || static_cast<std::size_t>(v) >= p.enumNames.names.size())
                 throw Exception("Valor " + std::to_string(v) + " fora de " +
-                                std::string(p.enumNames.typeName) + " na coluna \"" + c.nome +
-                                "\"");
+                                std::string(p.enumNames.typeName) + " na coluna \"" +
+                                coluna.nome + "\"");
             return EnumOrdinal{v};
         }
         case LeituraColuna::Natural:
@@ -35,29 +61,29 @@ PropertyValue ValorDaCelula(const Property& p, const DataSet& dados, std::size_t
     }
     switch (p.valueType) {
         case ValueType::Int:
-            return celula ? linha.Valor(indice).AsInteger() : 0;
+            return c.Inteiro();
         case ValueType::Int64:
-            return celula ? linha.Valor(indice).AsInt64() : std::int64_t{0};
+            return c.Inteiro64();
         case ValueType::Double:
-            return celula ? linha.Valor(indice).AsFloat() : 0.0;
+            return c.Real();
         case ValueType::Currency:
-            return linha.AsCurrency(indice);
+            return c.Moeda();
         case ValueType::DateTime:
-            return celula ? linha.Valor(indice).AsDateTime() : TDateTime();
+            return c.DataHora();
         case ValueType::String:
-            return celula.value_or(std::string());
+            return c.Texto();
         case ValueType::Char:
-            return celula && !celula->empty() ? (*celula)[0] : '\0';
+            return c.Caractere();
         case ValueType::Variant:
-            return linha.Valor(indice);
+            return c.Valor();
         case ValueType::Enum:
         case ValueType::Interface:
         case ValueType::Set:
         case ValueType::Object:
             break;
     }
-    throw Exception("Propriedade \"" + p.name + "\" sem regra de leitura da coluna \"" + c.nome +
-                    "\"");
+    throw Exception("Propriedade \"" + p.name + "\" sem regra de leitura da coluna \"" +
+                    coluna.nome + "\"");
 }
 
 }  // namespace
@@ -85,9 +111,14 @@ MapeadorDeLinhas::MapeadorDeLinhas(const PropertyList& propriedades, std::string
 void MapeadorDeLinhas::Ler(TBaseClass& entidade, std::size_t linha) const {
     const DataSet::Celulas& celulas = dados_.CelulasDaLinha(linha);
     for (const Campo& c : *campos_) {
+        const Property& p = *c.propriedade;
         try {
-            c.propriedade->set(entidade,
-                               ValorDaCelula(*c.propriedade, dados_, linha, celulas, c.indice));
+            const auto& celula = celulas[c.indice];
+            const Celula leitura(dados_, linha, celula, c.indice);
+            if (p.coluna->leitura == LeituraColuna::Natural && p.setDaCelula)
+                p.setDaCelula(entidade, leitura);
+            else
+                p.set(entidade, ValorDaCelula(p, leitura, celula));
         } catch (const Exception& e) {
             throw Exception("Coluna \"" + c.propriedade->coluna->nome + "\" (propriedade \"" +
                             c.propriedade->name + "\" de " + entidade.ClassName() + "): " +

@@ -135,6 +135,23 @@ struct ColunaMapeada {
     std::function<PropertyValue(const std::optional<std::string>&)> converter;
 };
 
+// The cell of a mapped column read as a property of each simple type reads
+// it (LeituraColuna::Natural); the row mapper implements it over its result.
+class CelulaColuna {
+  public:
+    virtual int Inteiro() const = 0;
+    virtual std::int64_t Inteiro64() const = 0;
+    virtual double Real() const = 0;
+    virtual Currency Moeda() const = 0;
+    virtual TDateTime DataHora() const = 0;
+    virtual std::string Texto() const = 0;
+    virtual char Caractere() const = 0;
+    virtual Variant Valor() const = 0;
+
+  protected:
+    ~CelulaColuna() = default;
+};
+
 // One entry of a class's property table. Getter and setter work on any
 // object of the declaring class or a descendant.
 struct Property {
@@ -146,6 +163,9 @@ struct Property {
     // Empty for read-only properties. An interface value that the property's
     // declared interface does not accept is ignored.
     std::function<void(TBaseClass&, PropertyValue)> set;
+    // The same for a property of a simple type, straight from its column's
+    // cell: loading a row sets each column without a PropertyValue between.
+    std::function<void(TBaseClass&, const CelulaColuna&)> setDaCelula;
     // The database column of the property, when its loader maps rows.
     std::optional<ColunaMapeada> coluna;
 
@@ -353,6 +373,26 @@ struct ParametroDoSetter<R (*)(O&, P)> {
 template <class F>
 concept SetterComTipo = requires { typename ParametroDoSetter<F>::Tipo; };
 
+// The simple types a column's cell sets directly (CelulaColuna).
+template <class T>
+concept LidoDaCelula =
+    std::is_same_v<T, int> || std::is_same_v<T, std::int64_t> || std::is_same_v<T, double> ||
+    std::is_same_v<T, Currency> || std::is_same_v<T, TDateTime> ||
+    std::is_same_v<T, std::string> || std::is_same_v<T, char> || std::is_same_v<T, Variant>;
+
+template <class T>
+requires LidoDaCelula<T>
+T LerCelula(const CelulaColuna& c) {
+    if constexpr (std::is_same_v<T, int>) return c.Inteiro();
+    else if constexpr (std::is_same_v<T, std::int64_t>) return c.Inteiro64();
+    else if constexpr (std::is_same_v<T, double>) return c.Real();
+    else if constexpr (std::is_same_v<T, Currency>) return c.Moeda();
+    else if constexpr (std::is_same_v<T, TDateTime>) return c.DataHora();
+    else if constexpr (std::is_same_v<T, std::string>) return c.Texto();
+    else if constexpr (std::is_same_v<T, char>) return c.Caractere();
+    else return c.Valor();
+}
+
 [[noreturn]] void FalhaPropriedadeDuplicada(std::string_view classe, const std::string& nome);
 [[noreturn]] void FalhaColunaSomenteLeitura(const std::string& nome);
 
@@ -478,6 +518,11 @@ class PropertyTable {
                 std::invoke(setter, static_cast<Self&>(o), detail::Traits<T>::De(std::move(v)));
             }
         };
+        if constexpr (detail::LidoDaCelula<T>) {
+            p.setDaCelula = [setter](TBaseClass& o, const CelulaColuna& c) {
+                std::invoke(setter, static_cast<Self&>(o), detail::LerCelula<T>(c));
+            };
+        }
         return Push<T>(std::move(p));
     }
 

@@ -116,6 +116,18 @@ TEST_F(MapeadorColunasTest, MissingOrBadColumnsFailLoudly) {
     }
     // An ordinal past the enum's last value.
     EXPECT_THROW(Carregar(1), Exception);
+    // A text where a number belongs names the column, the property and the text.
+    auto textoNoNumero = dmGerente().AbreDataSetLocal(
+        "select id, 'doze' as numero, nome, obs_cifrada, total, peso, emissao, vencimento, ativo,"
+        " situacao, cor from documento where id = 2");
+    try {
+        CarregarEntidade<IDocumentoTeste>("DocumentoTeste", *textoNoNumero);
+        FAIL() << "a text in a number column must raise";
+    } catch (const Exception& e) {
+        const std::string m = e.what();
+        EXPECT_NE(m.find("Coluna \"numero\""), std::string::npos) << m;
+        EXPECT_NE(m.find("doze"), std::string::npos) << m;
+    }
 }
 
 TEST_F(MapeadorColunasTest, ListsLoadOneEntityPerRowAndTheSelectListComesFromTheTable) {
