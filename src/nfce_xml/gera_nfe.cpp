@@ -221,8 +221,7 @@ void TGeraNFe::GravarCopiaDebug(const std::string& texto) {
         nome += ".xml";
         const int fd = pasta.Criar(servicos_->PastaDebug(), nome.c_str());
         if (fd < 0) return;
-        const bool ascii = std::all_of(texto.begin(), texto.end(),
-                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        const bool ascii = SoAscii(texto);
         const std::string bytes = ascii ? std::string() : Utf8ParaCp1252(texto);
         const std::string& saida = ascii ? texto : bytes;
         std::size_t escrito = 0;

@@ -9,12 +9,6 @@ namespace zel {
 
 namespace {
 
-bool SoAscii(std::string_view texto) {
-    for (char c : texto)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
-}
-
 // The same rules for a text without accented letters or symbols (most
 // names and codes): no decoding needed, and the suite's invalid-character
 // cleaning only deletes "^" and "~" there.

@@ -75,6 +75,17 @@ void AcrescentarUtf8(std::string& out, char32_t cp) {
     }
 }
 
+bool SoAscii(std::string_view texto) {
+    std::size_t i = 0;
+    for (std::uint64_t oito; texto.size() - i >= sizeof oito; i += sizeof oito) {
+        std::memcpy(&oito, texto.data() + i, sizeof oito);
+        if ((oito & 0x8080808080808080ULL) != 0) return false;
+    }
+    for (; i < texto.size(); ++i)
+        if (static_cast<unsigned char>(texto[i]) >= 0x80) return false;
+    return true;
+}
+
 std::u32string DecodificarUtf8(std::string_view utf8) {
     std::u32string out;
     out.reserve(utf8.size());

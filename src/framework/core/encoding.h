@@ -28,6 +28,10 @@ std::string Cp1252ParaUtf8(std::string_view cp1252);
 
 bool Utf8Valido(std::string_view text);
 
+// Whether every byte is ASCII (below 0x80), looked at eight at a time: the
+// suite's texts and documents mostly are, and then need no conversion.
+bool SoAscii(std::string_view texto);
+
 // Raised when a text cannot be stored in the suite's 8-bit encoding exactly.
 class ETextoForaDoCp1252 : public Exception {
   public:

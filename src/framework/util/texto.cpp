@@ -113,9 +113,7 @@ const std::unordered_set<char32_t>& CaracteresRemovidos() {
 
 std::string RemoverAcentos(std::string_view texto) {
     // Plain ASCII has no accent to lose (most descriptions are).
-    if (std::all_of(texto.begin(), texto.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        return std::string(texto);
+    if (SoAscii(texto)) return std::string(texto);
     std::u32string cps = DecodificarUtf8(texto);
     for (char32_t& cp : cps)
         if (const char letra = LetraSemAcento(cp)) cp = static_cast<unsigned char>(letra);
