@@ -25,7 +25,10 @@ constexpr std::string_view kFimLinha = "\r\n";
 // The debug copies' folder, opened once per thread and checked then: made
 // if missing, never through a link, only one of this user's, 0700. Copies
 // are created relative to the open folder, so a link put in its place later
-// cannot redirect them; a folder removed meanwhile is opened again.
+// cannot redirect them; a folder removed meanwhile is opened again. The
+// copy of the current second stays open: the next document of that second
+// is written over it in place (the name is the same) instead of removing
+// and creating the file again, two system calls instead of four.
 class PastaDebugAberta {
   public:
     PastaDebugAberta() = default;
@@ -33,24 +36,58 @@ class PastaDebugAberta {
     PastaDebugAberta& operator=(const PastaDebugAberta&) = delete;
     ~PastaDebugAberta() { Fechar(); }
 
-    // A new file `nome` in `pasta` for writing (replacing one of that
-    // name), or -1.
-    int Criar(const std::filesystem::path& pasta, const char* nome) {
+    // Writes `dados` as the file `nome` of `pasta` (replacing one of that
+    // name); false when it could not.
+    bool Gravar(const std::filesystem::path& pasta, const std::string& nome,
+                std::string_view dados) {
         if (fd_ < 0 || pasta != caminho_) {
-            if (!Abrir(pasta)) return -1;
+            if (!Abrir(pasta)) return false;
         }
-        int fd = CriarNela(nome);
+        if (arquivo_ >= 0 && nome == nomeArquivo_) {
+            // Still the file of that name (not removed meanwhile): over it.
+            struct stat st {};
+            if (::fstat(arquivo_, &st) == 0 && st.st_nlink > 0 &&
+                EscreverTudo(arquivo_, dados, 0) &&
+                (dados.size() >= tamanho_ ||
+                 ::ftruncate(arquivo_, static_cast<off_t>(dados.size())) == 0)) {
+                tamanho_ = dados.size();
+                return true;
+            }
+        }
+        FecharArquivo();
+        int fd = CriarNela(nome.c_str());
         // Removed (or its link count gone) since it was opened: once more.
-        if (fd < 0 && errno == ENOENT && Abrir(pasta)) fd = CriarNela(nome);
-        return fd;
+        if (fd < 0 && errno == ENOENT && Abrir(pasta)) fd = CriarNela(nome.c_str());
+        if (fd < 0) return false;
+        if (!EscreverTudo(fd, dados, 0)) {
+            ::close(fd);
+            return false;
+        }
+        arquivo_ = fd;
+        nomeArquivo_ = nome;
+        tamanho_ = dados.size();
+        return true;
     }
 
   private:
+    static bool EscreverTudo(int fd, std::string_view dados, off_t posicao) {
+        std::size_t escrito = 0;
+        while (escrito < dados.size()) {
+            const ssize_t n = ::pwrite(fd, dados.data() + escrito, dados.size() - escrito,
+                                       posicao + static_cast<off_t>(escrito));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return false;
+            escrito += static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+
     int CriarNela(const char* nome) const {
-        // Removing first instead of truncating: a file truncated and written
-        // again is flushed to disk at once by ext4 (its replace heuristic),
-        // which made the copy cost many times the generation itself. A new
-        // file also takes the mode given here, whatever an old one had.
+        // Removing first instead of truncating: a file truncated to nothing
+        // and written again is flushed to disk at once by ext4 (its replace
+        // heuristic), which made the copy cost many times the generation
+        // itself. A new file also takes the mode given here, whatever an old
+        // one had. (Written over in place it is never cut to nothing.)
         ::unlinkat(fd_, nome, 0);
         return ::openat(fd_, nome, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     }
@@ -71,13 +108,24 @@ class PastaDebugAberta {
         return true;
     }
 
+    void FecharArquivo() {
+        if (arquivo_ >= 0) ::close(arquivo_);
+        arquivo_ = -1;
+        nomeArquivo_.clear();
+        tamanho_ = 0;
+    }
+
     void Fechar() {
+        FecharArquivo();
         if (fd_ >= 0) ::close(fd_);
         fd_ = -1;
     }
 
     int fd_ = -1;
     std::filesystem::path caminho_;
+    int arquivo_ = -1;  // the copy written last, of name nomeArquivo_
+    std::string nomeArquivo_;
+    std::size_t tamanho_ = 0;
 };
 
 std::string SemQuebras(std::string texto) {
@@ -219,19 +267,9 @@ void TGeraNFe::GravarCopiaDebug(const std::string& texto) {
         AcrescentarComZeros(nome, p.minute, 2);
         AcrescentarComZeros(nome, p.second, 2);
         nome += ".xml";
-        const int fd = pasta.Criar(servicos_->PastaDebug(), nome.c_str());
-        if (fd < 0) return;
         const bool ascii = SoAscii(texto);
         const std::string bytes = ascii ? std::string() : Utf8ParaCp1252(texto);
-        const std::string& saida = ascii ? texto : bytes;
-        std::size_t escrito = 0;
-        while (escrito < saida.size()) {
-            const ssize_t n = ::write(fd, saida.data() + escrito, saida.size() - escrito);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            escrito += static_cast<std::size_t>(n);
-        }
-        ::close(fd);
+        pasta.Gravar(servicos_->PastaDebug(), nome, ascii ? texto : bytes);
     } catch (...) {
     }
 }

@@ -549,6 +549,24 @@ TEST_F(GeraNFeTest, DebugCopyPerSecondInCp1252) {
     relogio->Avancar(1.0 / 86400);
     GerarOk(doc);
     EXPECT_EQ(ArquivosDebug(), 2);
+
+    // Within a second the copy is written over in place: a shorter document
+    // leaves nothing of a longer one, and a copy removed meanwhile (or a
+    // file put in its place) is made again, 0600.
+    const std::string nome = "nfe_debug/20261202_083016.xml";
+    doc.DadosAdicionais = std::string(3000, 'x');
+    EXPECT_EQ(pasta.Ler(nome), GerarOk(doc));
+    doc.DadosAdicionais = "curto";
+    EXPECT_EQ(pasta.Ler(nome), GerarOk(doc));
+    std::filesystem::remove(pasta.Caminho() / nome);
+    EXPECT_EQ(pasta.Ler(nome), GerarOk(doc));
+    std::filesystem::remove(pasta.Caminho() / nome);
+    std::ofstream(pasta.Caminho() / nome) << "outro";
+    ::chmod((pasta.Caminho() / nome).c_str(), 0666);
+    EXPECT_EQ(pasta.Ler(nome), GerarOk(doc));
+    struct stat st {};
+    ASSERT_EQ(::stat((pasta.Caminho() / nome).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 TEST_F(GeraNFeTest, DebugCopyOnlyForTheUser) {
