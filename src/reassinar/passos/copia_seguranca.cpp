@@ -12,7 +12,6 @@ namespace zel {
 namespace fs = std::filesystem;
 
 ResultadoCopia ApagarCopiaSeguranca(const std::string& pastaSuite, const std::string& chave) {
-    if (!ChaveCom44Digitos(chave)) return ResultadoCopia::ChaveInvalida;
     return TPastaCopiaSeguranca(pastaSuite).Apagar(chave);
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "ambiente_dados.h"
 #include "framework/entity/entidades_teste.h"  // the framework's test entities
 #include "framework/util/embaralhar.h"
@@ -103,31 +106,33 @@ TEST_F(MapeadorColunasTest, NoRowGivesNothing) {
 
 TEST_F(MapeadorColunasTest, MissingOrBadColumnsFailLoudly) {
     banco_->Executar("insert into documento (id, cor) values (1, 3), (2, 1)");
-    // A statement that forgot a mapped column.
-    auto semNome = dmGerente().AbreDataSetLocal(
-        "select id, numero, obs_cifrada, total, peso, emissao, vencimento, ativo, situacao, cor"
-        " from documento where id = 2");
-    try {
-        CarregarEntidade<IDocumentoTeste>("DocumentoTeste", *semNome);
-        FAIL() << "a missing column must raise";
-    } catch (const Exception& e) {
-        EXPECT_NE(std::string(e.what()).find("\"nome\""), std::string::npos) << e.what();
-        EXPECT_NE(std::string(e.what()).find("TDocumentoTeste"), std::string::npos) << e.what();
+    const struct {
+        const char* nome;
+        const char* colunas;  // of the document of id 2
+        std::vector<std::string> naMensagem;
+    } casos[] = {
+        {"a statement that forgot a mapped column",
+         "id, numero, obs_cifrada, total, peso, emissao, vencimento, ativo, situacao, cor",
+         {"\"nome\"", "TDocumentoTeste"}},
+        {"a text where a number belongs",
+         "id, 'doze' as numero, nome, obs_cifrada, total, peso, emissao, vencimento, ativo,"
+         " situacao, cor",
+         {"Coluna \"numero\"", "(propriedade \"Numero\"", "doze"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto dados = dmGerente().AbreDataSetLocal(std::string("select ") + c.colunas +
+                                                  " from documento where id = 2");
+        try {
+            CarregarEntidade<IDocumentoTeste>("DocumentoTeste", *dados);
+            ADD_FAILURE() << "no error";
+        } catch (const Exception& e) {
+            for (const auto& parte : c.naMensagem)
+                EXPECT_NE(std::string(e.what()).find(parte), std::string::npos) << e.what();
+        }
     }
     // An ordinal past the enum's last value.
     EXPECT_THROW(Carregar(1), Exception);
-    // A text where a number belongs names the column, the property and the text.
-    auto textoNoNumero = dmGerente().AbreDataSetLocal(
-        "select id, 'doze' as numero, nome, obs_cifrada, total, peso, emissao, vencimento, ativo,"
-        " situacao, cor from documento where id = 2");
-    try {
-        CarregarEntidade<IDocumentoTeste>("DocumentoTeste", *textoNoNumero);
-        FAIL() << "a text in a number column must raise";
-    } catch (const Exception& e) {
-        const std::string m = e.what();
-        EXPECT_NE(m.find("Coluna \"numero\""), std::string::npos) << m;
-        EXPECT_NE(m.find("doze"), std::string::npos) << m;
-    }
 }
 
 TEST_F(MapeadorColunasTest, ListsLoadOneEntityPerRowAndTheSelectListComesFromTheTable) {
