@@ -75,15 +75,18 @@ void AcrescentarUtf8(std::string& out, char32_t cp) {
     }
 }
 
-bool SoAscii(std::string_view texto) {
+std::size_t InicioAscii(std::string_view texto) {
     std::size_t i = 0;
     for (std::uint64_t oito; texto.size() - i >= sizeof oito; i += sizeof oito) {
         std::memcpy(&oito, texto.data() + i, sizeof oito);
-        if ((oito & 0x8080808080808080ULL) != 0) return false;
+        if ((oito & 0x8080808080808080ULL) != 0) break;
     }
-    for (; i < texto.size(); ++i)
-        if (static_cast<unsigned char>(texto[i]) >= 0x80) return false;
-    return true;
+    while (i < texto.size() && static_cast<unsigned char>(texto[i]) < 0x80) ++i;
+    return i;
+}
+
+bool SoAscii(std::string_view texto) {
+    return InicioAscii(texto) == texto.size();
 }
 
 std::u32string DecodificarUtf8(std::string_view utf8) {
@@ -144,24 +147,12 @@ std::string Utf8ParaCp1252Estrito(std::string_view utf8) {
     char* saida = bytes.data();
     std::size_t posicao = 0;  // code points written, for the message
     for (std::size_t i = 0; i < utf8.size(); ++posicao) {
-        // The stored XML is almost all ASCII: a run of it is measured eight
-        // bytes at a time and copied at once.
-        std::size_t fim = i;
-        for (std::uint64_t oito; utf8.size() - fim >= sizeof oito; fim += sizeof oito) {
-            std::memcpy(&oito, utf8.data() + fim, sizeof oito);
-            if ((oito & 0x8080808080808080ULL) != 0) break;
-        }
-        if (fim > i) {
-            std::memcpy(saida, utf8.data() + i, fim - i);
-            saida += fim - i;
-            posicao += fim - i - 1;
-            i = fim;
-            continue;
-        }
-        const auto b0 = static_cast<unsigned char>(utf8[i]);
-        if (b0 < 0x80) {
-            *saida++ = static_cast<char>(b0);
-            ++i;
+        // The stored XML is almost all ASCII: a run of it is copied at once.
+        if (const std::size_t n = InicioAscii(utf8.substr(i)); n > 0) {
+            std::memcpy(saida, utf8.data() + i, n);
+            saida += n;
+            posicao += n - 1;
+            i += n;
             continue;
         }
         char32_t cp;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -28,8 +29,10 @@ std::string Cp1252ParaUtf8(std::string_view cp1252);
 
 bool Utf8Valido(std::string_view text);
 
-// Whether every byte is ASCII (below 0x80), looked at eight at a time: the
-// suite's texts and documents mostly are, and then need no conversion.
+// How many bytes at the start are ASCII (below 0x80), looked at eight at a
+// time, and whether all are: the suite's texts and documents mostly are,
+// and then need no conversion.
+std::size_t InicioAscii(std::string_view texto);
 bool SoAscii(std::string_view texto);
 
 // Raised when a text cannot be stored in the suite's 8-bit encoding exactly.

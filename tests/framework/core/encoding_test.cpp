@@ -77,17 +77,19 @@ TEST(Encoding, StrictCp1252RefusesWhatThePageLacksOrWhatIsNotUtf8) {
     }
 }
 
-// One byte of 0x80 or more anywhere, inside an eight-byte word or in the
-// tail after the last one, makes the text not ASCII.
-TEST(Encoding, SoAsciiSeesAHighByteAnywhere) {
+// The first byte of 0x80 or more, inside an eight-byte word or in the
+// tail after the last one, ends the ASCII start.
+TEST(Encoding, TheAsciiStartEndsAtTheFirstHighByteAnywhere) {
     EXPECT_TRUE(SoAscii(""));
     for (std::size_t n = 1; n <= 19; ++n) {
         const std::string ascii(n, '\x7F');
         EXPECT_TRUE(SoAscii(ascii)) << n;
+        EXPECT_EQ(InicioAscii(ascii), n);
         for (std::size_t i = 0; i < n; ++i) {
             std::string alto = ascii;
             alto[i] = '\x80';
             EXPECT_FALSE(SoAscii(alto)) << n << " " << i;
+            EXPECT_EQ(InicioAscii(alto), i) << n;
         }
     }
 }
